@@ -1,0 +1,50 @@
+#pragma once
+// A money amount in pesos, held as a whole count of ten-thousandths of a peso.
+// Money never stays in floating point between steps: a rule computes a real and
+// turns it into an importe once; sums of importes are exact.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace haberes {
+
+// An amount that does not fit an importe (a huge or infinite real, a sum that
+// would overflow). The calculation turns it into a message naming the entry.
+struct fueraderango : std::overflow_error {
+    using std::overflow_error::overflow_error;
+};
+
+class importe {
+public:
+    constexpr importe() = default;
+
+    static importe desdediezmilesimos(std::int64_t cuenta) { return importe(cuenta); }
+    static importe desdeentero(std::int64_t pesos);
+    // Rounds the exact value of the double to the nearest 0.0001, ties to even.
+    static importe desdereal(double pesos);
+
+    std::int64_t diezmilesimos() const { return cuenta_; }
+    // The count divided by 10,000 in double precision.
+    double real() const { return static_cast<double>(cuenta_) / 10000.0; }
+    // "400,9317", "110", "0,5", "-12,3": no grouping, no trailing zeros.
+    std::string texto(char separador) const;
+
+    importe operator+(importe otro) const;
+    importe operator-(importe otro) const;
+    importe operator*(std::int64_t factor) const;
+    importe& operator+=(importe otro) { return *this = *this + otro; }
+    importe& operator-=(importe otro) { return *this = *this - otro; }
+
+    friend bool operator==(importe, importe) = default;
+    friend auto operator<=>(importe, importe) = default;
+
+private:
+    explicit constexpr importe(std::int64_t cuenta) : cuenta_(cuenta) {}
+    std::int64_t cuenta_ = 0;
+};
+
+// Text of a real: shortest decimal form with at most 15 significant digits,
+// leading zero, no trailing zeros, no grouping, never an exponent ("0,7", "194,1").
+std::string textoreal(double valor, char separador);
+
+}  // namespace haberes
