@@ -1,0 +1,53 @@
+// The receipt of one calculation: header, side texts, rows and totals.
+#include <string_view>
+
+#include "recibo.h"
+#include "renglones.h"
+
+namespace haberes {
+namespace {
+
+constexpr std::string_view titulocodigocargo = "Código del cargo";
+constexpr std::string_view titulocantidadhoras = "Cantidad de horas";
+constexpr std::string_view carselmedio = "Horas de nivel medio";
+constexpr std::string_view carselsuperior = "Horas de nivel superior";
+
+// A position shows its code, listed points and name; hours show the hours
+// typed, their points figure and the level.
+void encabezado(const datosdocente& datos, const liquidacion& liq, char separador,
+                recibo& destino) {
+    destino.docente = datos.Docente;
+    if (datos.categoria == categoria::horasmedio || datos.categoria == categoria::horassup) {
+        destino.titulonumcargo = titulocantidadhoras;
+        destino.numcargo = horastecleadas(datos);
+        destino.punbasicos = textoreal(liq.puntoshoras, separador);
+        destino.carsel =
+            datos.categoria == categoria::horasmedio ? carselmedio : carselsuperior;
+        destino.muestrapuntos = false;
+        return;
+    }
+    destino.titulonumcargo = titulocodigocargo;
+    destino.numcargo = datos.codigocargo;
+    destino.punbasicos = datos.puntosbasicos;
+    destino.carsel = datos.cargox;
+    destino.muestrapuntos = true;
+}
+
+void totales(const liquidacion& liq, char separador, recibo& destino) {
+    destino.thaberes = pesos(liq.totalhaberes, separador);
+    destino.tdescuentos = pesos(liq.totaldescuentos, separador);
+    destino.liquido = pesos(liq.liquido, separador);
+}
+
+}  // namespace
+
+recibo armarrecibo(const datosdocente& datos, const liquidacion& liq, char separador) {
+    recibo nuevo;
+    encabezado(datos, liq, separador, nuevo);
+    agregarhaberes(datos, liq, separador, nuevo);
+    agregardescuentos(datos, liq, separador, nuevo);
+    totales(liq, separador, nuevo);
+    return nuevo;
+}
+
+}  // namespace haberes
