@@ -11,7 +11,7 @@ enum class categoria { ninguna, cargo, horasmedio, horassup };
 
 struct datosdocente {
     std::string Docente;
-    categoria categoria = categoria::ninguna;
+    haberes::categoria categoria = haberes::categoria::ninguna;
 
     // The chosen position, as the position dialog holds it ("cargo" only).
     std::string codigocargo;

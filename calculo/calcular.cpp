@@ -1,0 +1,175 @@
+#include "calcular.h"
+
+#include <cmath>
+#include <string>
+
+#include "datosleidos.h"
+#include "escala.h"
+#include "lectura.h"
+#include "pasos.h"
+
+namespace haberes {
+
+namespace {
+
+// The captions under which the user sees each entry.
+constexpr const char* titulopunbas = "Puntos básicos";
+constexpr const char* titulojorcom = "Jorn. completa";
+constexpr const char* tituloproljor = "Prol. de jornada";
+constexpr const char* titulotardif = "Tarea diferenc.";
+constexpr const char* titulohorasmedio = "Número de horas N. Medio";
+constexpr const char* titulohorassup = "Número de horas N. Superior";
+constexpr const char* titulocod06 = "Número de horas con código 06";
+constexpr const char* tituloincentivo = "Número de horas con incentivo";
+constexpr const char* titulocod113 = "Número de horas con código 113";
+constexpr const char* titulokm = "cantidad de km semanales";
+constexpr const char* titulohijos = "Hijos";
+constexpr const char* titulohijosdisc = "Hijos Diferenc";
+constexpr const char* titulodias = "Inasistencias";
+
+constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
+constexpr const char* sincargo =
+    "No hay un cargo elegido: en la ventana «Selección de cargo» escriba el código del cargo "
+    "o elija su nombre, y pulse «Listo».";
+
+std::string dato(const char* titulo, std::string_view texto) {
+    std::string mostrado = texto.empty() ? std::string("vacío") : "«" + std::string(texto) + "»";
+    return "El dato «" + std::string(titulo) + "» no es válido (" + mostrado + "): ";
+}
+
+std::string comoseparador(char separador) { return std::string("«") + separador + "»"; }
+
+[[noreturn]] void noesreal(const char* titulo, std::string_view texto, char separador) {
+    throw errorentrada(dato(titulo, texto) + "escriba un número, con " + comoseparador(separador) +
+                       " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).");
+}
+
+double real(const char* titulo, std::string_view texto, char separador) {
+    const auto valor = leerreal(texto, separador);
+    if (!valor) noesreal(titulo, texto, separador);
+    return *valor;
+}
+
+std::int16_t puntos(const char* titulo, std::string_view texto, char separador) {
+    const auto valor = leerentero16(texto, separador);
+    if (!valor)
+        throw errorentrada(dato(titulo, texto) + "escriba un número entero entre -32768 y 32767.");
+    return *valor;
+}
+
+int cantidad(const char* titulo, std::string_view texto, char separador) {
+    const auto valor = leerbyte(texto, separador);
+    if (!valor) throw errorentrada(dato(titulo, texto) + "escriba una cantidad entera entre 0 y 255.");
+    return *valor;
+}
+
+importe puntosimporte(const char* titulo, std::string_view texto, char separador) {
+    const auto valor = leerimporte(texto, separador);
+    if (!valor)
+        throw errorentrada(dato(titulo, texto) + "escriba un número de puntos, con " +
+                           comoseparador(separador) + " como separador decimal.");
+    return *valor;
+}
+
+bool estavacio(std::string_view texto) { return texto.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Every entry of the chosen category is read before anything is computed, so an
+// unreadable entry stops the calculation with no partial result.
+datosleidos leerdatos(const datosdocente& datos, char separador) {
+    datosleidos d;
+    d.categoria = datos.categoria;
+    switch (datos.categoria) {
+        case categoria::ninguna:
+            throw errorentrada(sincategoria);
+        case categoria::cargo:
+            if (estavacio(datos.punbas)) throw errorentrada(sincargo);
+            d.punbas = puntos(titulopunbas, datos.punbas, separador);
+            d.jorcom = puntos(titulojorcom, datos.jorcom, separador);
+            d.proljor = puntos(tituloproljor, datos.proljor, separador);
+            d.tardif = puntosimporte(titulotardif, datos.tardif, separador);
+            break;
+        case categoria::horasmedio:
+        case categoria::horassup: {
+            const bool medio = datos.categoria == categoria::horasmedio;
+            d.horas = medio ? real(titulohorasmedio, datos.numerohorasmed, separador)
+                            : real(titulohorassup, datos.numerohorassup, separador);
+            d.horascod06 = real(titulocod06, datos.numhorascod06, separador);
+            d.horasincen = real(tituloincentivo, datos.numhorasincen, separador);
+            d.horascod113 = real(titulocod113, datos.numhorascod113, separador);
+            break;
+        }
+    }
+    if (!escala::esbandaantiguedad(datos.antig))
+        throw errorentrada("La antigüedad (" + std::to_string(datos.antig) +
+                           " %) no corresponde a ninguna banda: elija una en «Antigüedad».");
+    d.antig = datos.antig;
+    if (datos.zona < -1 || datos.zona > 4)
+        throw errorentrada("La ubicación de la escuela no es válida: elija una de la lista.");
+    d.zona = datos.zona;
+    d.opincentivo = datos.opincentivo;
+    d.transporte = datos.transporte;
+    if (datos.transporte) d.cantkm = puntos(titulokm, datos.cantkm, separador);
+    if (datos.hijos) d.hijos = cantidad(titulohijos, datos.cantidadhijos, separador);
+    if (datos.hijosdisc) d.hijosdisc = cantidad(titulohijosdisc, datos.cantidadhijosdisc, separador);
+    d.conyuge = datos.conyuge;
+    d.dinasist = real(titulodias, datos.dinasist, separador);
+    d.Iosper = datos.Iosper;
+    d.Osplad = datos.Osplad;
+    d.APORTEJUB = datos.APORTEJUB;
+    d.Ley4035 = datos.Ley4035;
+    d.ULDEP = datos.ULDEP;
+    d.cajacomp = datos.cajacomp;
+    d.Seguro3011 = datos.Seguro3011;
+    return d;
+}
+
+// An amount out of range can only come from an unbounded entry: the tarea
+// diferenciada points of a position, or the largest of the hour counts.
+std::string mensajedesborde(const datosleidos& d) {
+    const char* titulo = titulotardif;
+    if (d.categoria != categoria::cargo) {
+        titulo = d.categoria == categoria::horasmedio ? titulohorasmedio : titulohorassup;
+        double mayor = std::fabs(d.horas);
+        if (std::fabs(d.horascod06) > mayor) {
+            titulo = titulocod06;
+            mayor = std::fabs(d.horascod06);
+        }
+        if (std::fabs(d.horascod113) > mayor) titulo = titulocod113;
+    }
+    return "El dato «" + std::string(titulo) +
+           "» da importes demasiado grandes para calcular: escriba un valor menor.";
+}
+
+}  // namespace
+
+liquidacion calcular(const datosdocente& datos, char separador) {
+    const datosleidos d = leerdatos(datos, separador);
+    liquidacion l;
+    try {
+        pasos::asignacion(d, l);
+        pasos::jornadas(d, l);
+        pasos::tareadiferenciada(d, l);
+        pasos::adicart23(d, l);
+        pasos::incentivonacion(d, l);
+        pasos::cod113(d, l);
+        pasos::antiguedad(d, l);
+        pasos::zona(d, l);
+        pasos::productividad(d, l);
+        pasos::plusproductividad(d, l);
+        pasos::reajuste(d, l);
+        pasos::remunerativo(d, l);
+        pasos::adicminimo(d, l);
+        pasos::transportekm(d, l);
+        pasos::salfamhijo(d, l);
+        pasos::salfamhijodisc(d, l);
+        pasos::familianumerosa(d, l);
+        pasos::salfamcony(d, l);
+        pasos::descuentos(d, l);
+        pasos::totales(d, l);
+    } catch (const fueraderango&) {
+        throw errorentrada(mensajedesborde(d));
+    }
+    return l;
+}
+
+}  // namespace haberes

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calcular.h"
+#include "datosleidos.h"
+#include "pasos.h"
+
+using namespace haberes;
+
+namespace {
+
+// Every amount of a liquidacion by its field name, as text with '.'.
+std::map<std::string, std::string> campos(const liquidacion& l) {
+    const std::pair<const char*, importe> todos[] = {
+        {"asignacion", l.asignacion},         {"jornadacompleta", l.jornadacompleta},
+        {"prolongacion", l.prolongacion},     {"jornadas", l.jornadas},
+        {"tareadiferenciada", l.tareadiferenciada}, {"antiguedad", l.antiguedad},
+        {"zonaimporte", l.zonaimporte},       {"adicart23", l.adicart23},
+        {"productividad", l.productividad},   {"incentivonacion", l.incentivonacion},
+        {"cod113", l.cod113},                 {"plusproductividad", l.plusproductividad},
+        {"reajuste", l.reajuste},             {"remunerativo", l.remunerativo},
+        {"adicminimo", l.adicminimo},         {"transportekm", l.transportekm},
+        {"salfamhijo", l.salfamhijo},         {"salfamhijodisc", l.salfamhijodisc},
+        {"familianumerosa", l.familianumerosa}, {"salfamcony", l.salfamcony},
+        {"desciosper", l.desciosper},         {"descosplad", l.descosplad},
+        {"descaportejub", l.descaportejub},   {"descley4035", l.descley4035},
+        {"desculdep", l.desculdep},           {"desccajacomp", l.desccajacomp},
+        {"descseguro", l.descseguro},         {"totalhaberes", l.totalhaberes},
+        {"totaldescuentos", l.totaldescuentos}, {"liquido", l.liquido},
+    };
+    std::map<std::string, std::string> resultado;
+    for (const auto& [nombre, valor] : todos) resultado[nombre] = valor.texto('.');
+    resultado["zonapct"] = std::to_string(l.zonapct);
+    return resultado;
+}
+
+// Checks the fields listed and that every other amount is 0.
+void comparar(const char* caso, const liquidacion& l, const std::map<std::string, std::string>& esperados) {
+    for (const auto& [nombre, texto] : campos(l)) {
+        const auto it = esperados.find(nombre);
+        const std::string esperado = it == esperados.end() ? "0" : it->second;
+        EXPECT_EQ(texto, esperado) << caso << ", campo " << nombre;
+    }
+}
+
+datosdocente cargo(const char* punbas, const char* jorcom = "0", const char* proljor = "0",
+                   const char* tardif = "0") {
+    datosdocente d;
+    d.categoria = categoria::cargo;
+    d.punbas = punbas;
+    d.jorcom = jorcom;
+    d.proljor = proljor;
+    d.tardif = tardif;
+    return d;
+}
+
+datosdocente horas(categoria c, const char* cuantas) {
+    datosdocente d;
+    d.categoria = c;
+    (c == categoria::horasmedio ? d.numerohorasmed : d.numerohorassup) = cuantas;
+    return d;
+}
+
+datosdocente ejemploA() {
+    datosdocente d = cargo("3146");
+    d.antig = 30;
+    d.porcantig = "30 %";
+    d.zona = 2;
+    d.Iosper = d.APORTEJUB = d.ULDEP = true;
+    return d;
+}
+
+datosdocente ejemploB() {
+    datosdocente d = cargo("971");
+    d.hijos = true;
+    d.cantidadhijos = "2";
+    d.conyuge = true;
+    d.Iosper = d.APORTEJUB = true;
+    return d;
+}
+
+TEST(Calcular, EjemploA) {
+    const liquidacion l = calcular(ejemploA(), ',');
+    comparar("ejemplo A", l,
+             {{"asignacion", "1557.27"}, {"incentivonacion", "110"}, {"cod113", "100"},
+              {"antiguedad", "467.181"}, {"zonapct", "40"}, {"zonaimporte", "622.908"},
+              {"plusproductividad", "185.3151"}, {"remunerativo", "2832.6741"},
+              {"desciosper", "84.9802"}, {"descaportejub", "453.2279"}, {"desculdep", "58.8535"},
+              {"totalhaberes", "3042.6741"}, {"totaldescuentos", "597.0616"}, {"liquido", "2445.6125"}});
+    EXPECT_FALSE(l.conminimo);
+}
+
+TEST(Calcular, EjemploB) {
+    const liquidacion l = calcular(ejemploB(), ',');
+    comparar("ejemplo B", l,
+             {{"asignacion", "480.645"}, {"adicart23", "80"}, {"productividad", "5.6"},
+              {"incentivonacion", "110"}, {"cod113", "100"}, {"plusproductividad", "33.6452"},
+              {"remunerativo", "599.8902"}, {"adicminimo", "416.5107"}, {"salfamhijo", "150"},
+              {"salfamcony", "15"}, {"desciosper", "17.9967"}, {"descaportejub", "95.9824"},
+              {"totalhaberes", "1391.4009"}, {"totaldescuentos", "113.9791"}, {"liquido", "1277.4218"}});
+    EXPECT_TRUE(l.conminimo);
+}
+
+TEST(Calcular, MismosDatosMismoResultadoAunqueOtroCalculoVengaEntreMedio) {
+    const liquidacion primero = calcular(ejemploA(), ',');
+    datosdocente otro = cargo("971", "0", "0", "150");
+    otro.transporte = true;
+    otro.cantkm = "300";
+    calcular(otro, ',');
+    EXPECT_EQ(calcular(ejemploA(), ','), primero);
+    // Hours never carry a tarea diferenciada, even right after a position that had one.
+    EXPECT_EQ(calcular(horas(categoria::horasmedio, "10"), ',').tareadiferenciada, importe());
+}
+
+struct casocampo {
+    const char* caso;
+    datosdocente datos;
+    const char* campo;
+    const char* esperado;
+};
+
+datosdocente con(datosdocente d, void (*cambio)(datosdocente&)) {
+    cambio(d);
+    return d;
+}
+
+// Each rule at its thresholds and caps.
+TEST(Calcular, UmbralesYTopes) {
+    const casocampo casos[] = {
+        {"906 puntos", cargo("906"), "asignacion", "448.47"},
+        {"cargo de 0 puntos", cargo("0"), "asignacion", "0"},
+        {"10 horas medio", horas(categoria::horasmedio, "10"), "asignacion", "320.265"},
+        {"10 horas superior", horas(categoria::horassup, "10"), "asignacion", "430.155"},
+        // 485.25 * 0.495 is the double 240.19874999..., just below the half.
+        {"7,5 horas medio", horas(categoria::horasmedio, "7,5"), "asignacion", "240.1987"},
+        {"jorcom 669", cargo("971", "669"), "jornadas", "400.9317"},
+        {"jorcom y proljor", cargo("971", "100", "200"), "jornadas", "179.79"},
+        {"tardif 150", cargo("971", "0", "0", "150"), "tareadiferenciada", "74.25"},
+        {"tardif negativo", cargo("971", "0", "0", "-5"), "tareadiferenciada", "0"},
+        {"incentivo 599", cargo("971", "599"), "incentivonacion", "110"},
+        {"cod113 599", cargo("971", "599"), "cod113", "100"},
+        {"incentivo 600", cargo("971", "600"), "incentivonacion", "220"},
+        {"cod113 600", cargo("971", "600"), "cod113", "200"},
+        {"sin incentivo", con(cargo("971"), [](datosdocente& d) { d.opincentivo = false; }), "incentivonacion", "0"},
+        {"sin incentivo, 113", con(cargo("971"), [](datosdocente& d) { d.opincentivo = false; }), "cod113", "100"},
+        {"medio 30 incentivo", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = "30"; }), "incentivonacion", "219.9"},
+        {"medio 31 incentivo", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = "31"; }), "incentivonacion", "220"},
+        {"medio 30 cod113", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod113 = "30"; }), "cod113", "199.8"},
+        {"medio 31 cod113", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod113 = "31"; }), "cod113", "200"},
+        {"superior 24 incentivo", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorasincen = "24"; }), "incentivonacion", "219.984"},
+        {"superior 25 incentivo", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorasincen = "25"; }), "incentivonacion", "220"},
+        {"superior 24 cod113", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "24"; }), "cod113", "199.992"},
+        {"superior 25 cod113", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "25"; }), "cod113", "200"},
+        {"horas: incentivo sin casilla", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.opincentivo = false; d.numhorasincen = "10"; }), "incentivonacion", "73.3"},
+        {"horas: incentivo negativo", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = "-3"; }), "incentivonacion", "0"},
+        {"jorcom 619, banda 30", con(cargo("3146", "619"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "0"},
+        {"jorcom 620, banda 30", con(cargo("3146", "620"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "350"},
+        {"jorcom 620, 971 puntos, banda 30", con(cargo("971", "620"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "380"},
+        {"971 puntos, banda 30", con(cargo("971"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "225"},
+        {"972 puntos, banda 30", con(cargo("972"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "195"},
+        {"1169 puntos, banda 30", con(cargo("1169"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "195"},
+        {"1170 puntos, banda 30", con(cargo("1170"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "240"},
+        {"1400 puntos, banda 40", con(cargo("1400"), [](datosdocente& d) { d.antig = 40; }), "adicart23", "250"},
+        {"1401 puntos, banda 40", con(cargo("1401"), [](datosdocente& d) { d.antig = 40; }), "adicart23", "200"},
+        {"1942 puntos, banda 80", con(cargo("1942"), [](datosdocente& d) { d.antig = 80; }), "adicart23", "340"},
+        {"1943 puntos, banda 80", con(cargo("1943"), [](datosdocente& d) { d.antig = 80; }), "adicart23", "280"},
+        {"2220 puntos, banda 120", con(cargo("2220"), [](datosdocente& d) { d.antig = 120; }), "adicart23", "330"},
+        {"2221 puntos, banda 120", con(cargo("2221"), [](datosdocente& d) { d.antig = 120; }), "adicart23", "190"},
+        {"2221 puntos, banda 15", con(cargo("2221"), [](datosdocente& d) { d.antig = 15; }), "adicart23", "0"},
+        {"sin banda, jorcom 620", cargo("971", "620"), "adicart23", "0"},
+        {"banda 100, 600 puntos", con(cargo("600"), [](datosdocente& d) { d.antig = 100; }), "adicart23", "535"},
+        {"productividad de 350", con(cargo("3146", "620"), [](datosdocente& d) { d.antig = 30; }), "productividad", "24.5"},
+        {"medio 19,5 horas 06", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod06 = "19,5"; }), "adicart23", "183.3"},
+        {"medio 20 horas 06", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod06 = "20"; }), "adicart23", "188"},
+        {"superior 14 horas 06", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod06 = "14"; }), "adicart23", "131.6"},
+        {"superior 15 horas 06", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod06 = "15"; }), "adicart23", "141"},
+        {"zona Común", con(cargo("1000"), [](datosdocente& d) { d.zona = 0; }), "zonaimporte", "0"},
+        {"zona 1", con(cargo("1000"), [](datosdocente& d) { d.zona = 1; }), "zonaimporte", "99"},
+        {"zona 4", con(cargo("1000"), [](datosdocente& d) { d.zona = 4; }), "zonaimporte", "594"},
+        {"zona 4, porcentaje", con(cargo("1000"), [](datosdocente& d) { d.zona = 4; }), "zonapct", "120"},
+        {"antigüedad 120 %", con(cargo("1000", "0", "0", "20"), [](datosdocente& d) { d.antig = 120; }), "antiguedad", "605.88"},
+        {"1 día", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "1"; }), "reajuste", "8.6625"},
+        {"2 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "2"; }), "reajuste", "17.325"},
+        {"3 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "3"; }), "reajuste", "25.9875"},
+        {"2,5 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "2,5"; }), "reajuste", "0"},
+        {"4 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "4"; }), "reajuste", "34.65"},
+        {"3,5 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "3,5"; }), "reajuste", "34.65"},
+        {"-1 día", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "-1"; }), "reajuste", "0"},
+        {"900 puntos, sin mínimo", cargo("900"), "adicminimo", "0"},
+        {"horas, sin mínimo", horas(categoria::horasmedio, "1"), "adicminimo", "0"},
+        {"300 km", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "300"; }), "transportekm", "161.664"},
+        {"301 km", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "301"; }), "transportekm", "161.8"},
+        {"0 km", con(cargo("971"), [](datosdocente& d) { d.transporte = true; }), "transportekm", "0"},
+        {"km sin casilla", con(cargo("971"), [](datosdocente& d) { d.cantkm = "300"; }), "transportekm", "0"},
+        {"hijos sin casilla", con(cargo("971"), [](datosdocente& d) { d.cantidadhijos = "3"; }), "salfamhijo", "0"},
+        {"2 hijos y 1 diferenciado", con(cargo("971"), [](datosdocente& d) { d.hijos = d.hijosdisc = true; d.cantidadhijos = "2"; d.cantidadhijosdisc = "1"; }), "salfamhijodisc", "400"},
+        {"familia numerosa", con(cargo("971"), [](datosdocente& d) { d.hijos = d.hijosdisc = true; d.cantidadhijos = "2"; d.cantidadhijosdisc = "1"; }), "familianumerosa", "3"},
+        {"dos hijos, no numerosa", con(cargo("971"), [](datosdocente& d) { d.hijos = true; d.cantidadhijos = "2"; }), "familianumerosa", "0"},
+        {"cónyuge", con(cargo("971"), [](datosdocente& d) { d.conyuge = true; }), "salfamcony", "15"},
+    };
+    for (const auto& c : casos) {
+        const auto obtenidos = campos(calcular(c.datos, ','));
+        EXPECT_EQ(obtenidos.at(c.campo), c.esperado) << c.caso << ", campo " << c.campo;
+    }
+}
+
+// Rules whose thresholds sit on exact sums are checked on their own step, with
+// the earlier fields set by hand.
+TEST(Pasos, AsignacionPorHijoEnLosLimitesDeLaSuma) {
+    const struct {
+        std::int64_t suma;  // ten-thousandths
+        const char* porloshijos;
+    } casos[] = {{19000000, "150"}, {19000001, "120"}, {26000000, "120"}, {26000001, "90"}};
+    for (const auto& c : casos) {
+        datosleidos d;
+        d.categoria = categoria::cargo;
+        d.hijos = 2;
+        liquidacion l;
+        l.asignacion = importe::desdediezmilesimos(c.suma - 10000);
+        l.cod113 = importe::desdeentero(1);
+        l.salfamcony = importe::desdeentero(500);  // allowances are not part of the sum
+        pasos::salfamhijo(d, l);
+        EXPECT_EQ(l.salfamhijo.texto('.'), c.porloshijos) << "suma " << c.suma;
+    }
+}
+
+TEST(Pasos, MinimoSoloParaCargosDeMasDe900Puntos) {
+    for (const std::int16_t punbas : {900, 901}) {
+        datosleidos d;
+        d.categoria = categoria::cargo;
+        d.punbas = punbas;
+        liquidacion l;
+        l.asignacion = importe::desdediezmilesimos(10399900);  // take-home 1039.99, no estimated deductions
+        pasos::adicminimo(d, l);
+        EXPECT_EQ(l.adicminimo.texto('.'), punbas == 900 ? "0" : "0.01") << punbas << " puntos";
+        EXPECT_EQ(l.conminimo, punbas == 901) << punbas << " puntos";
+    }
+}
+
+TEST(Pasos, SieteDescuentosSobreElRemunerativo) {
+    datosleidos d;
+    d.Iosper = d.Osplad = d.APORTEJUB = d.Ley4035 = d.ULDEP = d.cajacomp = d.Seguro3011 = true;
+    liquidacion l;
+    l.remunerativo = importe::desdeentero(1000);
+    l.incentivonacion = importe::desdeentero(110);
+    pasos::descuentos(d, l);
+    const std::pair<importe, const char*> esperados[] = {
+        {l.desciosper, "30"}, {l.descosplad, "30"}, {l.descaportejub, "160"}, {l.descley4035, "6"},
+        {l.desculdep, "22.2"}, {l.desccajacomp, "45"}, {l.descseguro, "20"}};
+    for (const auto& [valor, texto] : esperados) EXPECT_EQ(valor.texto('.'), texto);
+    pasos::totales(d, l);
+    EXPECT_EQ(l.totaldescuentos.texto('.'), "313.2");
+
+    datosleidos ninguno;
+    liquidacion sin;
+    sin.remunerativo = importe::desdeentero(1000);
+    sin.reajuste = importe::desdeentero(7);
+    pasos::descuentos(ninguno, sin);
+    pasos::totales(ninguno, sin);
+    EXPECT_EQ(sin.totaldescuentos, sin.reajuste);
+}
+
+// Entries that cannot be read stop the calculation with a message naming them.
+TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
+    const struct {
+        const char* caso;
+        datosdocente datos;
+        char separador;
+        const char* nombrado;
+    } casos[] = {
+        {"sin categoría", datosdocente{}, ',', "seleccione cargo u horas"},
+        {"cargo sin elegir", cargo(""), ',', "Selección de cargo"},
+        {"puntos con letras", cargo("12a"), ',', "Puntos básicos"},
+        {"jornada fuera de 16 bits", cargo("971", "40000"), ',', "Jorn. completa"},
+        {"prolongación vacía", cargo("971", "0", ""), ',', "Prol. de jornada"},
+        {"tarea con punto bajo coma", cargo("971", "0", "0", "1.5"), ',', "Tarea diferenc."},
+        {"horas con punto bajo coma", horas(categoria::horasmedio, "7.5"), ',', "Número de horas N. Medio"},
+        {"horas con coma bajo punto", horas(categoria::horassup, "7,5"), '.', "Número de horas N. Superior"},
+        {"horas 06 agrupadas", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod06 = "1.500"; }), ',', "código 06"},
+        {"horas incentivo vacías", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = ""; }), ',', "incentivo"},
+        {"horas 113 letras", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "x"; }), ',', "código 113"},
+        {"km fuera de rango", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "99999"; }), ',', "km semanales"},
+        {"hijos 256", con(cargo("971"), [](datosdocente& d) { d.hijos = true; d.cantidadhijos = "256"; }), ',', "«Hijos»"},
+        {"hijos negativos", con(cargo("971"), [](datosdocente& d) { d.hijosdisc = true; d.cantidadhijosdisc = "-1"; }), ',', "Hijos Diferenc"},
+        {"días con letras", con(cargo("971"), [](datosdocente& d) { d.dinasist = "dos"; }), ',', "Inasistencias"},
+        {"banda inexistente", con(cargo("971"), [](datosdocente& d) { d.antig = 90; }), ',', "antigüedad"},
+        {"zona inexistente", con(cargo("971"), [](datosdocente& d) { d.zona = 5; }), ',', "ubicación"},
+        {"horas enormes", horas(categoria::horasmedio, "1000000000000000"), ',', "Número de horas N. Medio"},
+        {"horas 113 negativas enormes", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod113 = "-1000000000000000"; }), ',', "código 113"},
+        {"tarea enorme", con(cargo("971", "0", "0", "900000000000000"), [](datosdocente& d) { d.antig = 120; }), ',', "Tarea diferenc."},
+    };
+    for (const auto& c : casos) {
+        try {
+            calcular(c.datos, c.separador);
+            ADD_FAILURE() << c.caso << ": se calculó sin error";
+        } catch (const errorentrada& e) {
+            EXPECT_NE(std::string(e.what()).find(c.nombrado), std::string::npos)
+                << c.caso << ": el mensaje «" << e.what() << "» no nombra «" << c.nombrado << "»";
+        }
+    }
+}
+
+// Entries outside the chosen category are not read at all.
+TEST(Calcular, SoloLeeLosDatosDeLaCategoria) {
+    datosdocente d = ejemploA();
+    d.numerohorasmed = d.numhorascod06 = d.numhorasincen = d.numhorascod113 = "basura";
+    d.cantkm = d.cantidadhijos = d.cantidadhijosdisc = "basura";
+    EXPECT_NO_THROW(calcular(d, ','));
+    datosdocente h = horas(categoria::horasmedio, "10");
+    h.punbas = h.jorcom = h.proljor = h.tardif = "basura";
+    EXPECT_NO_THROW(calcular(h, ','));
+}
+
+}  // namespace
