@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "escala.h"
 #include "lectura.h"
 
 namespace haberes {
@@ -21,15 +22,15 @@ constexpr std::string_view cantidadplus = "7.0";
 // Quantity of row "001" for a position.
 constexpr std::string_view unaposicion = "1";
 
-// The receipt writes an hours figure as typed while it is below the cap the
-// scale pays at most, and the cap itself from there on.
+// The receipt writes an hours figure as typed while it is below the most hours
+// the item pays, and that cap from there on.
 struct topeshoras {
     int cod06;
     int incentivo;
     int cod113;
 };
-constexpr topeshoras topesmedio{20, 30, 30};
-constexpr topeshoras topessuperior{15, 24, 24};
+constexpr topeshoras topesmedio{static_cast<int>(escala::topehorascod06medio), 30, 30};
+constexpr topeshoras topessuperior{static_cast<int>(escala::topehorascod06superior), 24, 24};
 
 struct filadescuento {
     bool datosdocente::*marcado;
@@ -164,7 +165,7 @@ void asignacionesfamiliares(const datosdocente& datos, const liquidacion& liq, c
     if (datos.hijosdisc)
         agregarhaber(destino, "1002", std::to_string(hijosdisc), "Sal fam hijo diferenciado",
                      pesos(liq.salfamhijodisc, separador));
-    if (hijos + hijosdisc >= 3)
+    if (hijos + hijosdisc >= escala::hijosfamilianumerosa)
         agregarhaber(destino, "1003", std::to_string(hijos + hijosdisc), "Familia numerosa",
                      pesos(liq.familianumerosa, separador));
     if (datos.conyuge)
