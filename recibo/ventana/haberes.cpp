@@ -1,13 +1,412 @@
 #include "haberes.h"
 
+#include <algorithm>
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScrollBar>
+
+#include "aspecto.h"
+#include "disenohaberes.h"
+#include "impresion.h"
+#include "lineas.h"
+
+namespace d = disenohaberes;
+
+namespace {
+
+constexpr int filas = haberes::filasrecibo;
+
+// The sheet never shrinks; its height stops where a widget can no longer grow.
+constexpr int altomaximohoja = QWIDGETSIZE_MAX / aspecto::twipsporpixel * aspecto::twipsporpixel;
+
+QString texto(const std::string& s) { return QString::fromStdString(s); }
+
+void colocar(QWidget* control, const d::caja& c) {
+    aspecto::colocar(control, c.x, c.y, c.ancho, c.alto);
+}
+
+// Text boxes and the scroll bar keep the colours of the user's scheme, not the
+// window's cyan.
+void coloresdelsistema(QWidget* control) {
+    const QPalette sistema = QGuiApplication::palette();
+    aspecto::fondo(control, sistema.color(QPalette::Base));
+    aspecto::colortexto(control, sistema.color(QPalette::Text));
+}
+
+QLabel* nuevorotulo(QWidget* padre, const QString& nombre, Qt::Alignment alineacion,
+                    double puntos, bool borde) {
+    auto* rotulo = new QLabel(padre);
+    rotulo->setObjectName(nombre);
+    rotulo->setAlignment(alineacion | Qt::AlignTop);
+    rotulo->setFont(aspecto::fuente(aspecto::familia::mssansserif, puntos));
+    if (borde) rotulo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return rotulo;
+}
+
+QLineEdit* nuevacaja(QWidget* padre, const QString& nombre, double puntos, bool borde) {
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setFont(aspecto::fuente(aspecto::familia::mssansserif, puntos));
+    caja->setFrame(borde);
+    coloresdelsistema(caja);
+    return caja;
+}
+
+// A label sized to its text: its right edge stays put, it grows leftward.
+void ajustaratexto(QLabel* rotulo, int derecha, int arriba, int alto) {
+    const int ancho = rotulo->sizeHint().width();
+    rotulo->setGeometry(aspecto::px(derecha) - ancho, aspecto::px(arriba), ancho,
+                        aspecto::px(alto));
+}
+
+int arribafila(int i) { return d::primerafila + d::paso * i; }
+
+// The design of one cell of row i: the row rule, then its departures.
+d::celda celdade(d::columna cual, int fila) {
+    d::celda c = cual == d::columna::codigo      ? d::celdacodigo
+               : cual == d::columna::cantidad    ? d::celdacantidad
+               : cual == d::columna::descripcion ? d::celdadescripcion
+               : cual == d::columna::haber       ? d::celdahaber
+                                                 : d::celdadescuento;
+    for (const d::desvio& v : d::desvios) {
+        if (v.cual != cual || fila < v.desde || fila > v.hasta) continue;
+        if (v.bajar != 0) c.bajar = v.bajar;
+        if (v.izquierda != 0) c.izquierda = v.izquierda;
+        if (v.cajadesde != 0) {
+            c.atexto = false;
+            c.izquierda = v.cajadesde;
+            c.ancho = v.cajahasta - v.cajadesde;
+        }
+        if (v.alto != 0) c.alto = v.alto;
+        if (v.borde) c.borde = true;
+    }
+    return c;
+}
+
+QLabel* nuevacelda(QWidget* hoja, const QString& nombre, d::columna cual, int fila) {
+    const d::celda c = celdade(cual, fila);
+    QLabel* rotulo = nuevorotulo(hoja, nombre, c.alineacion, c.puntos, c.borde);
+    if (!c.atexto)
+        aspecto::colocar(rotulo, c.izquierda, arribafila(fila) + c.bajar, c.ancho, c.alto);
+    rotulo->hide();
+    return rotulo;
+}
+
+// Writes a cell's text and, for a cell sized to its text, fits it around it.
+void ponercelda(QLabel* rotulo, const QString& valor, d::columna cual, int fila) {
+    rotulo->setText(valor);
+    const d::celda c = celdade(cual, fila);
+    if (c.atexto) ajustaratexto(rotulo, c.derecha, arribafila(fila) + c.bajar, c.alto);
+    rotulo->show();
+}
+
+QString nombrefila(const char* control, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(i);
+}
+
+}  // namespace
+
 Haberes::Haberes(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(d::titulo);
+    setWindowTitle(d::titulo);
+    setFont(aspecto::fuente(aspecto::familia::mssansserif, d::puntosbase));
+    aspecto::fondo(this, QColor(d::cian));
+    colocar(this, d::ventana);
+
+    armarhoja();
+    armarpanel();
+    armarbotones();
+    armarmarcas();
+
+    movedor = new QScrollBar(Qt::Vertical, this);
+    movedor->setObjectName("movedor");
+    movedor->setRange(0, d::valormaximo);
+    movedor->setSingleStep(d::pasochico);
+    movedor->setPageStep(d::pasogrande);
+    movedor->setTracking(false);
+    coloresdelsistema(movedor);
+    colocar(movedor, d::movedor);
+    connect(movedor, &QScrollBar::valueChanged, this, &Haberes::alCambiarMovedor);
 }
 
-void Haberes::mostrarrecibo(const haberes::recibo&) {
+void Haberes::armarhoja() {
+    sosten = new QGroupBox(d::titulohoja, this);
+    sosten->setObjectName("sosten");
+    aspecto::fondo(sosten, QColor(d::cian));
+    arribahoja = d::sosten.y;
+    altohoja = d::sosten.alto;
+    colocarhoja();
+    armarencabezado();
+    armarfilas();
+    armartotales();
+}
+
+void Haberes::armarencabezado() {
+    QLabel* Label18 = nuevorotulo(sosten, d::Label18.nombre, d::Label18.alineacion,
+                                  d::puntosgrandes, true);
+    Label18->setText(d::Label18.texto);
+    colocar(Label18, d::Label18.lugar);
+    docente = nuevorotulo(sosten, d::docente.nombre, d::docente.alineacion, d::puntosgrandes, true);
+    colocar(docente, d::docente.lugar);
+    lineas::horizontal(lineas::nueva(sosten, d::Line4.nombre), d::Line4.desde, d::Line4.hasta,
+                       d::Line4.y);
+}
+
+void Haberes::armarfilas() {
+    for (int i = 0; i < filas; ++i) {
+        Line8[i] = lineas::nueva(sosten, nombrefila("Line8", i));
+        lineas::horizontal(Line8[i], d::lineaizquierda, d::lineaderecha, arribafila(i) + d::paso);
+        Line8[i]->hide();
+    }
+    for (const d::lineacolumna& c : d::columnas)
+        lineascolumnas.push_back(lineas::nueva(sosten, c.nombre));
+    for (int i = 0; i < filas; ++i) {
+        cod[i] = nuevacelda(sosten, nombrefila("cod", i), d::columna::codigo, i);
+        Label10[i] = nuevacelda(sosten, nombrefila("Label10", i), d::columna::cantidad, i);
+        Label19[i] = nuevacelda(sosten, nombrefila("Label19", i), d::columna::descripcion, i);
+        Label1[i] = nuevacelda(sosten, nombrefila("Label1", i), d::columna::haber, i);
+        Label1[filas + i] =
+            nuevacelda(sosten, nombrefila("Label1", filas + i), d::columna::descuento, i);
+    }
+}
+
+void Haberes::armartotales() {
+    for (const d::lineatotal& l : d::lineastotales)
+        lineastotales.push_back(lineas::nueva(sosten, l.nombre));
+    for (const d::rotulototal& r : d::rotulostotales) {
+        QLabel* rotulo = nuevorotulo(sosten, r.nombre, Qt::AlignLeft, d::puntosgrandes, false);
+        rotulo->setText(r.texto);
+        rotulostotales.push_back(rotulo);
+    }
+    auto nuevototal = [this](const d::total& t) {
+        QLabel* rotulo = nuevorotulo(sosten, t.nombre, Qt::AlignRight, d::puntosgrandes, false);
+        rotulo->setFont(aspecto::fuente(aspecto::familia::mssansserif, d::puntosgrandes, true));
+        return rotulo;
+    };
+    thaberes = nuevototal(d::thaberes);
+    tdescuentos = nuevototal(d::tdescuentos);
+    liquido = nuevototal(d::liquido);
+    colocartotales(0);
+}
+
+void Haberes::armarpanel() {
+    const QPalette sistema = QGuiApplication::palette();
+    for (const d::control& c : d::panel) {
+        QWidget* control = nullptr;
+        if (c.clase == d::tipo::rotulo) {
+            QLabel* rotulo = nuevorotulo(this, c.nombre, c.alineacion, d::puntosgrandes, true);
+            if (c.texto) rotulo->setText(c.texto);
+            control = rotulo;
+        } else {
+            control = nuevacaja(this, c.nombre, d::puntosgrandes, true);
+        }
+        if (c.color == d::fondo::blanco) {
+            aspecto::fondo(control, QColor(d::blanco));
+            aspecto::colortexto(control, sistema.color(QPalette::WindowText));
+        } else if (c.color == d::fondo::resaltado) {
+            aspecto::fondo(control, sistema.color(QPalette::HighlightedText));
+        }
+        colocar(control, c.lugar);
+        if (c.depuntos) controlespuntos.push_back(control);
+    }
+    carsel = findChild<QLabel*>("carsel");
+    carsel->setWordWrap(true);
+    Label11 = findChild<QLabel*>("Label11");
+    numcargo = findChild<QLineEdit*>("numcargo");
+    punbasicos = findChild<QLineEdit*>("punbasicos");
+    proljor = findChild<QLineEdit*>("proljor");
+    jorcom = findChild<QLineEdit*>("jorcom");
+    tardif = findChild<QLineEdit*>("tardif");
+}
+
+void Haberes::armarbotones() {
+    auto nuevoboton = [this](const d::boton& b, void (Haberes::*alPulsar)()) {
+        auto* boton = new QPushButton(b.nombre, this);
+        boton->setObjectName(b.nombre);
+        boton->setFont(aspecto::fuente(aspecto::familia::mssansserif, d::puntosgrandes, true));
+        aspecto::fondo(boton, QColor(b.cara));
+        if (*b.ayuda) boton->setToolTip(b.ayuda);
+        colocar(boton, b.lugar);
+        connect(boton, &QPushButton::clicked, this, alPulsar);
+        return boton;
+    };
+    Volver = nuevoboton(d::Volver, &Haberes::alPulsarVolver);
+    Imprimir = nuevoboton(d::Imprimir, &Haberes::alPulsarImprimir);
+    Salir = nuevoboton(d::Salir, &Haberes::alPulsarSalir);
+
+    Text1 = nuevacaja(this, "Text1", d::puntosbase, false);
+    Text1->setText(d::nota);
+    colocar(Text1, d::Text1);
+}
+
+void Haberes::armarmarcas() {
+    for (const d::marca& m : d::marcas) {
+        QLineEdit* caja = nuevacaja(this, m.nombre, d::puntosbase, false);
+        caja->setText(d::marcatexto);
+        aspecto::colortexto(caja, QColor(m.color));
+        aspecto::colocar(caja, d::marcax, m.y, d::marcaancho, d::marcaalto);
+        caja->hide();
+        marcas.push_back(caja);
+    }
+}
+
+void Haberes::mostrarrecibo(const haberes::recibo& r) {
+    ocultarfilas();
+    llenarpanel(r);
+    const int usados = std::clamp(r.usados, 0, filas);
+    for (int i = 0; i < usados; ++i) llenarfila(i, r.renglones[i]);
+    colocartotales(usados);
+    llenartotales(r);
+    docente->setText(texto(r.docente));
+    setEnabled(true);
     show();
     raise();
+    activateWindow();
 }
 
-void Haberes::ponerposicion(const QString&, const QString&, const QString&,
-                            const QString&, const QString&) {}
+void Haberes::ponerposicion(const QString& numcargo_, const QString& punbasicos_,
+                            const QString& proljor_, const QString& jorcom_,
+                            const QString& tardif_) {
+    numcargo->setText(numcargo_);
+    punbasicos->setText(punbasicos_);
+    proljor->setText(proljor_);
+    jorcom->setText(jorcom_);
+    tardif->setText(tardif_);
+}
+
+void Haberes::ocultarfilas() {
+    for (QWidget* linea : Line8) linea->hide();
+    for (QLabel* celda : Label1) celda->hide();
+    for (QLabel* celda : Label10) celda->hide();
+    for (QLabel* celda : Label19) celda->hide();
+    for (QLabel* celda : cod) celda->hide();
+}
+
+void Haberes::llenarpanel(const haberes::recibo& r) {
+    Label11->setText(texto(r.titulonumcargo));
+    numcargo->setText(texto(r.numcargo));
+    punbasicos->setText(texto(r.punbasicos));
+    carsel->setText(texto(r.carsel));
+    const d::caja& lugar = d::panel[0].lugar;
+    carsel->resize(aspecto::px(lugar.ancho),
+                   std::max(aspecto::px(lugar.alto), carsel->heightForWidth(aspecto::px(lugar.ancho))));
+    for (QWidget* control : controlespuntos) control->setVisible(r.muestrapuntos);
+}
+
+void Haberes::llenarfila(int i, const haberes::renglon& fila) {
+    ponercelda(cod[i], texto(fila.cod), d::columna::codigo, i);
+    if (fila.cantidad) ponercelda(Label10[i], texto(*fila.cantidad), d::columna::cantidad, i);
+    ponercelda(Label19[i], texto(fila.descripcion), d::columna::descripcion, i);
+    if (fila.haber)
+        ponercelda(Label1[i], texto(*fila.haber), d::columna::haber, i);
+    else if (fila.descuento)
+        ponercelda(Label1[filas + i], texto(*fila.descuento), d::columna::descuento, i);
+    Line8[i]->show();
+}
+
+void Haberes::colocartotales(int usados) {
+    const int base = d::paso * usados;
+    for (std::size_t k = 0; k < lineastotales.size(); ++k) {
+        const d::lineatotal& l = d::lineastotales[k];
+        lineas::horizontal(lineastotales[k], d::lineaizquierda, d::lineaderecha, base + l.y,
+                           l.grosor);
+    }
+    for (std::size_t k = 0; k < rotulostotales.size(); ++k) {
+        const d::rotulototal& r = d::rotulostotales[k];
+        aspecto::colocar(rotulostotales[k], d::rotulototalx, base + r.y, r.ancho,
+                         d::rotulototalalto);
+    }
+    for (std::size_t k = 0; k < lineascolumnas.size(); ++k) {
+        const d::lineacolumna& c = d::columnas[k];
+        lineas::vertical(lineascolumnas[k], c.x, c.arriba, base + d::piecolumnas);
+    }
+    ajustaratexto(thaberes, d::thaberes.derecha, base + d::thaberes.y, d::totalalto);
+    ajustaratexto(tdescuentos, d::tdescuentos.derecha, base + d::tdescuentos.y, d::totalalto);
+    ajustaratexto(liquido, d::liquido.derecha, base + d::liquido.y, d::totalalto);
+}
+
+void Haberes::llenartotales(const haberes::recibo& r) {
+    const int base = d::paso * std::clamp(r.usados, 0, filas);
+    thaberes->setText(texto(r.thaberes));
+    tdescuentos->setText(texto(r.tdescuentos));
+    liquido->setText(texto(r.liquido));
+    ajustaratexto(thaberes, d::thaberes.derecha, base + d::thaberes.y, d::totalalto);
+    ajustaratexto(tdescuentos, d::tdescuentos.derecha, base + d::tdescuentos.y, d::totalalto);
+    ajustaratexto(liquido, d::liquido.derecha, base + d::liquido.y, d::totalalto);
+}
+
+void Haberes::colocarhoja() {
+    aspecto::colocar(sosten, d::sosten.x, arribahoja, d::sosten.ancho, altohoja);
+}
+
+void Haberes::ajustarmovedor() {
+    const int alto = frameGeometry().height() - aspecto::px(d::margenmovedor);
+    movedor->setGeometry(aspecto::px(d::movedor.x), aspecto::px(d::movedor.y),
+                         aspecto::px(d::movedor.ancho), std::max(1, alto));
+}
+
+void Haberes::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    ajustarmovedor();
+}
+
+void Haberes::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    ajustarmovedor();
+}
+
+// The sheet's top follows the value alone; its height grows by the value on
+// every change and never shrinks.
+void Haberes::alCambiarMovedor(int valor) {
+    arribahoja = d::arribaenvalorcero - valor;
+    altohoja = std::min(altohoja, altomaximohoja - valor) + valor;
+    colocarhoja();
+}
+
+void Haberes::alPulsarVolver() {
+    setEnabled(false);
+    hide();
+    emit volver();
+}
+
+void Haberes::alPulsarSalir() { emit salir(); }
+
+void Haberes::ponervistaimpresion() {
+    Volver->hide();
+    Imprimir->hide();
+    Salir->hide();
+    Text1->hide();
+    aspecto::fondo(sosten, QColor(d::blanco));
+    aspecto::fondo(this, QColor(d::blanco));
+    for (QLineEdit* marca : marcas) marca->show();
+}
+
+void Haberes::quitarvistaimpresion() {
+    for (QLineEdit* marca : marcas) marca->hide();
+    aspecto::fondo(sosten, QColor(d::cian));
+    aspecto::fondo(this, QColor(d::cian));
+    Text1->show();
+    Volver->show();
+    Imprimir->show();
+    Salir->show();
+}
+
+// The window is printed in its print look and comes back exactly as it was,
+// whatever happened to the printout; a failure is told afterwards.
+void Haberes::alPulsarImprimir() {
+    std::optional<impresion::falla> falla;
+    {
+        ponervistaimpresion();
+        const auto restaurar = qScopeGuard([this] { quitarvistaimpresion(); });
+        falla = impresion::imprimir(*this);
+    }
+    if (falla) impresion::avisar(this, *falla);
+}

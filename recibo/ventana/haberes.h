@@ -1,6 +1,16 @@
 #pragma once
+#include <array>
+#include <vector>
+
 #include <QWidget>
+
 #include "recibo.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -26,4 +36,68 @@ signals:
     void volver();
     // "Salir": the application must end at once (main connects it to quit).
     void salir();
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void armarhoja();
+    void armarencabezado();
+    void armarfilas();
+    void armartotales();
+    void armarpanel();
+    void armarbotones();
+    void armarmarcas();
+
+    void ocultarfilas();
+    void llenarpanel(const haberes::recibo& r);
+    void llenarfila(int i, const haberes::renglon& fila);
+    void colocartotales(int usados);
+    void llenartotales(const haberes::recibo& r);
+    void colocarhoja();
+    void ajustarmovedor();
+
+    void ponervistaimpresion();
+    void quitarvistaimpresion();
+
+    void alCambiarMovedor(int valor);
+    void alPulsarVolver();
+    void alPulsarImprimir();
+    void alPulsarSalir();
+
+    QGroupBox* sosten = nullptr;
+    QScrollBar* movedor = nullptr;
+    QPushButton* Volver = nullptr;
+    QPushButton* Imprimir = nullptr;
+    QPushButton* Salir = nullptr;
+    QLineEdit* Text1 = nullptr;
+    std::vector<QLineEdit*> marcas;
+
+    QLabel* carsel = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* numcargo = nullptr;
+    QLineEdit* punbasicos = nullptr;
+    QLineEdit* proljor = nullptr;
+    QLineEdit* jorcom = nullptr;
+    QLineEdit* tardif = nullptr;
+    std::vector<QWidget*> controlespuntos;
+
+    QLabel* docente = nullptr;
+    std::array<QLabel*, haberes::filasrecibo> cod{};
+    std::array<QLabel*, haberes::filasrecibo> Label10{};
+    std::array<QLabel*, haberes::filasrecibo> Label19{};
+    std::array<QLabel*, 2 * haberes::filasrecibo> Label1{};
+    std::array<QWidget*, haberes::filasrecibo> Line8{};
+    std::vector<QWidget*> lineascolumnas;
+    std::vector<QWidget*> lineastotales;
+    std::vector<QLabel*> rotulostotales;
+    QLabel* thaberes = nullptr;
+    QLabel* tdescuentos = nullptr;
+    QLabel* liquido = nullptr;
+
+    // The sheet's top and height in twips: the scroll bar moves the one and
+    // grows the other.
+    int arribahoja = 0;
+    int altohoja = 0;
 };

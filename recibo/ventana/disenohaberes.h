@@ -1,0 +1,213 @@
+#pragma once
+// The receipt window as designed: every place and size in twips, every fixed
+// text once. haberes.cpp builds the window from these tables alone.
+#include <QRgb>
+#include <Qt>
+
+namespace disenohaberes {
+
+struct caja {
+    int x, y, ancho, alto;
+};
+
+// The window itself: client area and its place on the screen.
+inline constexpr const char* titulo = "Haberes";
+inline constexpr caja ventana{60, 345, 11880, 8595};
+inline constexpr QRgb cian = 0x00FFFF;
+inline constexpr QRgb blanco = 0xFFFFFF;
+inline constexpr double puntosbase = 8.25;
+inline constexpr double puntosgrandes = 9.75;
+
+// The sheet. Its top follows the scroll value: `arribaenvalorcero` minus it.
+inline constexpr const char* titulohoja = "Recibo de haberes";
+inline constexpr caja sosten{840, 0, 6840, 12000};
+inline constexpr int arribaenvalorcero = 100;
+
+// The scroll bar: its height is the window's outer height less `margenmovedor`.
+inline constexpr caja movedor{11520, 0, 345, 7605};
+inline constexpr int margenmovedor = 400;
+inline constexpr int valormaximo = 32767;
+inline constexpr int pasochico = 100;
+inline constexpr int pasogrande = 500;
+
+// The three buttons: coloured faces, 9.75-point bold captions.
+struct boton {
+    const char* nombre;
+    caja lugar;
+    QRgb cara;
+    const char* ayuda;
+};
+inline constexpr boton Volver{"Volver", {9870, 5040, 1215, 375}, 0xFFFFC0,
+                              "Permite cambiar los datos ingresados"};
+inline constexpr boton Imprimir{"Imprimir", {9870, 5565, 1215, 375}, 0xFFFF80,
+                                "Se imprime con fondo blanco."};
+inline constexpr boton Salir{"Salir", {9870, 6120, 1215, 375}, 0xFFFF00, ""};
+
+// The note beside the buttons, hidden while printing.
+inline constexpr caja Text1{9000, 6720, 2415, 285};
+inline constexpr const char* nota = "Se imprime en blanco y negro";
+
+// Side panel, right of the sheet: bordered labels and centred text boxes,
+// all in 9.75-point type.
+enum class tipo { rotulo, texto };
+enum class fondo { propio, blanco, resaltado };
+struct control {
+    const char* nombre;
+    tipo clase;
+    caja lugar;
+    fondo color;
+    Qt::Alignment alineacion;
+    const char* texto;  // fixed caption, or nullptr when the receipt fills it
+    bool depuntos;      // one of the six point controls
+};
+inline constexpr control panel[] = {
+    {"carsel", tipo::rotulo, {7665, 735, 3360, 300}, fondo::blanco, Qt::AlignLeft, nullptr, false},
+    {"Label11", tipo::rotulo, {7665, 1365, 1890, 300}, fondo::resaltado, Qt::AlignLeft, nullptr, false},
+    {"numcargo", tipo::texto, {7980, 1785, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, false},
+    {"Label12", tipo::rotulo, {7680, 2400, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Puntaje", false},
+    {"punbasicos", tipo::texto, {7980, 2835, 1275, 360}, fondo::blanco, Qt::AlignCenter, nullptr, false},
+    {"Label14", tipo::rotulo, {7665, 3465, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Prol jorn", true},
+    {"proljor", tipo::texto, {7980, 3885, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true},
+    {"Label20", tipo::rotulo, {7665, 4515, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Jorn Comp", true},
+    {"jorcom", tipo::texto, {7980, 4935, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true},
+    {"Label21", tipo::rotulo, {7665, 5565, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Tarea dif", true},
+    {"tardif", tipo::texto, {7980, 5985, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true},
+};
+
+// Watermark words in the window's left margin, shown only while printing.
+struct marca {
+    const char* nombre;
+    int y;
+    QRgb color;
+};
+inline constexpr int marcax = 120;
+inline constexpr int marcaancho = 615;
+inline constexpr int marcaalto = 255;
+inline constexpr const char* marcatexto = "ULDEP";
+inline constexpr marca marcas[] = {
+    {"Text3", 360, 0xE0E0E0}, {"Text2", 840, 0xC0C0C0}, {"Text5", 1320, 0x808080},
+    {"Text4", 1800, 0x404040}, {"Text7", 2280, 0xE0E0E0}, {"Text9", 2760, 0xC0C0C0},
+    {"Text6", 3240, 0x808080}, {"Text8", 3720, 0x404040},
+};
+
+// Sheet header: caption, teacher's name and the line under them.
+struct rotulo {
+    const char* nombre;
+    caja lugar;
+    Qt::Alignment alineacion;
+    const char* texto;
+};
+inline constexpr rotulo Label18{"Label18", {525, 210, 2295, 375}, Qt::AlignRight, "Recibo de sueldos de:"};
+inline constexpr rotulo docente{"docente", {3030, 210, 3135, 375}, Qt::AlignLeft, nullptr};
+
+struct linea {
+    const char* nombre;
+    int desde, hasta;  // x
+    int y;
+};
+inline constexpr linea Line4{"Line4", 300, 6570, 735};
+
+// Grid: 27 rows, row i with its top at primerafila + paso * i.
+inline constexpr int filas = 27;
+inline constexpr int primerafila = 735;
+inline constexpr int paso = 315;
+inline constexpr int lineaizquierda = 300;
+inline constexpr int lineaderecha = 6570;
+
+enum class columna { codigo, cantidad, descripcion, haber, descuento };
+
+// One cell of a row. A cell sized to its text keeps `derecha` as its right
+// edge and extends leftward as far as its text needs.
+struct celda {
+    int izquierda = 0;
+    int ancho = 0;
+    int alto = 0;
+    int derecha = 0;
+    bool atexto = false;
+    int bajar = 0;  // top below the row's top
+    bool borde = false;
+    Qt::Alignment alineacion = Qt::AlignRight;
+    double puntos = puntosbase;
+};
+inline constexpr celda celdacodigo{.izquierda = 510, .ancho = 495, .alto = 300};
+inline constexpr celda celdacantidad{.izquierda = 1140, .ancho = 495, .alto = 300};
+inline constexpr celda celdadescripcion{.izquierda = 1770, .ancho = 2355, .alto = 300,
+                                        .alineacion = Qt::AlignLeft};
+inline constexpr celda celdahaber{.alto = 240, .derecha = 5250, .atexto = true,
+                                  .puntos = puntosgrandes};
+inline constexpr celda celdadescuento{.alto = 240, .derecha = 6450, .atexto = true,
+                                      .puntos = puntosgrandes};
+
+// Departures from the row rule, applied in this order over the cell above.
+struct desvio {
+    int desde, hasta;
+    columna cual;
+    int bajar = 0;         // replaces the cell's offset when not 0
+    int izquierda = 0;     // new left edge when not 0
+    int cajadesde = 0;     // fixed box from this x to the cell's right edge
+    int cajahasta = 0;
+    int alto = 0;          // new height when not 0
+    bool borde = false;
+};
+inline constexpr desvio desvios[] = {
+    {.desde = 0, .hasta = 0, .cual = columna::haber, .bajar = -15},
+    {.desde = 0, .hasta = 11, .cual = columna::descuento, .bajar = 105},
+    {.desde = 21, .hasta = 23, .cual = columna::haber, .cajadesde = 4245, .cajahasta = 5250, .alto = 300},
+    {.desde = 21, .hasta = 24, .cual = columna::descuento, .alto = 300, .borde = true},
+    {.desde = 23, .hasta = 23, .cual = columna::cantidad, .izquierda = 1155},
+    {.desde = 24, .hasta = 24, .cual = columna::haber, .alto = 300, .borde = true},
+    {.desde = 24, .hasta = 26, .cual = columna::codigo, .borde = true},
+    {.desde = 24, .hasta = 26, .cual = columna::cantidad, .borde = true},
+    {.desde = 24, .hasta = 26, .cual = columna::descripcion, .borde = true},
+    {.desde = 25, .hasta = 26, .cual = columna::haber, .cajadesde = 4245, .cajahasta = 5250, .alto = 300, .borde = true},
+    {.desde = 25, .hasta = 26, .cual = columna::descuento, .cajadesde = 5445, .cajahasta = 6450, .alto = 300, .borde = true},
+};
+
+// Column lines: fixed upper ends, lower ends at the bottom of the totals block.
+struct lineacolumna {
+    const char* nombre;
+    int x;
+    int arriba;
+};
+inline constexpr lineacolumna columnas[] = {
+    {"Line3_1", 300, 735}, {"Line7", 1035, 735}, {"Line5", 1665, 720},
+    {"Line2", 4185, 735},  {"Line1", 5340, 720}, {"Line3_0", 6570, 735},
+};
+
+// Totals block: each y is paso * usados plus the constant given.
+struct lineatotal {
+    const char* nombre;
+    int y;
+    int grosor;  // pixels
+};
+inline constexpr lineatotal lineastotales[] = {
+    {"Line6", 1050, 3}, {"Line15", 1550, 1}, {"Line16", 1950, 1}, {"Line17", 2350, 1},
+};
+inline constexpr int piecolumnas = 2350;
+
+struct rotulototal {
+    const char* nombre;
+    const char* texto;
+    int ancho;
+    int y;
+};
+inline constexpr int rotulototalx = 1770;
+inline constexpr int rotulototalalto = 330;
+inline constexpr rotulototal rotulostotales[] = {
+    {"Label15", "Total Haberes", 1600, 1250},
+    {"Label16", "Total descuentos", 1605, 1650},
+    {"Label17", "Liquido a pagar", 1605, 2050},
+};
+
+// The three totals, sized to their text, bold.
+struct total {
+    const char* nombre;
+    int derecha;
+    int y;
+};
+inline constexpr int totalalto = 240;
+inline constexpr total thaberes{"thaberes", 5355, 1250};
+inline constexpr total tdescuentos{"tdescuentos", 6475, 1650};
+inline constexpr total liquido{"liquido", 6475, 2050};
+
+}  // namespace disenohaberes
