@@ -1,0 +1,59 @@
+// One slip per line: read the facts, calculate, build the receipt, write it.
+#include "liquidarlinea.h"
+
+#include <nlohmann/json.hpp>
+
+#include "calcular.h"
+#include "entrada.h"
+#include "recibo.h"
+#include "salida.h"
+
+namespace haberes {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::string_view campoerror = "error";
+
+// Names are written as UTF-8, not escaped; a byte that is not UTF-8 (it cannot
+// come from a parsed line) would be replaced rather than stop the tool.
+std::string texto(const nlohmann::ordered_json& objeto) {
+    return objeto.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string fallo(const std::string& mensaje, bool& ok) {
+    ok = false;
+    return texto(nlohmann::ordered_json{{campoerror, mensaje}});
+}
+
+}  // namespace
+
+std::string liquidarlinea(std::string_view linea, char separador, bool& ok) {
+    json objeto;
+    try {
+        objeto = json::parse(linea);
+    } catch (const json::parse_error& e) {
+        return fallo("la línea no es JSON válido (error cerca del carácter " +
+                         std::to_string(e.byte) + ")",
+                     ok);
+    }
+    if (!objeto.is_object()) return fallo("la línea debe ser un objeto JSON {...}", ok);
+    try {
+        const datosdocente datos = leerdatos(objeto, separador);
+        if (datos.categoria == categoria::ninguna)
+            return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
+        const liquidacion liq = calcular(datos, separador);
+        const recibo hecho = armarrecibo(datos, liq, separador);
+        ok = true;
+        return texto(nlohmann::ordered_json{
+            {"liquidacion", escribirliquidacion(liq)},
+            {"recibo", escribirrecibo(hecho)},
+        });
+    } catch (const errorcampo& e) {
+        return fallo(e.what(), ok);
+    } catch (const errorentrada& e) {
+        return fallo(e.what(), ok);
+    }
+}
+
+}  // namespace haberes

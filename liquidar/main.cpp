@@ -1,0 +1,143 @@
+// liquidar-haberes: pay slips from JSON lines on standard input, one JSON line
+// per slip on standard output.
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "liquidarlinea.h"
+#include "separador.h"
+
+namespace {
+
+constexpr int salidacorrecta = 0;
+constexpr int salidaconerrores = 1;
+constexpr int salidamalusada = 2;
+
+constexpr std::string_view uso = "Uso: liquidar-haberes [--separador ,|.]\n";
+constexpr std::string_view ayuda = R"(
+Lee de la entrada estándar los datos de un recibo de haberes por línea, como un
+objeto JSON, y escribe en la salida estándar una línea JSON por cada uno con la
+liquidación y el recibo. Las líneas en blanco se saltean.
+
+Opciones:
+  --separador ,   los números se teclean y el recibo se escribe con coma decimal
+  --separador .   ... con punto decimal
+  --help          muestra esta ayuda
+Sin --separador se usa el de la configuración regional indicada por LC_ALL,
+LC_NUMERIC o LANG (la primera definida): "es_AR.UTF-8" da la coma.
+
+Campos de entrada (todos optativos salvo "categoria"):
+  "Docente"            apellido y nombre, texto
+  "categoria"          "cargo", "horasmedio" o "horassup"
+  "codigo"             código del catálogo de cargos, texto ("604"); completa
+                       codigocargo, cargox, puntosbasicos, punbas, proljor,
+                       jorcom y tardif, salvo los que se den explícitamente
+  "codigocargo", "cargox", "puntosbasicos"                  textos
+  "punbas", "jorcom", "proljor", "tardif"                   puntos, textos
+  "numerohorasmed", "numerohorassup", "numhorascod06",
+  "numhorasincen", "numhorascod113", "dinasist"             horas y días, textos
+  "cantkm", "cantidadhijos", "cantidadhijosdisc"            cantidades, textos
+  "antig"              porcentaje de antigüedad, número: 0, 10, 15, 30, 40, 50,
+                       60, 70, 80, 100, 110 o 120
+  "porcantig"          el porcentaje como se muestra; si falta, "<antig> %"
+  "zona"               número de -1 (ninguna) a 4
+  "opincentivo", "transporte", "hijos", "hijosdisc", "conyuge", "Iosper",
+  "Osplad", "APORTEJUB", "Ley4035", "ULDEP", "cajacomp", "Seguro3011"
+                       marcas, true o false
+Los números van como texto, tal como se teclean: "punbas": "3146",
+"numerohorasmed": "7,5" (con coma si el separador es la coma). Un campo que
+falta vale lo que muestran las ventanas al empezar: "0" en cantidades, horas y
+días, "opincentivo" marcado y las demás marcas sin marcar, sin zona ni
+antigüedad, los datos del cargo vacíos.
+
+Salida por línea:
+  {"liquidacion": {...}, "recibo": {...}}  los importes de la liquidación con
+                                           punto decimal; el recibo con sus textos
+  {"error": "..."}                         la línea no se pudo liquidar: JSON no
+                                           válido, un campo de tipo equivocado o
+                                           desconocido, un código o una categoría
+                                           que no existen, un número ilegible
+
+Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error,
+2 si la línea de órdenes es incorrecta.
+)";
+
+constexpr std::string_view opcionayuda = "--help";
+constexpr std::string_view opcionseparador = "--separador";
+
+struct opciones {
+    bool ayuda = false;
+    std::optional<char> separador;
+};
+
+std::optional<char> separadorvalido(std::string_view valor) {
+    if (valor == ",") return ',';
+    if (valor == ".") return '.';
+    return std::nullopt;
+}
+
+// Accepts "--separador ," and "--separador=,"; nullopt for anything else.
+std::optional<opciones> leeropciones(int argc, char** argv) {
+    opciones leidas;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argumento = argv[i];
+        const std::string conigual = std::string(opcionseparador) + "=";
+        if (argumento == opcionayuda || argumento == "-h") {
+            leidas.ayuda = true;
+        } else if (argumento == opcionseparador && i + 1 < argc) {
+            leidas.separador = separadorvalido(argv[++i]);
+            if (!leidas.separador) return std::nullopt;
+        } else if (argumento.starts_with(conigual)) {
+            leidas.separador = separadorvalido(argumento.substr(conigual.size()));
+            if (!leidas.separador) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return leidas;
+}
+
+bool enblanco(std::string_view linea) {
+    return linea.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// One output line per input line; the output is flushed whenever no more
+// input is waiting, so a program feeding lines one at a time gets each answer.
+int liquidartodo(char separador) {
+    bool todasbien = true;
+    std::string linea;
+    while (std::getline(std::cin, linea)) {
+        if (enblanco(linea)) continue;
+        bool ok = false;
+        std::cout << haberes::liquidarlinea(linea, separador, ok) << '\n';
+        todasbien = todasbien && ok;
+        if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "liquidar-haberes: no se pudo escribir la salida\n";
+        return salidaconerrores;
+    }
+    return todasbien ? salidacorrecta : salidaconerrores;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::optional<opciones> leidas = leeropciones(argc, argv);
+    if (!leidas) {
+        std::cerr << "liquidar-haberes: línea de órdenes incorrecta\n"
+                  << uso << "Más datos con --help.\n";
+        return salidamalusada;
+    }
+    if (leidas->ayuda) {
+        std::cout << uso << ayuda;
+        return salidacorrecta;
+    }
+    const char separador = leidas->separador.value_or(haberes::separadordelentorno(
+        std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
+    return liquidartodo(separador);
+}

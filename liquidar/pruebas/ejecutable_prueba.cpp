@@ -1,0 +1,120 @@
+// liquidar-haberes run from a shell, as a user would: standard input, standard
+// output, options, environment and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+struct resultado {
+    int estado = -1;
+    std::vector<std::string> lineas;
+    std::string salida;
+};
+
+// Runs `prefijo liquidar-haberes argumentos < entrada` through the shell.
+resultado ejecutar(const std::string& argumentos, const std::string& entrada,
+                   const std::string& prefijo = "") {
+    char plantilla[] = "/tmp/liquidar-entrada-XXXXXX";
+    const int descriptor = mkstemp(plantilla);
+    EXPECT_GE(descriptor, 0);
+    close(descriptor);
+    std::ofstream(plantilla) << entrada;
+    const std::string orden = prefijo + " '" LIQUIDAR_HABERES "' " + argumentos + " < " +
+                              plantilla + " 2>/dev/null";
+    resultado hecho;
+    FILE* tubo = popen(orden.c_str(), "r");
+    EXPECT_NE(tubo, nullptr) << orden;
+    if (tubo == nullptr) return hecho;
+    char bloque[4096];
+    for (std::size_t leidos; (leidos = fread(bloque, 1, sizeof bloque, tubo)) > 0;)
+        hecho.salida.append(bloque, leidos);
+    const int estado = pclose(tubo);
+    hecho.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    std::remove(plantilla);
+    std::istringstream partes(hecho.salida);
+    for (std::string linea; std::getline(partes, linea);) hecho.lineas.push_back(linea);
+    return hecho;
+}
+
+const std::string ejemploA =
+    R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"porcantig":"30 %",)"
+    R"("zona":2,"Iosper":true,"APORTEJUB":true,"ULDEP":true})";
+
+TEST(LiquidarHaberes, EjemploAConComa) {
+    const resultado r = ejecutar("--separador ,", ejemploA + "\n");
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    ASSERT_EQ(r.lineas.size(), 1u) << r.salida;
+    const json recibo = json::parse(r.lineas[0])["recibo"];
+    EXPECT_EQ(recibo["usados"], 11);
+    EXPECT_EQ(recibo["renglones"].size(), 11u);
+    EXPECT_EQ(recibo["thaberes"], "$ 3042,6741");
+    EXPECT_EQ(recibo["tdescuentos"], "$ 597,0616");
+    EXPECT_EQ(recibo["liquido"], "$ 2445,6125");
+}
+
+// A bad line gives its error and the tool goes on; blank lines are skipped.
+TEST(LiquidarHaberes, LineasMalasNoDetienenLasSiguientes) {
+    const std::string entrada = "no es JSON\n"
+                                R"({"categoria":"cargo","punbas":3146})" "\n"
+                                "\n"
+                                R"({"categoria":"cargo","codigo":"000"})" "\n"
+                                R"({"categoria":"horasmedio","numerohorasmed":"7.5"})" "\n" +
+                                ejemploA + "\n" +
+                                R"({"categoria":"horasmedio","numerohorasmed":"7,5"})";
+    const resultado r = ejecutar("--separador ,", entrada);
+    EXPECT_EQ(r.estado, 1) << r.salida;
+    ASSERT_EQ(r.lineas.size(), 6u) << r.salida;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const json linea = json::parse(r.lineas[i], nullptr, false);
+        EXPECT_TRUE(linea.is_object() && linea.contains("error")) << "línea " << i << ": " << r.lineas[i];
+    }
+    EXPECT_EQ(json::parse(r.lineas[4])["recibo"]["liquido"], "$ 2445,6125");
+    EXPECT_EQ(json::parse(r.lineas[5])["recibo"]["punbasicos"], "485,25");
+}
+
+TEST(LiquidarHaberes, TodasBienSaleConCero) {
+    const resultado r = ejecutar("--separador=.", ejemploA + "\n" + ejemploA + "\n");
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    ASSERT_EQ(r.lineas.size(), 2u);
+    EXPECT_EQ(json::parse(r.lineas[1])["recibo"]["thaberes"], "$ 3042.6741");
+}
+
+// Without --separador the locale named in the environment decides.
+TEST(LiquidarHaberes, SeparadorDelEntorno) {
+    const std::string horas = R"({"categoria":"horasmedio","numerohorasmed":"7,5"})" "\n";
+    const resultado argentina = ejecutar("", horas, "env -u LC_NUMERIC LANG=C LC_ALL=es_AR.UTF-8");
+    EXPECT_EQ(argentina.estado, 0) << argentina.salida;
+    const resultado c = ejecutar("", horas, "env -u LC_ALL -u LC_NUMERIC LANG=C");
+    EXPECT_EQ(c.estado, 1) << c.salida;
+    const resultado opcion = ejecutar("--separador ,", horas, "env LC_ALL=C");
+    EXPECT_EQ(opcion.estado, 0) << opcion.salida;
+}
+
+TEST(LiquidarHaberes, AyudaEnCastellano) {
+    const resultado r = ejecutar("--help", "");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_NE(r.salida.find("Uso: liquidar-haberes"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("--separador"), std::string::npos);
+    EXPECT_NE(r.salida.find("Estado de salida"), std::string::npos);
+}
+
+TEST(LiquidarHaberes, OrdenIncorrectaSaleConDos) {
+    for (const std::string argumentos :
+         {"--separador ';'", "--separador", "--separador=", "--otra", "datos.json", "-s ,"}) {
+        const resultado r = ejecutar(argumentos, ejemploA + "\n");
+        EXPECT_EQ(r.estado, 2) << "argumentos: " << argumentos;
+        EXPECT_EQ(r.salida, "") << "argumentos: " << argumentos;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// One line of liquidar-haberes: facts in, slip or error out.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "liquidarlinea.h"
+
+namespace haberes {
+namespace {
+
+using json = nlohmann::json;
+
+const std::string ejemploA =
+    R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"porcantig":"30 %",)"
+    R"("zona":2,"Iosper":true,"APORTEJUB":true,"ULDEP":true})";
+
+// Runs one line that must succeed and returns its parsed output.
+json liquidarbien(const std::string& linea, char separador) {
+    bool ok = false;
+    const std::string salida = liquidarlinea(linea, separador, ok);
+    EXPECT_TRUE(ok) << "línea: " << linea << "\nsalida: " << salida;
+    return json::parse(salida);
+}
+
+std::vector<std::string> codigos(const json& salida) {
+    std::vector<std::string> lista;
+    for (const json& fila : salida["recibo"]["renglones"]) lista.push_back(fila["cod"]);
+    return lista;
+}
+
+const json& renglon(const json& salida, const std::string& cod) {
+    for (const json& fila : salida["recibo"]["renglones"])
+        if (fila["cod"] == cod) return fila;
+    static const json ninguno;
+    ADD_FAILURE() << "no row " << cod;
+    return ninguno;
+}
+
+TEST(LiquidarLinea, EjemploA) {
+    const json salida = liquidarbien(ejemploA, ',');
+    const json& liq = salida["liquidacion"];
+    EXPECT_EQ(liq["asignacion"], "1557.27");
+    EXPECT_EQ(liq["antiguedad"], "467.181");
+    EXPECT_EQ(liq["zonapct"], 40);
+    EXPECT_EQ(liq["zonaimporte"], "622.908");
+    EXPECT_EQ(liq["plusproductividad"], "185.3151");
+    EXPECT_EQ(liq["remunerativo"], "2832.6741");
+    EXPECT_EQ(liq["adicminimo"], "0");
+    EXPECT_EQ(liq["conminimo"], false);
+    EXPECT_EQ(liq["puntoshoras"], 0);
+    EXPECT_EQ(liq["totalhaberes"], "3042.6741");
+    EXPECT_EQ(liq["liquido"], "2445.6125");
+    const json& rec = salida["recibo"];
+    EXPECT_EQ(codigos(salida), (std::vector<std::string>{"001", "010", "078", "006", "014", "084",
+                                                         "113", "188", "505", "502", "332"}));
+    EXPECT_EQ(rec["usados"], 11);
+    EXPECT_EQ(rec["renglones"][0],
+              json({{"cod", "001"}, {"cantidad", "1"}, {"descripcion", "Asign. de la categoría"},
+                    {"haber", "$1557,27"}, {"descuento", nullptr}}));
+    EXPECT_EQ(renglon(salida, "332")["descuento"], "$ 58,8535");
+    EXPECT_EQ(renglon(salida, "332")["haber"], nullptr);
+    EXPECT_EQ(rec["docente"], "Perez Ana");
+    EXPECT_EQ(rec["titulonumcargo"], "Código del cargo");
+    EXPECT_EQ(rec["numcargo"], "604");
+    EXPECT_EQ(rec["punbasicos"], "3146");
+    EXPECT_EQ(rec["carsel"], " ASESOR PEDAGOGICO");
+    EXPECT_EQ(rec["muestrapuntos"], true);
+    EXPECT_EQ(rec["thaberes"], "$ 3042,6741");
+    EXPECT_EQ(rec["tdescuentos"], "$ 597,0616");
+    EXPECT_EQ(rec["liquido"], "$ 2445,6125");
+}
+
+// The minimum supplement, children and spouse; every field given as typed.
+TEST(LiquidarLinea, EjemploBConCamposExplicitos) {
+    const json salida = liquidarbien(
+        R"({"categoria":"cargo","codigocargo":"750","cargox":" BIBLIOTECARIO","puntosbasicos":"971",)"
+        R"("punbas":"971","jorcom":"0","proljor":"0","tardif":"0","hijos":true,"cantidadhijos":"2",)"
+        R"("conyuge":true,"Iosper":true,"APORTEJUB":true})",
+        ',');
+    EXPECT_EQ(salida["liquidacion"]["adicminimo"], "416.5107");
+    EXPECT_EQ(salida["liquidacion"]["conminimo"], true);
+    EXPECT_EQ(salida["recibo"]["thaberes"], "$ 1391,4009");
+    EXPECT_EQ(salida["recibo"]["liquido"], "$ 1277,4218");
+    EXPECT_EQ(codigos(salida), (std::vector<std::string>{"001", "006", "014", "084", "113", "188",
+                                                         "172", "1001", "1010", "505", "502"}));
+    EXPECT_EQ(renglon(salida, "1001")["cantidad"], "2");
+    EXPECT_EQ(renglon(salida, "1010")["cantidad"], nullptr);
+    EXPECT_EQ(renglon(salida, "1010")["haber"], "$ 15");
+}
+
+TEST(LiquidarLinea, HorasPorElSeparadorRegional) {
+    const json coma =
+        liquidarbien(R"({"categoria":"horasmedio","numerohorasmed":"7,5"})", ',');
+    EXPECT_EQ(coma["liquidacion"]["puntoshoras"], 485.25);
+    EXPECT_EQ(coma["recibo"]["punbasicos"], "485,25");
+    EXPECT_EQ(coma["recibo"]["numcargo"], "7,5");
+    EXPECT_EQ(coma["recibo"]["carsel"], "Horas de nivel medio");
+    EXPECT_EQ(coma["recibo"]["muestrapuntos"], false);
+    const json punto = liquidarbien(R"({"categoria":"horasmedio","numerohorasmed":"7.5"})", '.');
+    EXPECT_EQ(punto["recibo"]["punbasicos"], "485.25");
+    EXPECT_EQ(punto["liquidacion"]["asignacion"], coma["liquidacion"]["asignacion"]);
+}
+
+// "codigo" fills the position as the dialog does; an explicit field wins, and
+// the seniority percent text follows "antig" unless given.
+TEST(LiquidarLinea, CodigoYCamposQueLoCompletan) {
+    const json conpuntos = liquidarbien(
+        R"({"categoria":"cargo","codigo":"604","punbas":"1000","antig":120,"opincentivo":false})",
+        ',');
+    EXPECT_EQ(conpuntos["liquidacion"]["asignacion"], "495");
+    EXPECT_EQ(conpuntos["recibo"]["punbasicos"], "3146");
+    EXPECT_EQ(renglon(conpuntos, "010")["cantidad"], "120 %");
+    EXPECT_EQ(codigos(conpuntos),
+              (std::vector<std::string>{"001", "010", "006", "014", "113", "188", "172"}));
+    // Entry 114: 971 points and 620 prolongación de jornada points.
+    const json jornada = liquidarbien(R"({"categoria":"cargo","codigo":"664"})", ',');
+    EXPECT_NE(jornada["liquidacion"]["prolongacion"], "0");
+    EXPECT_EQ(renglon(jornada, "052")["descripcion"], "Prol. de Jornada");
+    EXPECT_EQ(jornada["recibo"]["carsel"], " JEFE DPTO. EDUCACION FISICA (transformado) 971 + 620");
+}
+
+// Names reach the output as UTF-8; the tab and quotes of entry 291 are escaped
+// by the JSON writer and survive the round trip.
+TEST(LiquidarLinea, NombresDelCatalogoIntactos) {
+    bool ok = false;
+    const std::string comillas = liquidarlinea(R"({"categoria":"cargo","codigo":"795"})", ',', ok);
+    ASSERT_TRUE(ok) << comillas;
+    EXPECT_EQ(comillas.find('\t'), std::string::npos) << comillas;
+    EXPECT_EQ(json::parse(comillas)["recibo"]["carsel"],
+              "\" VICEDIRECTOR DPTO APLICACION DE 2DA CATEGORIA\t\"");
+    const std::string acento = liquidarlinea(R"({"categoria":"cargo","codigo":"978"})", ',', ok);
+    ASSERT_TRUE(ok) << acento;
+    EXPECT_NE(acento.find(" DIRECTOR DPTO APLICACIÓN L. V."), std::string::npos) << acento;
+}
+
+// Every bad line gives {"error": ...} naming the field and what is wrong.
+TEST(LiquidarLinea, LineasConError) {
+    struct caso {
+        std::string linea;
+        char separador;
+        std::vector<std::string> mensaje;  // parts the message must hold
+    };
+    const caso casos[] = {
+        {"esto no es JSON", ',', {"no es JSON"}},
+        {R"({"categoria":"cargo","codigo":"604")", ',', {"no es JSON"}},
+        {"[1, 2]", ',', {"objeto"}},
+        {R"({"codigo":"604"})", ',', {"«categoria»"}},
+        {R"({"categoria":"cargos","codigo":"604"})", ',', {"«categoria»", "«cargos»"}},
+        {R"({"categoria":"cargo","codigo":"123"})", ',', {"«codigo»", "«123»"}},
+        {R"({"categoria":"cargo","codigo":604})", ',', {"«codigo»", "texto"}},
+        {R"({"categoria":"cargo","punbas":3146})", ',', {"«punbas»", "texto"}},
+        {R"({"categoria":"cargo","punbas":"tres mil"})", ',', {"«punbas»", "entero"}},
+        {R"({"categoria":"horasmedio","numerohorasmed":"7.5"})", ',',
+         {"«numerohorasmed»", "«7.5»", "«,»"}},
+        {R"({"categoria":"horasmedio","numerohorasmed":"7,5"})", '.', {"«numerohorasmed»"}},
+        {R"({"categoria":"cargo","codigo":"604","hijos":true,"cantidadhijos":"300"})", ',',
+         {"«cantidadhijos»", "255"}},
+        {R"({"categoria":"cargo","codigo":"604","antig":25})", ',', {"«antig»"}},
+        {R"({"categoria":"cargo","codigo":"604","antig":"30"})", ',', {"«antig»", "entero"}},
+        {R"({"categoria":"cargo","codigo":"604","antig":4294967326})", ',', {"«antig»"}},
+        {R"({"categoria":"cargo","codigo":"604","zona":5})", ',', {"«zona»"}},
+        {R"({"categoria":"cargo","codigo":"604","zona":18446744073709551615})", ',', {"«zona»"}},
+        {R"({"categoria":"cargo","codigo":"604","zona":2.0})", ',', {"«zona»"}},
+        {R"({"categoria":"cargo","codigo":"604","Iosper":1})", ',', {"«Iosper»", "true"}},
+        {R"({"categoria":"cargo","codigo":"604","iosper":true})", ',', {"«iosper»", "desconocido"}},
+        {R"({"categoria":"cargo","codigo":"604","Docente":null})", ',', {"«Docente»"}},
+    };
+    for (const caso& c : casos) {
+        bool ok = true;
+        const std::string salida = liquidarlinea(c.linea, c.separador, ok);
+        EXPECT_FALSE(ok) << "línea: " << c.linea;
+        const json leida = json::parse(salida, nullptr, false);
+        ASSERT_TRUE(leida.is_object() && leida.size() == 1 && leida.contains("error") &&
+                    leida["error"].is_string())
+            << "línea: " << c.linea << "\nsalida: " << salida;
+        const std::string mensaje = leida["error"];
+        for (const std::string& parte : c.mensaje)
+            EXPECT_NE(mensaje.find(parte), std::string::npos)
+                << "línea: " << c.linea << "\nmensaje: " << mensaje << "\nfalta: " << parte;
+    }
+}
+
+// A position chosen without its points cannot be calculated: the calculation's
+// own message is passed on.
+TEST(LiquidarLinea, ErrorDelCalculo) {
+    bool ok = true;
+    const json salida = json::parse(liquidarlinea(R"({"categoria":"cargo"})", ',', ok));
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(salida.contains("error")) << salida.dump();
+    EXPECT_FALSE(salida["error"].get<std::string>().empty());
+}
+
+}  // namespace
+}  // namespace haberes
