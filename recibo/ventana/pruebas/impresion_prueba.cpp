@@ -1,0 +1,141 @@
+// "Imprimir" for real: against the private CUPS scheduler started by CTest
+// (queue "prueba" writes a PDF file, queue "rechaza" refuses every job), and
+// with no scheduler at all. Each case runs as its own CTest test with its own
+// CUPS_SERVER and PRINTER.
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "haberes.h"
+#include "impresion.h"
+#include "recibosdeprueba.h"
+
+namespace {
+
+constexpr int esperamaxima = 60000;  // ms for CUPS to finish a job
+
+QString correr(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(esperamaxima)) return {};
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+template <typename T = QWidget>
+T* control(QWidget* ventana, const QString& nombre) {
+    T* c = ventana->findChild<T*>(nombre);
+    if (!c) qFatal("no existe el control %s", qPrintable(nombre));
+    return c;
+}
+
+QMessageBox* aviso(QWidget* ventana) { return ventana->findChild<QMessageBox*>("avisoimpresion"); }
+
+}  // namespace
+
+class PruebaImpresion : public QObject {
+    Q_OBJECT
+
+    QPointer<Haberes> ventana;
+    QTemporaryDir carpeta;
+
+    Haberes* mostrada() {
+        ventana = new Haberes;
+        ventana->mostrarrecibo(recibosdeprueba::decargo(8, {6, 7}));
+        QTest::keyClick(control(ventana, "movedor"), Qt::Key_Down);
+        return ventana;
+    }
+
+    void imprimir() { QTest::mouseClick(control(ventana, "Imprimir"), Qt::LeftButton); }
+
+    // After "Imprimir" the window looks exactly as before it.
+    void verificarrestaurada() {
+        for (const char* c : {"Volver", "Imprimir", "Salir", "Text1"})
+            QVERIFY2(control(ventana, c)->isVisible(), c);
+        for (const char* c : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"})
+            QVERIFY2(control(ventana, c)->isHidden(), c);
+        QCOMPARE(ventana->palette().color(QPalette::Window), QColor(0x00FFFF));
+        QCOMPARE(control(ventana, "sosten")->palette().color(QPalette::Window), QColor(0x00FFFF));
+        QCOMPARE(control<QScrollBar>(ventana, "movedor")->value(), 100);
+        QVERIFY(ventana->isVisible());
+        QVERIFY(ventana->isEnabled());
+    }
+
+    // The printed image: one page, the receipt and the watermarks, no buttons.
+    void verificarpdf(const QString& ruta) {
+        const QString info = correr("pdfinfo", {ruta});
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(ruta + ":\n" + info));
+        const QString texto = correr("pdftotext", {"-layout", ruta, "-"});
+        for (const char* esperado : {"Recibo de haberes", "Docente de prueba", "Renglón 7", "ULDEP",
+                                     "Puntaje"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)),
+                     qPrintable(QStringLiteral("falta «%1» en %2:\n%3").arg(esperado, ruta, texto)));
+        for (const char* ausente : {"Volver", "Salir", "Se imprime en blanco y negro"})
+            QVERIFY2(!texto.contains(QString::fromUtf8(ausente)),
+                     qPrintable(QStringLiteral("sobra «%1» en %2").arg(ausente, ruta)));
+    }
+
+    // The failure is told without blocking, and the same image is saved as a
+    // PDF where the user says.
+    void verificarfalla(const QString& motivo) {
+        QMessageBox* mensaje = aviso(ventana);
+        QVERIFY2(mensaje, "no se avisó la falla");
+        QVERIFY(mensaje->isVisible());
+        QCOMPARE(mensaje->windowModality(), Qt::NonModal);
+        QVERIFY2(mensaje->text().contains(motivo), qPrintable(mensaje->text()));
+        const QString ruta = carpeta.filePath("guardado.pdf");
+        int preguntas = 0;
+        impresion::pedirarchivopdf = [&](QWidget*) {
+            ++preguntas;
+            return ruta;
+        };
+        QTest::mouseClick(mensaje->findChild<QPushButton*>("guardarpdf"), Qt::LeftButton);
+        QTRY_COMPARE(preguntas, 1);
+        QVERIFY2(QFileInfo(ruta).size() > 0, qPrintable(ruta));
+        verificarpdf(ruta);
+    }
+
+private slots:
+    void cleanup() { delete ventana; }
+
+    void imprimeEnLaCola() {
+        const QString salida = qEnvironmentVariable("HABERES_SALIDA_IMPRESION");
+        QVERIFY2(!salida.isEmpty(), "falta HABERES_SALIDA_IMPRESION (se corre desde CTest)");
+        QFile::remove(salida);
+        const QString antes = correr("lpstat", {"-W", "completed", "-o", "prueba"});
+        mostrada();
+        imprimir();
+        verificarrestaurada();
+        QVERIFY2(!aviso(ventana), qPrintable(aviso(ventana) ? aviso(ventana)->text() : QString()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            correr("lpstat", {"-W", "completed", "-o", "prueba"}).count('\n') > antes.count('\n'),
+            esperamaxima);
+        QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(salida));
+        verificarpdf(salida);
+    }
+
+    void colaQueRechaza() {
+        QCOMPARE(qEnvironmentVariable("PRINTER"), QStringLiteral("rechaza"));
+        mostrada();
+        imprimir();
+        verificarrestaurada();
+        verificarfalla(QStringLiteral("La impresora «rechaza» rechazó el trabajo"));
+    }
+
+    void sinImpresora() {
+        mostrada();
+        imprimir();
+        verificarrestaurada();
+        verificarfalla(QStringLiteral("No hay una impresora predeterminada"));
+        verificarrestaurada();
+    }
+};
+
+QTEST_MAIN(PruebaImpresion)
+#include "impresion_prueba.moc"
