@@ -65,13 +65,13 @@ json celda(const std::optional<std::string>& texto) {
 }
 
 json escribirrenglon(const renglon& fila) {
-    return json{
-        {"cod", fila.cod},
-        {"cantidad", celda(fila.cantidad)},
-        {"descripcion", fila.descripcion},
-        {"haber", celda(fila.haber)},
-        {"descuento", celda(fila.descuento)},
-    };
+    json salida = json::object();
+    salida["cod"] = fila.cod;
+    salida["cantidad"] = celda(fila.cantidad);
+    salida["descripcion"] = fila.descripcion;
+    salida["haber"] = celda(fila.haber);
+    salida["descuento"] = celda(fila.descuento);
+    return salida;
 }
 
 }  // namespace
@@ -87,21 +87,20 @@ json escribirliquidacion(const liquidacion& liq) {
 }
 
 json escribirrecibo(const recibo& hecho) {
-    json renglones = json::array();
+    json salida = json::object();
+    json& renglones = salida["renglones"] = json::array();
     for (int i = 0; i < hecho.usados; ++i) renglones.push_back(escribirrenglon(hecho.renglones[i]));
-    return json{
-        {"renglones", std::move(renglones)},
-        {"usados", hecho.usados},
-        {"docente", hecho.docente},
-        {"titulonumcargo", hecho.titulonumcargo},
-        {"numcargo", hecho.numcargo},
-        {"punbasicos", hecho.punbasicos},
-        {"carsel", hecho.carsel},
-        {"muestrapuntos", hecho.muestrapuntos},
-        {"thaberes", hecho.thaberes},
-        {"tdescuentos", hecho.tdescuentos},
-        {"liquido", hecho.liquido},
-    };
+    salida["usados"] = hecho.usados;
+    salida["docente"] = hecho.docente;
+    salida["titulonumcargo"] = hecho.titulonumcargo;
+    salida["numcargo"] = hecho.numcargo;
+    salida["punbasicos"] = hecho.punbasicos;
+    salida["carsel"] = hecho.carsel;
+    salida["muestrapuntos"] = hecho.muestrapuntos;
+    salida["thaberes"] = hecho.thaberes;
+    salida["tdescuentos"] = hecho.tdescuentos;
+    salida["liquido"] = hecho.liquido;
+    return salida;
 }
 
 }  // namespace haberes

@@ -79,18 +79,27 @@ std::string cantidadhoras(const datosdocente& datos, const std::string& texto, i
     return eshoras(datos) ? horastopadas(texto, tope, separador) : std::string();
 }
 
-void agregar(recibo& destino, renglon fila) {
-    if (destino.usados < filasrecibo) destino.renglones[destino.usados++] = std::move(fila);
+// The next free row of the grid, filled in place.
+renglon* siguiente(recibo& destino) {
+    return destino.usados < filasrecibo ? &destino.renglones[destino.usados++] : nullptr;
 }
 void agregarhaber(recibo& destino, std::string_view cod, std::optional<std::string> cantidad,
                   std::string_view descripcion, std::string monto) {
-    agregar(destino, {std::string(cod), std::move(cantidad), std::string(descripcion),
-                      std::move(monto), std::nullopt});
+    renglon* fila = siguiente(destino);
+    if (fila == nullptr) return;
+    fila->cod = cod;
+    fila->cantidad = std::move(cantidad);
+    fila->descripcion = descripcion;
+    fila->haber = std::move(monto);
 }
 void agregardescuento(recibo& destino, std::string_view cod, std::string cantidad,
                       std::string_view descripcion, std::string monto) {
-    agregar(destino, {std::string(cod), std::move(cantidad), std::string(descripcion),
-                      std::nullopt, std::move(monto)});
+    renglon* fila = siguiente(destino);
+    if (fila == nullptr) return;
+    fila->cod = cod;
+    fila->cantidad = std::move(cantidad);
+    fila->descripcion = descripcion;
+    fila->descuento = std::move(monto);
 }
 
 void asignacion(const datosdocente& datos, const liquidacion& liq, char separador,
