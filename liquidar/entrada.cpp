@@ -110,7 +110,7 @@ int enteroentre(const json& valor, std::string_view campo, int desde, int hasta,
     const bool dentro = valor.is_number_unsigned()
                             ? valor.get<std::uint64_t>() <= static_cast<std::uint64_t>(hasta)
                             : valor.get<std::int64_t>() >= desde && valor.get<std::int64_t>() <= hasta;
-    if (!dentro) fallar(campo, fuera);
+    if (!dentro) fallar(campo, std::string(fuera) + ", no " + valor.dump());
     return static_cast<int>(valor.get<std::int64_t>());
 }
 
@@ -179,7 +179,7 @@ void leerantig(const json& valor, datosdocente& datos) {
     const int percent = enteroentre(valor, campoantig, 0, bandasantiguedad.back(), bandas);
     if (std::find(bandasantiguedad.begin(), bandasantiguedad.end(), percent) ==
         bandasantiguedad.end())
-        fallar(campoantig, bandas);
+        fallar(campoantig, std::string(bandas) + ", no " + valor.dump());
     datos.antig = static_cast<std::uint8_t>(percent);
     datos.porcantig = std::to_string(percent) + std::string(porciento);
 }
