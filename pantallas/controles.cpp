@@ -1,0 +1,179 @@
+#include "controles.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace pantallas {
+
+namespace {
+
+constexpr const char* propiedadmedida = "medida";
+
+QColor color(int rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+QLabel* nuevaetiqueta(const control& c, QWidget* contenedor) {
+    auto* e = new QLabel(QString::fromUtf8(c.texto), contenedor);
+    e->setWordWrap(c.aspecto.tamano != medida::linea);
+    if (c.aspecto.enmarcado) {
+        e->setFrameStyle(QFrame::Box | QFrame::Plain);
+        e->setLineWidth(1);
+    }
+    e->setAlignment(c.aspecto.centrado ? Qt::AlignHCenter | Qt::AlignTop
+                                       : Qt::AlignLeft | Qt::AlignTop);
+    return e;
+}
+
+QLineEdit* nuevotexto(const control& c, QWidget* contenedor, bool fijo) {
+    auto* t = new QLineEdit(QString::fromUtf8(c.texto), contenedor);
+    t->setReadOnly(fijo);
+    t->setCursorPosition(0);
+    if (c.aspecto.centrado) t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+QPushButton* nuevoboton(const control& c, QWidget* contenedor, bool palanca) {
+    auto* b = new QPushButton(QString::fromUtf8(c.texto), contenedor);
+    b->setCheckable(palanca);
+    return b;
+}
+
+QPushButton* nuevaopcion(const control& c, QWidget* contenedor) {
+    auto* b = nuevoboton(c, contenedor, true);
+    QButtonGroup* grupo = grupode(contenedor);
+    if (!grupo) {
+        grupo = new QButtonGroup(contenedor);
+        grupo->setExclusive(true);
+    }
+    grupo->addButton(b);
+    return b;
+}
+
+QCheckBox* nuevacasilla(const control& c, QWidget* contenedor) {
+    auto* k = new QCheckBox(QString::fromUtf8(c.texto), contenedor);
+    k->setLayoutDirection(Qt::RightToLeft);
+    return k;
+}
+
+QComboBox* nuevocombo(const control& c, QWidget* contenedor) {
+    auto* k = new QComboBox(contenedor);
+    k->setEditable(true);
+    k->setInsertPolicy(QComboBox::NoInsert);
+    k->setDuplicatesEnabled(true);
+    k->setCompleter(nullptr);
+    k->setEditText(QString::fromUtf8(c.texto));
+    return k;
+}
+
+QFrame* nuevorectangulo(QWidget* contenedor) {
+    auto* r = new QFrame(contenedor);
+    r->setFrameStyle(QFrame::Box | QFrame::Plain);
+    r->setLineWidth(1);
+    return r;
+}
+
+QWidget* nuevo(const control& c, QWidget* contenedor) {
+    switch (c.tipo) {
+        case clase::etiqueta: return nuevaetiqueta(c, contenedor);
+        case clase::texto: return nuevotexto(c, contenedor, false);
+        case clase::textofijo: return nuevotexto(c, contenedor, true);
+        case clase::boton: return nuevoboton(c, contenedor, false);
+        case clase::palanca: return nuevoboton(c, contenedor, true);
+        case clase::opcion: return nuevaopcion(c, contenedor);
+        case clase::casilla: return nuevacasilla(c, contenedor);
+        case clase::combo: return nuevocombo(c, contenedor);
+        case clase::dibujo: return new lamina(contenedor);
+        case clase::rectangulo: return nuevorectangulo(contenedor);
+        case clase::marco: return new QGroupBox(QString::fromUtf8(c.texto), contenedor);
+    }
+    return nullptr;
+}
+
+bool escontenedor(clase tipo) { return tipo == clase::marco || tipo == clase::rectangulo; }
+
+void vestir(QWidget* w, const control& c) {
+    const vista& v = c.aspecto;
+    if (v.tipo.puntos > 0) w->setFont(aspecto::fuente(v.tipo.familia, v.tipo.puntos, v.tipo.negrita));
+    if (v.fondo != sincolor) {
+        if (escontenedor(c.tipo))
+            fondocontenedor(w, v.fondo);
+        else
+            aspecto::fondo(w, color(v.fondo));
+    }
+    if (v.tinta != sincolor) aspecto::colortexto(w, color(v.tinta));
+}
+
+}  // namespace
+
+void construir(QWidget* contenedor, std::span<const control> tabla) {
+    for (const control& c : tabla) {
+        QWidget* w = nuevo(c, contenedor);
+        w->setObjectName(QString::fromUtf8(c.nombre));
+        aspecto::colocar(w, c.x, c.y, c.ancho, c.alto);
+        vestir(w, c);
+        if (c.ayuda) w->setToolTip(QString::fromUtf8(c.ayuda));
+        w->setProperty(propiedadmedida, static_cast<int>(c.aspecto.tamano));
+        ajustar(w);
+        w->setVisible(c.estado == visible);
+    }
+}
+
+QButtonGroup* grupode(QWidget* contenedor) {
+    return contenedor->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void limpiar(QButtonGroup* grupo) {
+    grupo->setExclusive(false);
+    for (QAbstractButton* b : grupo->buttons()) b->setChecked(false);
+    grupo->setExclusive(true);
+}
+
+void limpiar(QAbstractButton* opcion) {
+    QButtonGroup* grupo = opcion->group();
+    if (grupo) grupo->setExclusive(false);
+    opcion->setChecked(false);
+    if (grupo) grupo->setExclusive(true);
+}
+
+void fondocontenedor(QWidget* contenedor, int rgb) {
+    QPalette p = contenedor->palette();
+    p.setColor(QPalette::Window, color(rgb));
+    contenedor->setPalette(p);
+    contenedor->setAutoFillBackground(true);
+}
+
+void ajustar(QWidget* etiqueta) {
+    auto* e = qobject_cast<QLabel*>(etiqueta);
+    if (!e) return;
+    switch (static_cast<medida>(e->property(propiedadmedida).toInt())) {
+        case medida::fija: break;
+        case medida::alto: e->resize(e->width(), e->heightForWidth(e->width())); break;
+        case medida::linea: e->resize(e->sizeHint()); break;
+    }
+}
+
+lamina::lamina(QWidget* padre) : QFrame(padre) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void lamina::ponerdibujo(const QPixmap& dibujo) {
+    dibujo_ = dibujo;
+    update();
+}
+
+void lamina::paintEvent(QPaintEvent* evento) {
+    QFrame::paintEvent(evento);
+    QPainter p(this);
+    p.setClipRect(contentsRect());
+    p.drawPixmap(contentsRect().topLeft(), dibujo_);
+}
+
+}  // namespace pantallas

@@ -1,0 +1,380 @@
+#include "ingreso.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <vector>
+
+#include "advertencia.h"
+#include "calcular.h"
+#include "dibujos.h"
+#include "errorseleccion.h"
+#include "haberes.h"
+#include "ingresotablas.h"
+#include "lectura.h"
+#include "regional.h"
+
+namespace pantallas {
+
+namespace t = tablasingreso;
+
+namespace {
+
+constexpr const char* titulodatonovalido = "Dato no válido";
+
+// Hour controls that "Cargo" hides and "Hs. N. Superior" and "Hs. N. Medio" show.
+constexpr const char* horascomunes[] = {"Label2", "Label7", "Label6", "numhorascod06",
+                                        "numhorasincen", "numhorascod113"};
+
+QString textode(const char* texto) { return QString::fromUtf8(texto); }
+
+}  // namespace
+
+ingreso::ingreso(QWidget* padre) : QWidget(padre) {
+    construirventana();
+    ordenarfoco();
+    conectar();
+}
+
+ingreso::~ingreso() { delete recibo_.data(); }
+
+void ingreso::abrir() {
+    showMaximized();
+    raise();
+    activateWindow();
+    control("Docente")->setFocus();
+}
+
+void ingreso::construirventana() {
+    setObjectName(QStringLiteral("ingreso"));
+    setWindowTitle(textode(t::titulo));
+    setFont(aspecto::fuente(t::letraventana.familia, t::letraventana.puntos));
+    fondocontenedor(this, t::fondo);
+    aspecto::colocar(this, t::x, t::y, t::ancho, t::alto);
+
+    construir(this, t::ventana);
+    construir(control("Frame2"), t::categoria);
+    construir(control("Frame3"), t::descuentos);
+    std::vector<pantallas::control> bandas;
+    for (const t::banda& b : t::bandas)
+        bandas.push_back({b.opcion, clase::opcion, b.leyenda, t::bandax, b.arriba, t::bandaancho,
+                          t::bandaalto, t::opcionbanda, b.porcentaje});
+    construir(control("Frame1"), bandas);
+    construir(control("Frame1"), t::antiguedad);
+    categorias_ = grupode(control("Frame2"));
+
+    auto* zona = findChild<QComboBox*>(QStringLiteral("zona"));
+    for (const char* entrada : t::zonas) zona->addItem(textode(entrada));
+    zona->setCurrentIndex(-1);
+    zona->setEditText(textode(t::textozona));
+
+    boton("opincentivo")->setChecked(true);
+    findChild<lamina*>(QStringLiteral("Picture1"))->ponerdibujo(dibujoingreso());
+    qobject_cast<QPushButton*>(control("Command1"))->setDefault(true);
+    control("Docente")->setFocus();
+}
+
+void ingreso::ordenarfoco() {
+    for (std::size_t i = 1; i < std::size(t::ordenfoco); ++i)
+        setTabOrder(control(t::ordenfoco[i - 1]), control(t::ordenfoco[i]));
+}
+
+void ingreso::conectar() {
+    for (int i = 0; i < static_cast<int>(t::bandas.size()); ++i)
+        connect(boton(t::bandas[i].opcion), &QAbstractButton::clicked, this,
+                [this, i] { alPulsarAntiguedad(i); });
+    connect(boton("hijos"), &QAbstractButton::clicked, this, &ingreso::alPulsarHijos);
+    connect(boton("hijosdisc"), &QAbstractButton::clicked, this, &ingreso::alPulsarHijosdisc);
+    connect(boton("inasist"), &QAbstractButton::clicked, this, &ingreso::alPulsarInasist);
+    connect(boton("transporte"), &QAbstractButton::clicked, this, &ingreso::alPulsarTransporte);
+    connect(boton("cargo"), &QAbstractButton::clicked, this, &ingreso::alPulsarCargo);
+    connect(boton("horasmedio"), &QAbstractButton::clicked, this, &ingreso::alPulsarHorasmedio);
+    connect(boton("horassup"), &QAbstractButton::clicked, this, &ingreso::alPulsarHorassup);
+    connect(boton("Command1"), &QAbstractButton::clicked, this, &ingreso::alPulsarCalcular);
+    connect(boton("Command2"), &QAbstractButton::clicked, this, &ingreso::alPulsarSalir);
+    for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
+}
+
+// The seniority bands: the option's percent goes into porcantig and antig.
+void ingreso::alPulsarAntiguedad(int banda) {
+    ponertexto("porcantig", textode(t::bandas[banda].porcentaje));
+    antig_ = t::bandas[banda].antig;
+}
+
+// Each of these check boxes owns a count box, which shows while it is set and
+// goes back to "0" when it is cleared.
+void ingreso::alPulsarHijos() {
+    if (marcado("hijos")) {
+        mostrar({"cantidadhijos"}, true);
+        return;
+    }
+    mostrar({"cantidadhijos"}, false);
+    ponertexto("cantidadhijos", textode(t::cero));
+}
+
+void ingreso::alPulsarHijosdisc() {
+    if (marcado("hijosdisc")) {
+        mostrar({"cantidadhijosdisc"}, true);
+        return;
+    }
+    mostrar({"cantidadhijosdisc"}, false);
+    ponertexto("cantidadhijosdisc", textode(t::cero));
+}
+
+void ingreso::alPulsarInasist() {
+    if (marcado("inasist")) {
+        mostrar({"dinasist"}, true);
+        return;
+    }
+    mostrar({"dinasist"}, false);
+    ponertexto("dinasist", textode(t::cero));
+}
+
+void ingreso::alPulsarTransporte() {
+    if (marcado("transporte")) {
+        mostrar({"mensajekm", "cantkm"}, true);
+        return;
+    }
+    mostrar({"cantkm", "mensajekm"}, false);
+    ponertexto("cantkm", textode(t::cero));
+}
+
+void ingreso::alPulsarCargo() {
+    advertencia* dialogo = dialogocargo();
+    dialogo->show();
+    if (!marcado("cargo")) return;
+    dialogo->abrir();
+    mostrar({"numerohorasmed", "Label3"}, false);
+    mostrar(horascomunes, false);
+    for (const char* caja : {"numhorascod06", "numhorasincen", "numhorascod113", "numerohorasmed"})
+        ponertexto(caja, textode(t::cero));
+    mostrar({"numerohorassup", "Label4"}, false);
+    ponertexto("numerohorassup", textode(t::cero));
+}
+
+void ingreso::alPulsarHorasmedio() {
+    if (!marcado("horasmedio")) return;
+    mostrar({"numerohorasmed", "Label3"}, true);
+    mostrar(horascomunes, true);
+    if (advertencia_) advertencia_->hide();
+    mostrar(t::resumencargo, false);
+    mostrar({"numerohorassup", "Label4"}, false);
+    ponertexto("numerohorassup", textode(t::cero));
+}
+
+void ingreso::alPulsarHorassup() {
+    if (!marcado("horassup")) return;
+    mostrar({"numerohorassup", "Label4"}, true);
+    mostrar(horascomunes, true);
+    if (advertencia_) advertencia_->hide();
+    ponertexto("numerohorasmed", textode(t::cero));
+    mostrar({"numerohorasmed", "Label3"}, false);
+    mostrar(t::resumencargo, false);
+}
+
+// "Calcular": without a category the error dialog opens and nothing is
+// calculated. An entry the calculation cannot read is reported by name and
+// nothing changes: neither the entries nor the receipt shown.
+void ingreso::alPulsarCalcular() {
+    const haberes::datosdocente datos = datosdeventana();
+    if (datos.categoria == haberes::categoria::ninguna) {
+        if (!error_) error_ = new error(this);
+        error_->abrir();
+        return;
+    }
+    const char separador = separadordecimal();
+    haberes::recibo r;
+    try {
+        r = haberes::armarrecibo(datos, haberes::calcular(datos, separador), separador);
+    } catch (const haberes::errorentrada& e) {
+        avisar(QString::fromUtf8(e.what()));
+        return;
+    }
+    ventanarecibo()->mostrarrecibo(r);
+    emit reciboarmado(r);
+}
+
+void ingreso::alPulsarSalir() { emit salir(); }
+
+// Enter presses "Calcular", unless another push button has the focus: that
+// button takes its own Enter. Toggle-look check boxes and options are not
+// push buttons here.
+void ingreso::alPulsarEnter() {
+    auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enfocado && !enfocado->isCheckable()) {
+        enfocado->click();
+        return;
+    }
+    boton("Command1")->click();
+}
+
+// "Volver" of the receipt window: the category is cleared without running
+// its click behaviour; the position summary and the two hour boxes of the
+// levels hide, keeping their texts.
+void ingreso::alVolverRecibo() {
+    limpiar(categorias_);
+    mostrar(t::resumencargo, false);
+    mostrar({"numerohorasmed", "numerohorassup", "Label3", "Label4"}, false);
+    show();
+    raise();
+    activateWindow();
+}
+
+// "Listo" of the position dialog: the position goes into the receipt window
+// and into the summary labels. A position dialog left at its first "0" or
+// empty takes the "Cargo" option back.
+void ingreso::alListoPosicion() {
+    const advertencia& dialogo = *advertencia_;
+    ventanarecibo()->ponerposicion(dialogo.textocodigo(), dialogo.punbas(), dialogo.proljor(),
+                                   dialogo.jorcom(), dialogo.tardif());
+    mostrar(t::resumencargo, true);
+    ponertexto("cargoselect", dialogo.cargox());
+    ajustar(control("cargoselect"));
+    ponertexto("codcarval", dialogo.textocodigo());
+    ponertexto("puncarval", dialogo.punbas());
+    ponertexto("punproljorval", dialogo.proljor());
+    ponertexto("punjorcomval", dialogo.jorcom());
+    ponertexto("puntardifval", dialogo.tardif());
+    const std::string codigo = dialogo.textocodigo().toStdString();
+    const auto numero = haberes::leerreal(codigo, separadordecimal());
+    if (dialogo.textocodigo().isEmpty() || (numero && *numero == 0)) limpiar(boton("cargo"));
+    show();
+    raise();
+    activateWindow();
+}
+
+void ingreso::alSalirSinDatos() { limpiar(boton("cargo")); }
+
+void ingreso::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    emit salir();
+}
+
+haberes::categoria ingreso::categoriaelegida() const {
+    if (marcado("cargo")) return haberes::categoria::cargo;
+    if (marcado("horasmedio")) return haberes::categoria::horasmedio;
+    if (marcado("horassup")) return haberes::categoria::horassup;
+    return haberes::categoria::ninguna;
+}
+
+// One datosdocente from the window and, for "Cargo", from the position
+// dialog as it stands now.
+haberes::datosdocente ingreso::datosdeventana() const {
+    haberes::datosdocente d;
+    d.Docente = texto("Docente");
+    d.categoria = categoriaelegida();
+    if (d.categoria == haberes::categoria::cargo && advertencia_) {
+        d.codigocargo = advertencia_->codigocargo().toStdString();
+        d.cargox = advertencia_->cargox().toStdString();
+        d.puntosbasicos = advertencia_->puntosbasicos().toStdString();
+        d.punbas = advertencia_->punbas().toStdString();
+        d.jorcom = advertencia_->jorcom().toStdString();
+        d.proljor = advertencia_->proljor().toStdString();
+        d.tardif = advertencia_->tardif().toStdString();
+    }
+    if (d.categoria == haberes::categoria::horasmedio) d.numerohorasmed = texto("numerohorasmed");
+    if (d.categoria == haberes::categoria::horassup) d.numerohorassup = texto("numerohorassup");
+    if (d.categoria == haberes::categoria::horasmedio || d.categoria == haberes::categoria::horassup) {
+        d.numhorascod06 = texto("numhorascod06");
+        d.numhorasincen = texto("numhorasincen");
+        d.numhorascod113 = texto("numhorascod113");
+    }
+    d.antig = antig_;
+    d.porcantig = texto("porcantig");
+    d.zona = static_cast<std::int16_t>(findChild<QComboBox*>(QStringLiteral("zona"))->currentIndex());
+    d.opincentivo = marcado("opincentivo");
+    d.transporte = marcado("transporte");
+    if (d.transporte) d.cantkm = texto("cantkm");
+    d.hijos = marcado("hijos");
+    if (d.hijos) d.cantidadhijos = texto("cantidadhijos");
+    d.hijosdisc = marcado("hijosdisc");
+    if (d.hijosdisc) d.cantidadhijosdisc = texto("cantidadhijosdisc");
+    d.conyuge = marcado("conyuge");
+    d.dinasist = texto("dinasist");
+    d.Iosper = marcado("Iosper");
+    d.Osplad = marcado("Osplad");
+    d.APORTEJUB = marcado("APORTEJUB");
+    d.Ley4035 = marcado("Ley4035");
+    d.ULDEP = marcado("ULDEP");
+    d.cajacomp = marcado("cajacomp");
+    d.Seguro3011 = marcado("Seguro3011");
+    return d;
+}
+
+// A message that does not block: the user corrects the entry and presses
+// "Calcular" again.
+void ingreso::avisar(const QString& mensaje) {
+    if (!aviso_) {
+        aviso_ = new QMessageBox(QMessageBox::Warning, textode(titulodatonovalido), QString(),
+                                 QMessageBox::Ok, this);
+        aviso_->setObjectName(QStringLiteral("avisodato"));
+        aviso_->setModal(false);
+        aviso_->setWindowModality(Qt::NonModal);
+    }
+    aviso_->setText(mensaje);
+    aviso_->show();
+    aviso_->raise();
+    aviso_->activateWindow();
+}
+
+// The receipt window, created hidden on first use and again after the user
+// closed it.
+Haberes* ingreso::ventanarecibo() {
+    if (!recibo_) {
+        recibo_ = new Haberes(nullptr);
+        connect(recibo_, &Haberes::volver, this, &ingreso::alVolverRecibo);
+        connect(recibo_, &Haberes::salir, this, &ingreso::salir);
+    }
+    return recibo_;
+}
+
+advertencia* ingreso::dialogocargo() {
+    if (!advertencia_) {
+        advertencia_ = new advertencia(this);
+        connect(advertencia_, &advertencia::listo, this, &ingreso::alListoPosicion);
+        connect(advertencia_, &advertencia::salirsindatos, this, &ingreso::alSalirSinDatos);
+    }
+    return advertencia_;
+}
+
+QWidget* ingreso::control(const char* nombre) const {
+    auto* w = findChild<QWidget*>(textode(nombre));
+    Q_ASSERT_X(w, "ingreso::control", nombre);
+    return w;
+}
+
+QLineEdit* ingreso::caja(const char* nombre) const { return qobject_cast<QLineEdit*>(control(nombre)); }
+
+QAbstractButton* ingreso::boton(const char* nombre) const {
+    return qobject_cast<QAbstractButton*>(control(nombre));
+}
+
+std::string ingreso::texto(const char* nombre) const { return caja(nombre)->text().toStdString(); }
+
+bool ingreso::marcado(const char* nombre) const { return boton(nombre)->isChecked(); }
+
+void ingreso::mostrar(std::span<const char* const> nombres, bool visible) {
+    for (const char* nombre : nombres) control(nombre)->setVisible(visible);
+}
+
+void ingreso::mostrar(std::initializer_list<const char*> nombres, bool visible) {
+    mostrar(std::span<const char* const>(nombres.begin(), nombres.size()), visible);
+}
+
+void ingreso::ponertexto(const char* nombre, const QString& texto) {
+    QWidget* w = control(nombre);
+    if (auto* e = qobject_cast<QLabel*>(w))
+        e->setText(texto);
+    else
+        qobject_cast<QLineEdit*>(w)->setText(texto);
+}
+
+}  // namespace pantallas

@@ -1,0 +1,91 @@
+#pragma once
+// The data-entry window "Ingreso de datos": the application's first and main
+// window. It holds every entry and the seniority percent; "Calcular" gathers
+// them into one datosdocente, runs the calculation and shows the receipt.
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "datosdocente.h"
+#include "recibo.h"
+
+class Haberes;
+class QAbstractButton;
+class QButtonGroup;
+class QLineEdit;
+class QMessageBox;
+
+namespace pantallas {
+
+class advertencia;
+class error;
+
+class ingreso : public QWidget {
+    Q_OBJECT
+public:
+    explicit ingreso(QWidget* padre = nullptr);
+    ~ingreso() override;
+
+    // Opens the window maximised with the focus in the name box.
+    void abrir();
+
+    // The seniority percent of the chosen band, 0 while none has been chosen.
+    std::uint8_t antig() const { return antig_; }
+
+signals:
+    // "Salir" here or in the receipt window, or the window's close button:
+    // the application ends at once.
+    void salir();
+    // A receipt was calculated and handed to the receipt window.
+    void reciboarmado(const haberes::recibo& r);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    // One handler per user event.
+    void alPulsarAntiguedad(int banda);
+    void alPulsarHijos();
+    void alPulsarHijosdisc();
+    void alPulsarInasist();
+    void alPulsarTransporte();
+    void alPulsarCargo();
+    void alPulsarHorasmedio();
+    void alPulsarHorassup();
+    void alPulsarCalcular();
+    void alPulsarSalir();
+    void alPulsarEnter();
+    void alVolverRecibo();
+    void alListoPosicion();
+    void alSalirSinDatos();
+
+    void construirventana();
+    void ordenarfoco();
+    void conectar();
+    haberes::datosdocente datosdeventana() const;
+    haberes::categoria categoriaelegida() const;
+    void avisar(const QString& mensaje);
+    Haberes* ventanarecibo();
+    advertencia* dialogocargo();
+
+    QWidget* control(const char* nombre) const;
+    QLineEdit* caja(const char* nombre) const;
+    QAbstractButton* boton(const char* nombre) const;
+    std::string texto(const char* nombre) const;
+    bool marcado(const char* nombre) const;
+    void mostrar(std::span<const char* const> nombres, bool visible);
+    void mostrar(std::initializer_list<const char*> nombres, bool visible);
+    void ponertexto(const char* nombre, const QString& texto);
+
+    QButtonGroup* categorias_ = nullptr;
+    QPointer<Haberes> recibo_;
+    advertencia* advertencia_ = nullptr;
+    error* error_ = nullptr;
+    QPointer<QMessageBox> aviso_;
+    std::uint8_t antig_ = 0;
+};
+
+}  // namespace pantallas

@@ -1,0 +1,195 @@
+#pragma once
+// The data-entry window "Ingreso de datos" as tables: every control with its
+// caption, place and size in twips, look, tooltip and state at start.
+#include <array>
+#include <cstdint>
+
+#include "controles.h"
+
+namespace pantallas::tablasingreso {
+
+using aspecto::familia;
+
+inline constexpr const char* titulo = "Ingreso de datos";
+inline constexpr int fondo = 0xC04000;
+inline constexpr letra letraventana = {familia::arial, 8.25};
+// Restored, the client area stands here; the window opens maximised.
+inline constexpr int x = 435, y = 1305, ancho = 10725, alto = 8085;
+
+inline constexpr const char* cero = "0";
+inline constexpr const char* textozona = "Ubicación Escuela";
+inline constexpr const char* ayudahoras = "Ingrese la cantidad de horas";
+inline constexpr const char* ayudahijos = "¿Cuántos Hijos?";
+
+inline constexpr vista cajacentrada = {.tipo = {familia::mssansserif, 8.25}, .centrado = true};
+inline constexpr vista botonrosa = {.fondo = 0xFF80FF, .tipo = {familia::mssansserif, 9.75, true}};
+inline constexpr vista rotulohoras = {.fondo = 0xFFFFC0, .tipo = {familia::mssansserif, 8.25},
+                                      .enmarcado = true, .centrado = true,
+                                      .tamano = medida::alto};
+inline constexpr vista titulocargo = {.fondo = 0xFFFF00, .tinta = 0x400000,
+                                      .tipo = {familia::mssansserif, 8.25},
+                                      .enmarcado = true, .centrado = true};
+inline constexpr vista valorcargo = {.fondo = 0xFFFFC0, .tinta = 0x000040,
+                                     .tipo = {familia::mssansserif, 8.25},
+                                     .enmarcado = true, .centrado = true};
+inline constexpr vista palancaamarilla = {.fondo = 0xFFFF00, .tinta = 0x000080,
+                                          .tipo = {familia::arial, 9}};
+inline constexpr vista casillafamilia = {.fondo = 0xFFFF80, .tinta = 0x000080};
+
+// The window's client area. Shape1 comes before the family controls it stands behind.
+inline constexpr control ventana[] = {
+    // Name line, picture, buttons and notice.
+    {"Label5", clase::etiqueta, "Apellido y nombre:", 420, 120, 2205, 360,
+     {.fondo = 0x00FFFF, .tinta = 0x000080, .tipo = {familia::arial, 9.75, true},
+      .enmarcado = true, .centrado = true}},
+    {"Docente", clase::texto, "", 2625, 120, 3060, 345,
+     {.fondo = 0x00FFFF, .tinta = 0x000080, .tipo = {familia::mssansserif, 9.75}}},
+    {"Picture1", clase::dibujo, "", 7350, 360, 2955, 3060, {.fondo = 0x80FFFF}},
+    {"Command1", clase::boton, "Calcular", 7875, 3720, 2055, 375, botonrosa, "Genera el recibo"},
+    {"Command2", clase::boton, "Salir", 7875, 4320, 2055, 375, botonrosa},
+    {"Text2", clase::texto,
+     "Este simulador es de sueldo, por lo tanto no tiene incentivo doble, se deberá sumar aparte.",
+     120, 7560, 9780, 345,
+     {.fondo = 0xFFFF00, .tinta = 0xFF0000, .tipo = {familia::mssansserif, 9.75, true}}},
+    {"Frame2", clase::marco, "Categoría", 135, 675, 6570, 735,
+     {.fondo = 0xFFFFC0, .tinta = 0x0000FF, .tipo = {familia::mssansserif, 8.25}}},
+
+    // Hour entries, below the category frame.
+    {"numerohorasmed", clase::texto, cero, 2520, 2115, 855, 330, cajacentrada, ayudahoras, oculto},
+    {"Label3", clase::etiqueta, "Número de horas N. Medio", 2280, 1515, 1365, 450, rotulohoras,
+     nullptr, oculto},
+    {"numerohorassup", clase::texto, cero, 4920, 2115, 855, 330, cajacentrada, ayudahoras, oculto},
+    {"Label4", clase::etiqueta, "Número de horas N. Superior", 4680, 1515, 1365, 450, rotulohoras,
+     nullptr, oculto},
+    {"numhorascod06", clase::texto, cero, 4920, 2520, 855, 285, cajacentrada, ayudahoras, oculto},
+    {"Label2", clase::etiqueta, "Número de horas con código 06", 2040, 2520, 2745, 255,
+     rotulohoras, nullptr, oculto},
+    {"numhorasincen", clase::texto, cero, 4920, 2880, 855, 285, cajacentrada, ayudahoras, oculto},
+    {"Label7", clase::etiqueta, "Número de horas con incentivo", 2040, 2880, 2775, 255,
+     rotulohoras, nullptr, oculto},
+    {"numhorascod113", clase::texto, cero, 4920, 3210, 855, 285, cajacentrada, ayudahoras, oculto},
+    {"Label6", clase::etiqueta, "Número de horas con código 113", 2040, 3240, 2745, 255,
+     rotulohoras, nullptr, oculto},
+
+    // Position summary, in the same area.
+    {"codcartit", clase::etiqueta, "Código del cargo", 120, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"codcarval", clase::etiqueta, "", 120, 2505, 1380, 330, valorcargo, nullptr, oculto},
+    {"puncartit", clase::etiqueta, "Puntaje del cargo", 1560, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"puncarval", clase::etiqueta, "", 1560, 2505, 1380, 330, valorcargo, nullptr, oculto},
+    {"punproljortit", clase::etiqueta, "Puntos prol jorn", 3000, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"punproljorval", clase::etiqueta, "", 3000, 2520, 1380, 330, valorcargo, nullptr, oculto},
+    {"punjorcomtit", clase::etiqueta, "Puntos Jor comp", 4440, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"punjorcomval", clase::etiqueta, "", 4440, 2520, 1380, 330, valorcargo, nullptr, oculto},
+    {"puntardiftit", clase::etiqueta, "Puntos tarea difer", 5880, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"puntardifval", clase::etiqueta, "", 5880, 2520, 1380, 330, valorcargo, nullptr, oculto},
+    {"cargoselect", clase::etiqueta, "", 315, 1560, 0, 0,
+     {.fondo = 0x80FF80, .tinta = 0x000080, .tipo = {familia::arial, 9.75}, .enmarcado = true,
+      .tamano = medida::linea},
+     nullptr, oculto},
+
+    // Incentive, transport, zone and absences.
+    {"opincentivo", clase::palanca, "Incentivo", 105, 2880, 1380, 435,
+     {.fondo = 0xFFFF00, .tinta = 0x000080, .tipo = {familia::arial, 9.75, true}},
+     "Deshabilite si no se cobra"},
+    {"transporte", clase::palanca, "Transporte", 120, 3840, 1335, 375, palancaamarilla},
+    {"cantkm", clase::texto, cero, 1560, 3910, 615, 285, cajacentrada, "¿Cuántos Km semanales?", oculto},
+    {"mensajekm", clase::etiqueta, "cantidad de km semanales", 2250, 3910, 2475, 285,
+     {.fondo = 0xFFFFC0, .tipo = {familia::arial, 9}, .enmarcado = true, .centrado = true,
+      .tamano = medida::alto},
+     nullptr, oculto},
+    {"zona", clase::combo, textozona, 120, 4320, 2295, 315,
+     {.fondo = 0xFFFFC0, .tipo = {familia::mssansserif, 8.25}}},
+    {"inasist", clase::palanca, "Inasistencias", 120, 5400, 1380, 405, palancaamarilla,
+     "Haga Click si tiene inasistencias"},
+    {"dinasist", clase::texto, cero, 1800, 5450, 540, 270, cajacentrada, "Cantidad de días.", oculto},
+
+    // Deductions and seniority frames.
+    {"Frame3", clase::marco, "Descuentos", 2520, 4320, 2175, 2895,
+     {.fondo = 0xFFFFC0, .tinta = 0x0000FF, .tipo = {familia::arial, 9.75}}},
+    {"Frame1", clase::marco, "Antigüedad", 4830, 3600, 2055, 3645,
+     {.fondo = 0xFFFFC0, .tinta = 0x0000C0, .tipo = {familia::arial, 9.75}}},
+
+    // Family group.
+    {"Shape1", clase::rectangulo, "", 0, 6000, 2295, 1215, {.fondo = 0xFFFFC0}},
+    {"hijos", clase::casilla, "Hijos", 120, 6120, 1335, 255, casillafamilia},
+    {"cantidadhijos", clase::texto, cero, 1680, 6120, 495, 285, cajacentrada, ayudahijos, oculto},
+    {"hijosdisc", clase::casilla, "Hijos Diferenc", 120, 6480, 1335, 255, casillafamilia},
+    {"cantidadhijosdisc", clase::texto, cero, 1680, 6480, 495, 285, cajacentrada, ayudahijos, oculto},
+    {"conyuge", clase::casilla, "Conyuge", 120, 6840, 1335, 255, casillafamilia},
+};
+
+// Category frame Frame2: one group of three options, none chosen at start.
+inline constexpr vista opcioncategoria = {.fondo = 0xFFFF80, .tinta = 0x000080,
+                                          .tipo = {familia::arial, 9.75, true}};
+inline constexpr control categoria[] = {
+    {"cargo", clase::opcion, "Cargo", 120, 240, 1575, 375, opcioncategoria,
+     "Seleccione para evaluar un cargo"},
+    {"horasmedio", clase::opcion, "Hs. N. Medio", 1920, 240, 2055, 375, opcioncategoria,
+     "Seleccione para evaluar horas de nivel medio"},
+    {"horassup", clase::opcion, "Hs. N. Superior", 4320, 240, 1935, 375, opcioncategoria,
+     "Seleccione para evaluar horas de nivel superior"},
+};
+
+// Deductions frame Frame3: seven check boxes, all clear at start.
+inline constexpr vista descuento = {.fondo = 0xFFFF80, .tinta = 0x000080, .tipo = {familia::arial, 9}};
+inline constexpr control descuentos[] = {
+    {"Iosper", clase::palanca, "IOSPER", 120, 240, 1935, 375, descuento},
+    {"Osplad", clase::palanca, "OSPLAD", 120, 600, 1935, 375, descuento},
+    {"ULDEP", clase::palanca, "ULDEP", 120, 960, 1935, 375, descuento},
+    {"APORTEJUB", clase::palanca, "Aporte jubilatorio", 120, 1320, 1935, 375, descuento},
+    {"cajacomp", clase::palanca, "Caja compensadora", 120, 1680, 1935, 375, descuento},
+    {"Ley4035", clase::palanca, "Ley 4035", 120, 2040, 1935, 375, descuento},
+    {"Seguro3011", clase::palanca, "Seguro (3011)", 120, 2400, 1935, 375, descuento},
+};
+
+// Seniority frame Frame1: twelve bands, each an option at left 120 in the
+// frame, 1815 x 255; the band's percent is its tooltip and goes into porcantig.
+struct banda {
+    const char* opcion;
+    const char* leyenda;
+    int arriba;
+    const char* porcentaje;
+    std::uint8_t antig;
+};
+inline constexpr int bandax = 120, bandaancho = 1815, bandaalto = 255;
+inline constexpr vista opcionbanda = {.fondo = 0xFFFF80, .tinta = 0x000080};
+inline constexpr std::array<banda, 12> bandas = {{
+    {"Option1", "Menos de 1 año", 240, "0 %", 0},
+    {"Option2", "Entre 1 y 2 años", 480, "10 %", 10},
+    {"Option3", "Entre 2 y 5 años", 720, "15 %", 15},
+    {"Option4", "Entre 5 y 7 años", 960, "30 %", 30},
+    {"Option5", "Entre 7 y 10 años", 1200, "40 %", 40},
+    {"Option6", "Entre 10 y 12 años", 1440, "50 %", 50},
+    {"Option7", "Entre 12 y 15 años", 1680, "60 %", 60},
+    {"Option8", "Entre 15 y 17 años", 1920, "70 %", 70},
+    {"Option9", "Entre 17 y 20 años", 2160, "80 %", 80},
+    {"Option10", "Entre 20 y 22 años", 2400, "100 %", 100},
+    {"Option11", "Entre 22 y 24 años", 2645, "110 %", 110},
+    {"Option12", "Más de 24 años", 2880, "120 %", 120},
+}};
+inline constexpr control antiguedad[] = {
+    {"porcantig", clase::textofijo, "", 720, 3150, 615, 375,
+     {.tinta = 0x000080, .tipo = {familia::arial, 9.75}, .centrado = true},
+     "Porcentaje de Antigüedad"},
+};
+
+// The zone list, in this order and unsorted; its index is what counts.
+inline constexpr const char* zonas[] = {
+    "Común", "Alejada radio urbano", "Desfavorable", "Muy desfavorable", "Zona Inhóspita"};
+
+// The position summary that the position dialog fills and shows.
+inline constexpr const char* resumencargo[] = {
+    "cargoselect", "codcartit", "codcarval", "puncartit", "puncarval", "punproljortit",
+    "punproljorval", "punjorcomtit", "punjorcomval", "puntardiftit", "puntardifval"};
+
+// Focus order under Tab; hidden controls are skipped.
+inline constexpr const char* ordenfoco[] = {
+    "Docente", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7",
+    "Option8", "Option9", "Option10", "Option11", "Iosper", "Osplad", "ULDEP", "APORTEJUB",
+    "cajacomp", "Ley4035", "Seguro3011", "Command1", "numerohorasmed", "numerohorassup",
+    "numhorascod06", "numhorasincen", "numhorascod113", "porcantig", "hijos", "conyuge",
+    "Option12", "zona", "Command2", "cantidadhijos", "cargo", "horasmedio", "horassup",
+    "dinasist", "inasist", "Picture1", "opincentivo", "hijosdisc", "cantidadhijosdisc", "Text2",
+    "cantkm", "transporte"};
+
+}  // namespace pantallas::tablasingreso

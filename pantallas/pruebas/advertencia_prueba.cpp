@@ -1,0 +1,4 @@
+#include <QtTest>
+class Prueba : public QObject { Q_OBJECT };
+QTEST_MAIN(Prueba)
+#include "advertencia_prueba.moc"

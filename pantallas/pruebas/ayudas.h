@@ -1,0 +1,100 @@
+#pragma once
+// What the window tests share: finding controls by their names, clicking and
+// typing as a user does, and catching the receipt a calculation hands on.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <optional>
+
+#include "advertencia.h"
+#include "haberes.h"
+#include "ingreso.h"
+#include "recibo.h"
+
+namespace ayudas {
+
+template <class T = QWidget>
+T* de(const QObject* raiz, const char* nombre) {
+    T* w = raiz->findChild<T*>(QString::fromUtf8(nombre));
+    if (!w) qFatal("no hay un control %s del tipo pedido en %s", nombre,
+                   qPrintable(raiz->objectName()));
+    return w;
+}
+
+// A click where a user clicks: on a check box with its box to the right of the
+// caption, on the box; elsewhere in the middle of the control.
+inline void pulsar(QWidget* control) {
+    if (auto* casilla = qobject_cast<QCheckBox*>(control)) {
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() - 8, casilla->height() / 2));
+        return;
+    }
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+inline void pulsar(const QObject* raiz, const char* nombre) { pulsar(de(raiz, nombre)); }
+
+// Replaces the text of a box by typing, as a user who selects all first.
+inline void escribir(QWidget* caja, const QString& texto) {
+    caja->setFocus();
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(caja, Qt::Key_Delete);
+    QTest::keyClicks(caja, texto);
+}
+inline void escribir(const QObject* raiz, const char* nombre, const QString& texto) {
+    escribir(de(raiz, nombre), texto);
+}
+
+inline QString texto(const QObject* raiz, const char* nombre) {
+    QWidget* w = de(raiz, nombre);
+    if (auto* caja = qobject_cast<QLineEdit*>(w)) return caja->text();
+    if (auto* etiqueta = qobject_cast<QLabel*>(w)) return etiqueta->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) return boton->text();
+    return {};
+}
+
+inline bool marcado(const QObject* raiz, const char* nombre) {
+    return de<QAbstractButton>(raiz, nombre)->isChecked();
+}
+
+// Visible as the user sees it: the control and its window shown.
+inline bool seve(const QObject* raiz, const char* nombre) {
+    return de(raiz, nombre)->isVisibleTo(de(raiz, nombre)->window()) &&
+           de(raiz, nombre)->window()->isVisible();
+}
+
+inline Haberes* ventanarecibo() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<Haberes*>(w)) return h;
+    return nullptr;
+}
+
+// Keeps the last receipt the window handed to the receipt window.
+struct capturador {
+    std::optional<haberes::recibo> ultimo;
+    int cuantos = 0;
+    explicit capturador(pantallas::ingreso& ventana) {
+        QObject::connect(&ventana, &pantallas::ingreso::reciboarmado, &ventana,
+                         [this](const haberes::recibo& r) {
+                             ultimo = r;
+                             ++cuantos;
+                         });
+    }
+};
+
+inline QString filas(const haberes::recibo& r) {
+    QStringList codigos;
+    for (int i = 0; i < r.usados; ++i) codigos << QString::fromStdString(r.renglones[i].cod);
+    return codigos.join(' ');
+}
+
+// The data-entry window opened as at start, shown and active.
+inline void abrir(pantallas::ingreso& ventana) {
+    ventana.abrir();
+    QVERIFY(QTest::qWaitForWindowActive(&ventana));
+}
+
+}  // namespace ayudas
