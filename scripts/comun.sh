@@ -4,7 +4,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 paquetes_construccion=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 libgl-dev
+  qt6-base-dev libqt6printsupport6 libgl-dev libcups2-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   fonts-liberation2
 )

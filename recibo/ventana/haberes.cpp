@@ -295,9 +295,13 @@ void Haberes::llenarpanel(const haberes::recibo& r) {
     numcargo->setText(texto(r.numcargo));
     punbasicos->setText(texto(r.punbasicos));
     carsel->setText(texto(r.carsel));
+    // carsel wraps its text within its width and grows downward to fit it.
     const d::caja& lugar = d::panel[0].lugar;
-    carsel->resize(aspecto::px(lugar.ancho),
-                   std::max(aspecto::px(lugar.alto), carsel->heightForWidth(aspecto::px(lugar.ancho))));
+    const int borde = 2 * carsel->frameWidth();
+    const QRect medida = carsel->fontMetrics().boundingRect(
+        QRect(0, 0, aspecto::px(lugar.ancho) - borde, QWIDGETSIZE_MAX), Qt::TextWordWrap,
+        carsel->text());
+    carsel->resize(aspecto::px(lugar.ancho), std::max(aspecto::px(lugar.alto), medida.height() + borde));
     for (QWidget* control : controlespuntos) control->setVisible(r.muestrapuntos);
 }
 

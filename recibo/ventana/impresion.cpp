@@ -51,11 +51,16 @@ void dibujar(QWidget& ventana, QPainter& pintor, const QRectF& pagina) {
 }
 
 // The same image as a one-page PDF, kept in memory; empty if it cannot be made.
+// The window is drawn as an image: at 300 dots per inch it prints sharp and
+// stays small.
+constexpr int puntosporpulgadapdf = 300;
+
 QByteArray comopdf(QWidget& ventana) {
     QTemporaryDir carpeta;
     if (!carpeta.isValid()) return {};
     const QString ruta = carpeta.filePath(archivosugerido);
     QPrinter pdf(QPrinter::HighResolution);
+    pdf.setResolution(puntosporpulgadapdf);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(ruta);
     pdf.setDocName(nombretrabajo);

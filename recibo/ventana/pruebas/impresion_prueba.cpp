@@ -3,11 +3,13 @@
 // with no scheduler at all. Each case runs as its own CTest test with its own
 // CUPS_SERVER and PRINTER.
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -67,18 +69,29 @@ class PruebaImpresion : public QObject {
         QVERIFY(ventana->isEnabled());
     }
 
-    // The printed image: one page, the receipt and the watermarks, no buttons.
+    // The printed image: one page holding the window's image in its print
+    // look: white where the window is cyan, no yellow buttons, and the
+    // receipt's dark lines and letters.
     void verificarpdf(const QString& ruta) {
         const QString info = correr("pdfinfo", {ruta});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(ruta + ":\n" + info));
-        const QString texto = correr("pdftotext", {"-layout", ruta, "-"});
-        for (const char* esperado : {"Recibo de haberes", "Docente de prueba", "Renglón 7", "ULDEP",
-                                     "Puntaje"})
-            QVERIFY2(texto.contains(QString::fromUtf8(esperado)),
-                     qPrintable(QStringLiteral("falta «%1» en %2:\n%3").arg(esperado, ruta, texto)));
-        for (const char* ausente : {"Volver", "Salir", "Se imprime en blanco y negro"})
-            QVERIFY2(!texto.contains(QString::fromUtf8(ausente)),
-                     qPrintable(QStringLiteral("sobra «%1» en %2").arg(ausente, ruta)));
+        const QString imagenes = correr("pdfimages", {"-list", ruta});
+        QVERIFY2(imagenes.count('\n') >= 3, qPrintable(ruta + ": sin imagen\n" + imagenes));
+        const QString png = carpeta.filePath("pagina");
+        correr("pdftoppm", {"-png", "-r", "30", "-singlefile", ruta, png});
+        QImage pagina(png + ".png");
+        QVERIFY2(!pagina.isNull(), qPrintable(ruta + ": no se pudo leer la página"));
+        int cian = 0, amarillo = 0, oscuro = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                if (c.red() < 100 && c.green() > 200 && c.blue() > 200) ++cian;
+                if (c.red() > 200 && c.green() > 200 && c.blue() < 150) ++amarillo;
+                if (c.lightness() < 80) ++oscuro;
+            }
+        QVERIFY2(cian == 0 && amarillo == 0 && oscuro > 60,
+                 qPrintable(QStringLiteral("%1: %2 puntos cian, %3 amarillos, %4 oscuros")
+                                .arg(ruta).arg(cian).arg(amarillo).arg(oscuro)));
     }
 
     // The failure is told without blocking, and the same image is saved as a
