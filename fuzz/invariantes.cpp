@@ -1,0 +1,166 @@
+#include "invariantes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "verificar.h"
+
+namespace {
+
+using namespace haberes;
+
+__extension__ typedef __int128 entero128;
+
+entero128 suma(std::initializer_list<importe> montos) {
+    entero128 total = 0;
+    for (importe m : montos) total += m.diezmilesimos();
+    return total;
+}
+
+enum class columna { haber, descuento };
+
+// The rows a receipt can hold, in the order they are listed on it.
+struct filafija {
+    std::string_view cod;
+    std::string_view descripcion;
+    columna lado;
+    importe liquidacion::*monto;
+};
+
+constexpr filafija orden[] = {
+    {"001", "", columna::haber, &liquidacion::asignacion},  // description depends on the category
+    {"052", "Jornada completa", columna::haber, &liquidacion::jornadas},
+    {"052", "Prol. de Jornada", columna::haber, &liquidacion::jornadas},
+    {"016", "Tarea diferenciada", columna::haber, &liquidacion::tareadiferenciada},
+    {"010", "Antigüedad", columna::haber, &liquidacion::antiguedad},
+    {"078", "As. por zona", columna::haber, &liquidacion::zonaimporte},
+    {"006", "Adic. Art 2 y 3 Dcrto 5863/05", columna::haber, &liquidacion::adicart23},
+    {"014", "Product Dcrto 5863/05", columna::haber, &liquidacion::productividad},
+    {"084", "Incentivo de Nación", columna::haber, &liquidacion::incentivonacion},
+    {"113", "Negro de Nación", columna::haber, &liquidacion::cod113},
+    {"188", "Plus Productividad", columna::haber, &liquidacion::plusproductividad},
+    {"172", "Adic para mínimo", columna::haber, &liquidacion::adicminimo},
+    {"029", "transporte por KM", columna::haber, &liquidacion::transportekm},
+    {"1001", "Sal fam hijo", columna::haber, &liquidacion::salfamhijo},
+    {"1002", "Sal fam hijo diferenciado", columna::haber, &liquidacion::salfamhijodisc},
+    {"1003", "Familia numerosa", columna::haber, &liquidacion::familianumerosa},
+    {"1010", "Sal fam Cony", columna::haber, &liquidacion::salfamcony},
+    {"440", "Reajuste cod. 188", columna::descuento, &liquidacion::reajuste},
+    {"505", "IOSPER", columna::descuento, &liquidacion::desciosper},
+    {"508", "OSPLAD", columna::descuento, &liquidacion::descosplad},
+    {"502", "Aporte Jub.", columna::descuento, &liquidacion::descaportejub},
+    {"504", "Ley 4035", columna::descuento, &liquidacion::descley4035},
+    {"332", "ULDEP", columna::descuento, &liquidacion::desculdep},
+    {"512", "Caja Comp.", columna::descuento, &liquidacion::desccajacomp},
+    {"510", "Seguro 3011", columna::descuento, &liquidacion::descseguro},
+};
+constexpr int filasposibles = sizeof orden / sizeof orden[0];
+
+std::string_view descripcionasignacion(categoria c) {
+    if (c == categoria::horasmedio) return "Hs. N. Medio";
+    if (c == categoria::horassup) return "Hs. N. Superior";
+    return "Asign. de la categoría";
+}
+
+int posicionfija(const renglon& fila, categoria c) {
+    for (int i = 0; i < filasposibles; ++i) {
+        const std::string_view descripcion = i == 0 ? descripcionasignacion(c) : orden[i].descripcion;
+        if (fila.cod == orden[i].cod && fila.descripcion == descripcion) return i;
+    }
+    return -1;
+}
+
+bool vacio(const renglon& fila) {
+    return fila.cod.empty() && fila.descripcion.empty() && !fila.cantidad && !fila.haber && !fila.descuento;
+}
+
+std::string enfila(int numero, const renglon& fila, const std::string& caso) {
+    return caso + " | fila " + std::to_string(numero) + " cod \"" + escapado(fila.cod) + "\" \"" +
+           escapado(fila.descripcion) + "\"";
+}
+
+}  // namespace
+
+void verificarliquidacion(const liquidacion& l, const std::string& caso) {
+    verificar(l.jornadas.diezmilesimos() ==
+                  suma({l.jornadacompleta, l.prolongacion}),
+              "jornadas no es jornadacompleta + prolongacion", caso);
+    const entero128 haberes = suma({l.asignacion, l.adicart23, l.productividad, l.jornadas,
+                                    l.tareadiferenciada, l.antiguedad, l.plusproductividad, l.adicminimo,
+                                    l.salfamhijo, l.salfamhijodisc, l.familianumerosa, l.salfamcony,
+                                    l.zonaimporte, l.incentivonacion, l.cod113, l.transportekm});
+    const entero128 descuentos = suma({l.desciosper, l.descosplad, l.descaportejub, l.descley4035,
+                                       l.desculdep, l.desccajacomp, l.descseguro, l.reajuste});
+    verificar(l.totalhaberes.diezmilesimos() == haberes,
+              "totalhaberes (" + l.totalhaberes.texto('.') + ") no es la suma de sus ítems", caso);
+    verificar(l.totaldescuentos.diezmilesimos() == descuentos,
+              "totaldescuentos (" + l.totaldescuentos.texto('.') + ") no es la suma de sus ítems", caso);
+    verificar(static_cast<entero128>(l.liquido.diezmilesimos()) ==
+                  static_cast<entero128>(l.totalhaberes.diezmilesimos()) - l.totaldescuentos.diezmilesimos(),
+              "liquido no es totalhaberes - totaldescuentos", caso);
+}
+
+void verificarrecibo(const datosdocente& d, const liquidacion& liq, const recibo& hecho, char s,
+                     const std::string& caso) {
+    verificar(hecho.usados >= 0 && hecho.usados <= 25,
+              "usados fuera de 0 a 25: " + std::to_string(hecho.usados), caso);
+    int anterior = -1;
+    bool vistas[filasposibles] = {};
+    for (int i = 0; i < filasrecibo; ++i) {
+        const renglon& fila = hecho.renglones[i];
+        if (i >= hecho.usados) {
+            verificar(vacio(fila), "una fila después de usados no está vacía", enfila(i, fila, caso));
+            continue;
+        }
+        const std::string donde = enfila(i, fila, caso);
+        const int posicion = posicionfija(fila, d.categoria);
+        verificar(posicion >= 0, "fila que no es de ningún ítem del recibo", donde);
+        verificar(posicion > anterior, "fila fuera del orden fijo o repetida", donde);
+        anterior = posicion;
+        vistas[posicion] = true;
+        const filafija& fija = orden[posicion];
+        verificar(fila.haber.has_value() != fila.descuento.has_value(),
+                  "la fila no muestra exactamente un importe", donde);
+        verificar(fila.cantidad.has_value() == (fija.cod != "1010"),
+                  "la cantidad está oculta donde no debe, o visible en \"1010\"", donde);
+        const std::optional<std::string>& monto = fija.lado == columna::haber ? fila.haber : fila.descuento;
+        verificar(monto.has_value(), "el importe está en la columna equivocada", donde);
+        const importe valor = liq.*fija.monto;
+        const std::string esperado = (posicion == 0 ? "$" : "$ ") + valor.texto(s);
+        verificar(*monto == esperado, "importe \"" + escapado(*monto) + "\", esperado \"" + esperado + "\"",
+                  donde);
+    }
+    for (std::string_view siempre : {"001", "006", "014", "113", "188"}) {
+        bool esta = false;
+        for (int i = 0; i < filasposibles; ++i) esta = esta || (vistas[i] && orden[i].cod == siempre);
+        verificar(esta, "falta la fila \"" + std::string(siempre) + "\", que va en todo recibo", caso);
+    }
+    verificar(hecho.thaberes == "$ " + liq.totalhaberes.texto(s), "thaberes no es \"$ \" + totalhaberes", caso);
+    verificar(hecho.tdescuentos == "$ " + liq.totaldescuentos.texto(s),
+              "tdescuentos no es \"$ \" + totaldescuentos", caso);
+    verificar(hecho.liquido == "$ " + liq.liquido.texto(s), "liquido no es \"$ \" + liquido", caso);
+    verificar(hecho.docente == d.Docente, "docente no es el nombre ingresado", caso);
+}
+
+void verificarsumas(const datosdocente& d, const liquidacion& liq, const recibo& hecho,
+                    const std::string& caso) {
+    entero128 haberes = 0;
+    entero128 descuentos = 0;
+    bool jornadas = false;  // counts once although two rows may show it
+    for (int i = 0; i < hecho.usados && i < filasrecibo; ++i) {
+        const int posicion = posicionfija(hecho.renglones[i], d.categoria);
+        if (posicion < 0) continue;
+        const filafija& fija = orden[posicion];
+        if (fija.monto == &liquidacion::jornadas) {
+            if (jornadas) continue;
+            jornadas = true;
+        }
+        (fija.lado == columna::haber ? haberes : descuentos) += (liq.*fija.monto).diezmilesimos();
+    }
+    verificar(haberes == liq.totalhaberes.diezmilesimos(),
+              "las filas de haberes no suman totalhaberes (" + liq.totalhaberes.texto('.') + ")", caso);
+    verificar(descuentos == liq.totaldescuentos.diezmilesimos(),
+              "las filas de descuentos no suman totaldescuentos (" + liq.totaldescuentos.texto('.') + ")",
+              caso);
+}

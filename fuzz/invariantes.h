@@ -1,0 +1,19 @@
+#pragma once
+// What every successful calculation and its receipt must keep, whatever the facts.
+#include <string>
+
+#include "datosdocente.h"
+#include "liquidacion.h"
+#include "recibo.h"
+
+// The three totals are the sums of their items and liquido their difference.
+void verificarliquidacion(const haberes::liquidacion& liq, const std::string& caso);
+
+// At most 25 rows, in their fixed order, each with one amount that is the
+// text of its item; rows past `usados` empty; the totals as "$ " + amount.
+void verificarrecibo(const haberes::datosdocente& d, const haberes::liquidacion& liq,
+                     const haberes::recibo& hecho, char separador, const std::string& caso);
+
+// The amounts of the rows shown add up to the two totals.
+void verificarsumas(const haberes::datosdocente& d, const haberes::liquidacion& liq,
+                    const haberes::recibo& hecho, const std::string& caso);
