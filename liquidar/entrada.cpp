@@ -130,8 +130,8 @@ std::string loqueesperaba(clase lectura, char separador) {
     switch (lectura) {
         case clase::entero16: return "un número entero de -32768 a 32767";
         case clase::byte: return "un número entero de 0 a 255";
-        case clase::real: return "un número (" + coma + ")";
-        case clase::importe: return "un número de hasta cuatro decimales (" + coma + ")";
+        case clase::real:
+        case clase::importe: return "un número (" + coma + ")";
         case clase::libre: break;
     }
     return "un texto";

@@ -36,6 +36,8 @@ std::string liquidarlinea(std::string_view linea, char separador, bool& ok) {
         return fallo("la línea no es JSON válido (error cerca del carácter " +
                          std::to_string(e.byte) + ")",
                      ok);
+    } catch (const json::out_of_range&) {
+        return fallo("la línea no es JSON válido (un número demasiado grande)", ok);
     }
     if (!objeto.is_object()) return fallo("la línea debe ser un objeto JSON {...}", ok);
     try {

@@ -146,6 +146,7 @@ TEST(LiquidarLinea, LineasConError) {
         {"esto no es JSON", ',', {"no es JSON"}},
         {R"({"categoria":"cargo","codigo":"604")", ',', {"no es JSON"}},
         {"[1, 2]", ',', {"objeto"}},
+        {R"({"categoria":"cargo","codigo":"604","zona":1e309})", ',', {"no es JSON"}},
         {R"({"codigo":"604"})", ',', {"«categoria»"}},
         {R"({"categoria":"cargos","codigo":"604"})", ',', {"«categoria»", "«cargos»"}},
         {R"({"categoria":"cargo","codigo":"123"})", ',', {"«codigo»", "«123»"}},
