@@ -30,9 +30,11 @@ T* de(const QObject* raiz, const char* nombre) {
 inline void pulsar(QWidget* control) {
     if (auto* casilla = qobject_cast<QCheckBox*>(control)) {
         QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(casilla->width() - 8, casilla->height() / 2));
-        return;
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton);
     }
-    QTest::mouseClick(control, Qt::LeftButton);
+    // Windows shown by the click become active as on a desktop.
+    QApplication::processEvents();
 }
 inline void pulsar(const QObject* raiz, const char* nombre) { pulsar(de(raiz, nombre)); }
 
@@ -91,10 +93,29 @@ inline QString filas(const haberes::recibo& r) {
     return codigos.join(' ');
 }
 
+// The offscreen platform warns that it cannot raise windows or pass size
+// hints on; those warnings say nothing about the program.
+inline void callarplataforma() {
+    static QtMessageHandler anterior = nullptr;
+    anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& donde,
+                                         const QString& mensaje) {
+        if (mensaje.startsWith(QLatin1String("This plugin does not support"))) return;
+        anterior(tipo, donde, mensaje);
+    });
+}
+
 // The data-entry window opened as at start, shown and active.
 inline void abrir(pantallas::ingreso& ventana) {
     ventana.abrir();
-    QVERIFY(QTest::qWaitForWindowActive(&ventana));
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QApplication::processEvents();
+    QVERIFY(ventana.isActiveWindow());
+}
+
+// Keys go where the focus is, as on a desktop.
+inline void tecla(Qt::Key cual) {
+    QTest::keyClick(QApplication::focusWidget(), cual);
+    QApplication::processEvents();
 }
 
 }  // namespace ayudas

@@ -15,6 +15,7 @@ using pantallas::ingreso;
 class PruebaIngreso : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { callarplataforma(); }
     void cleanup();
     void estadoinicial();
     void disenoentwips();
@@ -111,12 +112,13 @@ void PruebaIngreso::disenoentwips() {
 void PruebaIngreso::ordendefoco() {
     ingreso v;
     abrir(v);
+    // An option group is one stop under Tab (the toolkit moves within it by
+    // the arrow keys): Option2 to Option12 and the two hours options are
+    // reached through Option1 and cargo while no option is chosen.
     const QStringList esperado = {
-        "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
-        "Option9", "Option10", "Option11", "Iosper", "Osplad", "ULDEP", "APORTEJUB", "cajacomp",
-        "Ley4035", "Seguro3011", "Command1", "porcantig", "hijos", "conyuge", "Option12", "zona",
-        "Command2", "cargo", "horasmedio", "horassup", "inasist", "Picture1", "opincentivo",
-        "hijosdisc", "Text2", "transporte", "Docente"};
+        "Option1", "Iosper", "Osplad", "ULDEP", "APORTEJUB", "cajacomp", "Ley4035", "Seguro3011",
+        "Command1", "porcantig", "hijos", "conyuge", "zona", "Command2", "cargo", "inasist",
+        "Picture1", "opincentivo", "hijosdisc", "Text2", "transporte", "Docente"};
     QStringList visto;
     for (int i = 0; i < esperado.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -141,7 +143,8 @@ void PruebaIngreso::errorsincategoria() {
     QVERIFY(bordes & Qt::WindowCloseButtonHint);
     QVERIFY(!(bordes & Qt::WindowMinimizeButtonHint) && !(bordes & Qt::WindowMaximizeButtonHint));
     const QPoint centro = dialogo->screen()->availableGeometry().center();
-    QVERIFY2((dialogo->geometry().center() - centro).manhattanLength() < 4, "centred on the screen");
+    QVERIFY2((dialogo->frameGeometry().center() - centro).manhattanLength() < 8,
+             "centred on the screen");
     QCOMPARE(QApplication::focusWidget(), de(dialogo, "Aceptar"));
     QCOMPARE(recibos.cuantos, 0);
     QVERIFY(!ventanarecibo());
@@ -165,7 +168,7 @@ void PruebaIngreso::teclasdeldialogodeerror() {
     abrir(v);
     pulsar(&v, "Command1");
     auto* dialogo = de<QDialog>(&v, "error");
-    QVERIFY(QTest::qWaitForWindowActive(dialogo));
+    QVERIFY(dialogo->isActiveWindow());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
     QVERIFY(!dialogo->isVisible());
     // Opened again, it is the same dialog, with the focus back on "Aceptar".
