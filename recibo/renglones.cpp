@@ -15,8 +15,8 @@ namespace {
 constexpr std::string_view signopesos = "$";
 constexpr std::string_view porciento = " %";
 
-// Quantity of row "014": the productivity rate, written by the regional setting.
-constexpr double tasaproductividad = 0.7;
+// Quantity of row "014", written by the regional setting («0,7»).
+constexpr double cantidadproductividad = 0.7;
 // Quantity of row "188", written with a point whatever the regional setting.
 constexpr std::string_view cantidadplus = "7.0";
 // Quantity of row "001" for a position.
@@ -140,7 +140,7 @@ void adicionalesnacion(const datosdocente& datos, const liquidacion& liq, char s
     agregarhaber(destino, "006",
                  cantidadhoras(datos, datos.numhorascod06, topes(datos).cod06, separador),
                  "Adic. Art 2 y 3 Dcrto 5863/05", pesos(liq.adicart23, separador));
-    agregarhaber(destino, "014", textoreal(tasaproductividad, separador),
+    agregarhaber(destino, "014", textoreal(cantidadproductividad, separador),
                  "Product Dcrto 5863/05", pesos(liq.productividad, separador));
     if (liq.incentivonacion > importe())
         agregarhaber(destino, "084",
