@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "disenohaberes.h"
 #include "impresion.h"
 #include "lineas.h"
+#include "marcohoja.h"
 
 namespace d = disenohaberes;
 
@@ -138,7 +138,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent) {
 }
 
 void Haberes::armarhoja() {
-    sosten = new QGroupBox(d::titulohoja, this);
+    sosten = new MarcoHoja(d::titulohoja, this);
     sosten->setObjectName("sosten");
     aspecto::fondo(sosten, QColor(d::cian));
     arribahoja = d::sosten.y;

@@ -6,11 +6,11 @@
 
 #include "recibo.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class MarcoHoja;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -66,7 +66,7 @@ private:
     void alPulsarImprimir();
     void alPulsarSalir();
 
-    QGroupBox* sosten = nullptr;
+    MarcoHoja* sosten = nullptr;
     QScrollBar* movedor = nullptr;
     QPushButton* Volver = nullptr;
     QPushButton* Imprimir = nullptr;

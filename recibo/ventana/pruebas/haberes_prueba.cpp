@@ -1,6 +1,5 @@
 // The receipt window on screen: where rows and totals go, what a new receipt
 // hides, the scroll bar's rules, the buttons and closing.
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +12,7 @@
 
 #include "aspecto.h"
 #include "haberes.h"
+#include "marcohoja.h"
 #include "recibosdeprueba.h"
 
 using aspecto::px;
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(v->windowTitle(), QStringLiteral("Haberes"));
         QCOMPARE(v->geometry(), aspecto::rect(60, 345, 11880, 8595));
         QCOMPARE(control(v, "sosten")->geometry(), aspecto::rect(840, 0, 6840, 12000));
-        QCOMPARE(control<QGroupBox>(v, "sosten")->title(), QStringLiteral("Recibo de haberes"));
+        QCOMPARE(control<MarcoHoja>(v, "sosten")->titulo(), QStringLiteral("Recibo de haberes"));
         QCOMPARE(control(v, "Imprimir")->geometry(), aspecto::rect(9870, 5565, 1215, 375));
         QCOMPARE(control(v, "tardif")->geometry(), aspecto::rect(7980, 5985, 1275, 360));
         QCOMPARE(control(v, "Text8")->geometry(), aspecto::rect(120, 3720, 615, 255));
