@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Builds the Debian package into a scratch folder, validates it with the Debian
+# tools, unpacks it into a temporary root and checks what a user would get there.
+# Usage: comprobar.sh CPACK BUILD_FOLDER PACKAGE VERSION ID
+set -uo pipefail
+
+cpack="$1" construccion="$2" nombre="$3" version="$4" id="$5"
+programas=(simulador-haberes liquidar-haberes)
+tamanos_png=(16 24 32 48 64 128 256)
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fallas=0
+falla() { echo "FALLA: $*"; fallas=$((fallas + 1)); }
+
+# The package, built as scripts/paquete builds it, but into the scratch folder.
+if ! "$cpack" -G DEB --config "$construccion/CPackConfig.cmake" -B "$tmp/salida" >"$tmp/cpack.log" 2>&1; then
+  cat "$tmp/cpack.log"
+  echo "FALLA: cpack no armó el paquete"
+  exit 1
+fi
+shopt -s nullglob
+debs=("$tmp"/salida/*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+  echo "FALLA: se esperaba un solo .deb, hay ${#debs[@]}: ${debs[*]}"
+  exit 1
+fi
+deb="${debs[0]}"
+echo "== dpkg-deb --info $(basename "$deb")"
+dpkg-deb --info "$deb" || falla "dpkg-deb --info no lee el paquete"
+
+# Control fields.
+campo() { dpkg-deb --field "$deb" "$1"; }
+esperar_campo() {
+  local obtenido; obtenido="$(campo "$1")"
+  [ "$obtenido" = "$2" ] || falla "campo $1: esperado '$2', obtenido '$obtenido'"
+}
+esperar_campo Package "$nombre"
+esperar_campo Version "$version"
+esperar_campo Architecture "$(dpkg --print-architecture)"
+esperar_campo Section misc
+[ -n "$(campo Maintainer)" ] || falla "campo Maintainer vacío"
+[ -n "$(campo Description)" ] || falla "campo Description vacío"
+depends="$(campo Depends)"
+nombres_depends="$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')"
+# fonts-liberation2 is declared by hand; the rest must come from dpkg-shlibdeps.
+for dependencia in fonts-liberation2 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+  grep -qxF "$dependencia" <<<"$nombres_depends" \
+    || falla "Depends no nombra $dependencia: '$depends'"
+done
+
+# Contents: exactly what a user needs, every file owned by root.
+echo "== dpkg-deb --contents"
+dpkg-deb --contents "$deb" | tee "$tmp/contenido" || falla "dpkg-deb --contents no lee el paquete"
+esperados=(
+  ./usr/share/applications/"$id".desktop
+  ./usr/share/metainfo/"$id".metainfo.xml
+  ./usr/share/icons/hicolor/scalable/apps/"$id".svg
+  ./usr/share/doc/"$nombre"/copyright
+)
+for programa in "${programas[@]}"; do esperados+=(./usr/bin/"$programa"); done
+for lado in "${tamanos_png[@]}"; do esperados+=(./usr/share/icons/hicolor/"${lado}x${lado}"/apps/"$id".png); done
+archivos="$(awk '$1 !~ /^d/ {print $6}' "$tmp/contenido")"
+for archivo in "${esperados[@]}"; do
+  grep -qxF "$archivo" <<<"$archivos" || falla "el paquete no trae $archivo"
+done
+for archivo in $archivos; do
+  printf '%s\n' "${esperados[@]}" | grep -qxF "$archivo" || falla "el paquete trae un archivo de más: $archivo"
+done
+awk '$2 != "root/root" {print $2, $6}' "$tmp/contenido" | while read -r dueno archivo; do
+  echo "FALLA: $archivo pertenece a $dueno, no a root/root"
+done | grep . && fallas=$((fallas + 1))
+
+# Unpacked into a temporary root, as dpkg would install it.
+raiz="$tmp/raiz"
+dpkg -x "$deb" "$raiz" || falla "dpkg -x no desempaqueta el paquete"
+
+for programa in "${programas[@]}"; do
+  ejecutable="$raiz/usr/bin/$programa"
+  [ -f "$ejecutable" ] || continue
+  [ -x "$ejecutable" ] || falla "usr/bin/$programa no es ejecutable"
+  file -b "$ejecutable" | grep -q '^ELF' || falla "usr/bin/$programa no es un ELF: $(file -b "$ejecutable")"
+  if ldd "$ejecutable" | grep -q 'not found'; then
+    falla "usr/bin/$programa tiene bibliotecas sin resolver: $(ldd "$ejecutable" | grep 'not found' | tr '\n' ' ')"
+  fi
+done
+# The installed tool works on its own, away from the build folder.
+if [ -x "$raiz/usr/bin/liquidar-haberes" ]; then
+  salida="$(echo '{"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"zona":2}' \
+    | "$raiz/usr/bin/liquidar-haberes" --separador , 2>&1)"
+  grep -q '"liquidacion"' <<<"$salida" || falla "liquidar-haberes instalado no liquida un recibo; dijo: $salida"
+fi
+
+# The menu entry: valid, and what it names is in the package.
+escritorio="$raiz/usr/share/applications/$id.desktop"
+if [ -f "$escritorio" ]; then
+  echo "== desktop-file-validate"
+  desktop-file-validate "$escritorio" || falla "desktop-file-validate rechaza $id.desktop"
+  exec_programa="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$escritorio")"
+  [ -x "$raiz/usr/bin/$exec_programa" ] || falla "Exec=$exec_programa no está en usr/bin del paquete"
+  icono="$(sed -n 's/^Icon=//p' "$escritorio")"
+  [ "$icono" = "$id" ] || falla "Icon=$icono, se esperaba $id (el icono instalado)"
+fi
+
+# The AppStream metadata: valid, its release is this version, its launchable exists.
+metainfo="$raiz/usr/share/metainfo/$id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  echo "== appstreamcli validate --no-net"
+  appstreamcli validate --no-net "$metainfo" || falla "appstreamcli validate rechaza $id.metainfo.xml"
+  # The whole tree: the metadata together with the desktop entry and the icons it names.
+  appstreamcli validate-tree --no-net "$raiz" || falla "appstreamcli validate-tree rechaza el árbol instalado"
+  ultima="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)"
+  [ "$ultima" = "$version" ] || falla "la última versión en $id.metainfo.xml es '$ultima', el paquete es '$version'"
+  lanzable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
+  [ -f "$raiz/usr/share/applications/$lanzable" ] || falla "launchable $lanzable no está en usr/share/applications"
+fi
+
+# The icon at each size.
+for lado in "${tamanos_png[@]}"; do
+  png="$raiz/usr/share/icons/hicolor/${lado}x${lado}/apps/$id.png"
+  [ -f "$png" ] || continue
+  file -b "$png" | grep -q "PNG image data, $lado x $lado," || falla "icono ${lado}x${lado}: $(file -b "$png")"
+done
+
+if [ "$fallas" -ne 0 ]; then
+  echo "paquete $(basename "$deb"): $fallas fallas"
+  exit 1
+fi
+echo "paquete $(basename "$deb"): correcto"
