@@ -14,3 +14,11 @@ construir() {
   cmake -S "$raiz" -B "$carpeta" -G Ninja "$@" >/dev/null
   cmake --build "$carpeta" --parallel "$(nproc)"
 }
+
+# Making and checking the Debian package (scripts/paquete, the package test): the
+# icon's PNG sizes, dpkg-shlibdeps, and the validators of the menu entry and metadata.
+paquetes_paquete=(librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+
+# The start-up measurement (bench/arranque): a virtual X server, window waiting and
+# peak memory.
+paquetes_arranque=(xvfb xauth xdotool x11-utils time)
