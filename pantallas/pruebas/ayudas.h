@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -47,6 +48,18 @@ inline void escribir(QWidget* caja, const QString& texto) {
 }
 inline void escribir(const QObject* raiz, const char* nombre, const QString& texto) {
     escribir(de(raiz, nombre), texto);
+}
+
+// Opens the list of a combo box and clicks the item at `indice`.
+inline void elegirenlista(QComboBox* combo, int indice) {
+    combo->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* lista = combo->view();
+    const QModelIndex item = lista->model()->index(indice, combo->modelColumn(), lista->rootIndex());
+    lista->scrollTo(item);
+    const QPoint centro = lista->visualRect(item).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+    QApplication::processEvents();
 }
 
 inline QString texto(const QObject* raiz, const char* nombre) {
