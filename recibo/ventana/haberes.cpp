@@ -107,6 +107,12 @@ void ponercelda(QLabel* rotulo, const QString& valor, d::columna cual, int fila)
     rotulo->show();
 }
 
+// A total of the block under the last used row, sized to its text.
+void ponertotal(QLabel* rotulo, const d::total& t, int usados, const QString& valor) {
+    rotulo->setText(valor);
+    ajustaratexto(rotulo, t.derecha, d::paso * usados + t.y, d::totalalto);
+}
+
 QString nombrefila(const char* control, int i) {
     return QStringLiteral("%1_%2").arg(QLatin1String(control)).arg(i);
 }
@@ -264,7 +270,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     const int usados = std::clamp(r.usados, 0, filas);
     for (int i = 0; i < usados; ++i) llenarfila(i, r.renglones[i]);
     colocartotales(usados);
-    llenartotales(r);
+    llenartotales(r, usados);
     docente->setText(texto(r.docente));
     setEnabled(true);
     show();
@@ -332,19 +338,15 @@ void Haberes::colocartotales(int usados) {
         const d::lineacolumna& c = d::columnas[k];
         lineas::vertical(lineascolumnas[k], c.x, c.arriba, base + d::piecolumnas);
     }
-    ajustaratexto(thaberes, d::thaberes.derecha, base + d::thaberes.y, d::totalalto);
-    ajustaratexto(tdescuentos, d::tdescuentos.derecha, base + d::tdescuentos.y, d::totalalto);
-    ajustaratexto(liquido, d::liquido.derecha, base + d::liquido.y, d::totalalto);
+    ponertotal(thaberes, d::thaberes, usados, thaberes->text());
+    ponertotal(tdescuentos, d::tdescuentos, usados, tdescuentos->text());
+    ponertotal(liquido, d::liquido, usados, liquido->text());
 }
 
-void Haberes::llenartotales(const haberes::recibo& r) {
-    const int base = d::paso * std::clamp(r.usados, 0, filas);
-    thaberes->setText(texto(r.thaberes));
-    tdescuentos->setText(texto(r.tdescuentos));
-    liquido->setText(texto(r.liquido));
-    ajustaratexto(thaberes, d::thaberes.derecha, base + d::thaberes.y, d::totalalto);
-    ajustaratexto(tdescuentos, d::tdescuentos.derecha, base + d::tdescuentos.y, d::totalalto);
-    ajustaratexto(liquido, d::liquido.derecha, base + d::liquido.y, d::totalalto);
+void Haberes::llenartotales(const haberes::recibo& r, int usados) {
+    ponertotal(thaberes, d::thaberes, usados, texto(r.thaberes));
+    ponertotal(tdescuentos, d::tdescuentos, usados, texto(r.tdescuentos));
+    ponertotal(liquido, d::liquido, usados, texto(r.liquido));
 }
 
 void Haberes::colocarhoja() {
@@ -391,6 +393,9 @@ void Haberes::ponervistaimpresion() {
     aspecto::fondo(sosten, QColor(d::blanco));
     aspecto::fondo(this, QColor(d::blanco));
     for (QLineEdit* marca : marcas) marca->show();
+    // Printing holds the event loop: paint the print look now so the window
+    // shows it while the printout is being made.
+    repaint();
 }
 
 void Haberes::quitarvistaimpresion() {

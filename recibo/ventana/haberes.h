@@ -54,7 +54,7 @@ private:
     void llenarpanel(const haberes::recibo& r);
     void llenarfila(int i, const haberes::renglon& fila);
     void colocartotales(int usados);
-    void llenartotales(const haberes::recibo& r);
+    void llenartotales(const haberes::recibo& r, int usados);
     void colocarhoja();
     void ajustarmovedor();
 

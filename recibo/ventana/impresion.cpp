@@ -79,6 +79,25 @@ falla fallo(QWidget& ventana, const QString& motivo) { return {motivo, comopdf(v
 // itself; CUPS still holds it as its last error on this thread.
 bool cupsrechazo() { return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
+// CUPS's own words come in the system's language; the usual refusals are
+// told in Spanish.
+QString porque(ipp_status_t estado) {
+    switch (estado) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+        return QStringLiteral("la impresora no está aceptando trabajos");
+    case IPP_STATUS_ERROR_NOT_FOUND:
+        return QStringLiteral("la impresora ya no existe");
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_FORBIDDEN:
+        return QStringLiteral("no hay permiso para imprimir en ella");
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL:
+        return QStringLiteral("el servicio de impresión no respondió");
+    default:
+        return QString::fromUtf8(cupsLastErrorString());
+    }
+}
+
 void mostraraviso(QWidget* padre, const QString& mensaje) {
     auto* aviso = new QMessageBox(QMessageBox::Warning, tituloaviso, mensaje,
                                   QMessageBox::Ok, padre);
@@ -116,8 +135,7 @@ std::optional<falla> imprimir(QWidget& ventana) {
     if (!pintor.begin(&salida)) return fallo(ventana, noabre.arg(impresora.printerName()));
     dibujar(ventana, pintor, salida.pageRect(QPrinter::DevicePixel));
     if (!pintor.end() || cupsrechazo()) {
-        return fallo(ventana, rechazo.arg(impresora.printerName(),
-                                          QString::fromUtf8(cupsLastErrorString())));
+        return fallo(ventana, rechazo.arg(impresora.printerName(), porque(cupsLastError())));
     }
     return std::nullopt;
 }

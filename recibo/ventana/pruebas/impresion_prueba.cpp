@@ -138,7 +138,8 @@ private slots:
         mostrada();
         imprimir();
         verificarrestaurada();
-        verificarfalla(QStringLiteral("La impresora «rechaza» rechazó el trabajo"));
+        verificarfalla(QStringLiteral(
+            "La impresora «rechaza» rechazó el trabajo (la impresora no está aceptando trabajos)"));
     }
 
     void sinImpresora() {
