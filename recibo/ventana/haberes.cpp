@@ -119,7 +119,7 @@ QString nombrefila(const char* control, int i) {
 
 }  // namespace
 
-Haberes::Haberes(QWidget* parent) : QWidget(parent) {
+Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(d::titulo);
     setWindowTitle(d::titulo);
