@@ -95,6 +95,19 @@ QWidget* nuevo(const control& c, QWidget* contenedor) {
     return nullptr;
 }
 
+// A toggle-look button that is set shows its face a shade darker, as a
+// button held down.
+void hundirsimarcado(QWidget* w, const control& c) {
+    if ((c.tipo != clase::palanca && c.tipo != clase::opcion) || c.aspecto.fondo == sincolor) return;
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    const QColor cara = color(c.aspecto.fondo);
+    QObject::connect(b, &QAbstractButton::toggled, b, [b, cara](bool marcado) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, marcado ? cara.darker(125) : cara);
+        b->setPalette(p);
+    });
+}
+
 bool escontenedor(clase tipo) { return tipo == clase::marco || tipo == clase::rectangulo; }
 
 void vestir(QWidget* w, const control& c) {
@@ -117,6 +130,7 @@ void construir(QWidget* contenedor, std::span<const control> tabla) {
         w->setObjectName(QString::fromUtf8(c.nombre));
         aspecto::colocar(w, c.x, c.y, c.ancho, c.alto);
         vestir(w, c);
+        hundirsimarcado(w, c);
         if (c.ayuda) w->setToolTip(QString::fromUtf8(c.ayuda));
         w->setProperty(propiedadmedida, static_cast<int>(c.aspecto.tamano));
         ajustar(w);

@@ -302,6 +302,8 @@ void PruebaAdvertencia::teclas() {
     tecla(Qt::Key_Return);
     QVERIFY(d->isVisible());
     QVERIFY(!seve(&v, "codcarval"));
+    QVERIFY2(!v.findChild<QWidget*>("avisodato") && !v.findChild<QWidget*>("error"),
+             "Enter in the dialog reached the data-entry window");
     QTest::keyClicks(de(d, "codcargo"), "\b\b604");
     QCOMPARE(texto(d, "codcargo"), QString("604"));
     tecla(Qt::Key_Return);

@@ -32,6 +32,7 @@ private slots:
     void casillasconcuenta();
     void antiguedad_data();
     void antiguedad();
+    void sinbandanizona();
     void datonolegible();
     void ejemploB();
     void salir();
@@ -325,6 +326,31 @@ void PruebaIngreso::antiguedad() {
     QCOMPARE(int(v.antig()), antig);
     QVERIFY(marcado(&v, opcion.toUtf8().constData()));
     QVERIFY(!marcado(&v, opcion == "Option5" ? "Option6" : "Option5"));
+}
+
+// No band ever chosen counts as "Menos de 1 año"; an untouched zone box as
+// "Común".
+void PruebaIngreso::sinbandanizona() {
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    pulsar(&v, "horasmedio");
+    escribir(&v, "numerohorasmed", "10");
+    pulsar(&v, "Command1");
+    const std::string base = recibos.ultimo->thaberes;
+    pulsar(&v, "Option1");
+    pulsar(&v, "Command1");
+    QCOMPARE(recibos.ultimo->thaberes, base);
+    auto* zona = de<QComboBox>(&v, "zona");
+    elegirenlista(zona, 0);
+    QCOMPARE(zona->currentText(), QString("Común"));
+    pulsar(&v, "Command1");
+    QCOMPARE(recibos.ultimo->thaberes, base);
+    elegirenlista(zona, 4);
+    pulsar(&v, "Option10");
+    pulsar(&v, "Command1");
+    QCOMPARE(recibos.cuantos, 4);
+    QVERIFY2(recibos.ultimo->thaberes != base, "zone and band left the earnings unchanged");
 }
 
 // An hours text that is not a number: a message names the entry, nothing is
