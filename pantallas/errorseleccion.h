@@ -8,6 +8,9 @@ class QPushButton;
 
 namespace pantallas {
 
+// The caption of the buttons that close a notice.
+inline constexpr const char* textoaceptar = "Aceptar";
+
 class error : public QDialog {
     Q_OBJECT
 public:

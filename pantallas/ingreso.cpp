@@ -314,7 +314,8 @@ haberes::datosdocente ingreso::datosdeventana() const {
 void ingreso::avisar(const QString& mensaje) {
     if (!aviso_) {
         aviso_ = new QMessageBox(QMessageBox::Warning, textode(titulodatonovalido), QString(),
-                                 QMessageBox::Ok, this);
+                                 QMessageBox::NoButton, this);
+        aviso_->addButton(textode(textoaceptar), QMessageBox::AcceptRole);
         aviso_->setObjectName(QStringLiteral("avisodato"));
         aviso_->setModal(false);
         aviso_->setWindowModality(Qt::NonModal);

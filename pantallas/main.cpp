@@ -1,10 +1,17 @@
 // The pay-slip simulator: opens the data-entry window; "Salir" ends it.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "ingreso.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
+    // The toolkit's own texts (the text boxes' context menu) in Spanish, when
+    // its translations are installed.
+    QTranslator textosqt;
+    if (textosqt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&textosqt);
     pantallas::ingreso ventana;
     QObject::connect(&ventana, &pantallas::ingreso::salir, &aplicacion,
                      [] { QCoreApplication::exit(0); });

@@ -6,7 +6,7 @@ paquetes_construccion=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6printsupport6 libgl-dev libcups2-dev
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  fonts-liberation2
+  fonts-liberation2 qt6-translations-l10n
 )
 
 construir() {

@@ -375,6 +375,8 @@ void PruebaIngreso::datonolegible() {
     QVERIFY(!aviso->isModal());
     QCOMPARE(aviso->windowTitle(), QString("Dato no válido"));
     QVERIFY2(aviso->text().contains("Número de horas N. Medio"), qPrintable(aviso->text()));
+    QCOMPARE(aviso->buttons().size(), 1);
+    QCOMPARE(aviso->buttons().first()->text(), QString("Aceptar"));
     QCOMPARE(texto(&v, "numerohorasmed"), QString("doce"));
     QCOMPARE(texto(&v, "numhorascod06"), QString("3"));
     QVERIFY(marcado(&v, "horasmedio"));
