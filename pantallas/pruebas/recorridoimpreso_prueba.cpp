@@ -1,0 +1,181 @@
+// The whole application by clicks and keys alone, from the first click to
+// the printout on the test printer: Example A printed, "Volver", Example B
+// entered over what A left and printed too. Runs from CTest with the private
+// CUPS scheduler of the receipt window's printing tests (queue "prueba",
+// default, writing each job to HABERES_SALIDA_IMPRESION).
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ayudas.h"
+
+using namespace ayudas;
+using pantallas::advertencia;
+using pantallas::ingreso;
+
+namespace {
+
+constexpr int esperamaxima = 60000;  // ms for CUPS to finish a job
+
+QString correr(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(esperamaxima)) return {};
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+int trabajosterminados() {
+    return int(correr("lpstat", {"-W", "completed", "-o", "prueba"}).count('\n'));
+}
+
+QString totales(const Haberes* h) {
+    return texto(h, "thaberes") + " / " + texto(h, "tdescuentos") + " / " + texto(h, "liquido");
+}
+
+// The codes of the rows the receipt window shows, from the top.
+QString filasmostradas(const Haberes* h) {
+    QStringList codigos;
+    for (int i = 0; i < haberes::filasrecibo; ++i) {
+        const QByteArray nombre = QStringLiteral("cod_%1").arg(i).toUtf8();
+        if (de(h, nombre.constData())->isVisibleTo(const_cast<Haberes*>(h)))
+            codigos << texto(h, nombre.constData());
+    }
+    return codigos.join(' ');
+}
+
+// Selects the whole text of the box with the keyboard and types over it.
+void sobreescribir(QWidget* caja, const QString& nuevo) {
+    pulsar(caja);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), nuevo);
+}
+
+}  // namespace
+
+class PruebaRecorridoImpreso : public QObject {
+    Q_OBJECT
+
+    QString salida;
+    QTemporaryDir carpeta;
+
+    // "Imprimir" clicked: the window comes back as it was, nothing is
+    // reported, one more job completes on the queue "prueba" and its file is
+    // one page holding the window's image in its print look: white where the
+    // window is cyan, no yellow buttons, the receipt's dark lines and letters.
+    void imprimir(Haberes* h, const QString& caso) {
+        QFile::remove(salida);
+        const int antes = trabajosterminados();
+        pulsar(h, "Imprimir");
+        for (const char* c : {"Volver", "Imprimir", "Salir", "Text1"})
+            QVERIFY2(seve(h, c), qPrintable(caso + ": después de imprimir no se ve " + c));
+        QCOMPARE(h->palette().color(QPalette::Window), QColor(0x00FFFF));
+        auto* aviso = h->findChild<QMessageBox*>("avisoimpresion");
+        QVERIFY2(!aviso, qPrintable(caso + ": " + (aviso ? aviso->text() : QString())));
+        QTRY_VERIFY2_WITH_TIMEOUT(trabajosterminados() > antes,
+                                  qPrintable(caso + ": el trabajo no terminó en la cola"),
+                                  esperamaxima);
+        QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(caso + ": no se escribió " + salida));
+        const QString info = correr("pdfinfo", {salida});
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")),
+                 qPrintable(caso + ": " + salida + "\n" + info));
+        const QString png = carpeta.filePath("pagina");
+        correr("pdftoppm", {"-png", "-r", "60", "-singlefile", salida, png});
+        const QImage pagina(png + ".png");
+        QVERIFY2(!pagina.isNull(), qPrintable(caso + ": no se pudo leer la página de " + salida));
+        int cian = 0, amarillo = 0, oscuro = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                if (c.red() < 100 && c.green() > 200 && c.blue() > 200) ++cian;
+                if (c.red() > 200 && c.green() > 200 && c.blue() < 150) ++amarillo;
+                if (c.lightness() < 128) ++oscuro;
+            }
+        QVERIFY2(cian == 0 && amarillo == 0 && oscuro > 2000,
+                 qPrintable(QStringLiteral("%1: %2 puntos cian, %3 amarillos, %4 oscuros en la hoja")
+                                .arg(caso).arg(cian).arg(amarillo).arg(oscuro)));
+    }
+
+private slots:
+    void initTestCase() {
+        callarplataforma();
+        salida = qEnvironmentVariable("HABERES_SALIDA_IMPRESION");
+        QVERIFY2(!salida.isEmpty() && !qEnvironmentVariable("CUPS_SERVER").isEmpty(),
+                 "faltan CUPS_SERVER y HABERES_SALIDA_IMPRESION (se corre desde CTest)");
+    }
+    void cleanup() { delete ventanarecibo(); }
+    void ejemplosAyBimpresos();
+};
+
+void PruebaRecorridoImpreso::ejemplosAyBimpresos() {
+    ingreso v;
+    abrir(v);
+
+    // Example A, from the first key: the name, "Cargo", code 604 and Enter,
+    // band "Entre 5 y 7 años", zone "Desfavorable" by the arrow keys, the
+    // incentive left ticked, IOSPER, pension contribution, ULDEP, "Calcular".
+    QTest::keyClicks(QApplication::focusWidget(), "PEREZ JUAN");
+    pulsar(&v, "cargo");
+    auto* d = de<advertencia>(&v, "advertencia");
+    QVERIFY(d->isVisible() && d->isActiveWindow());
+    pulsar(d, "codcargo");
+    QTest::keyClicks(QApplication::focusWidget(), "604");
+    QCOMPARE(texto(d, "cargox"), QString(" ASESOR PEDAGOGICO"));
+    tecla(Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(texto(&v, "cargoselect"), QString(" ASESOR PEDAGOGICO"));
+    pulsar(&v, "Option4");
+    pulsar(&v, "zona");
+    for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
+    QCOMPARE(texto(&v, "zona"), QString("Desfavorable"));
+    pulsar(&v, "Iosper");
+    pulsar(&v, "APORTEJUB");
+    pulsar(&v, "ULDEP");
+    pulsar(&v, "Command1");
+
+    Haberes* h = ventanarecibo();
+    QVERIFY(h && h->isVisible());
+    QCOMPARE(filasmostradas(h), QString("001 010 078 006 014 084 113 188 505 502 332"));
+    QCOMPARE(totales(h), QString("$ 3042,6741 / $ 597,0616 / $ 2445,6125"));
+    QCOMPARE(texto(h, "docente"), QString("PEREZ JUAN"));
+    imprimir(h, "Ejemplo A");
+    if (QTest::currentTestFailed()) return;
+
+    // "Volver", and Example B entered over what A left: band "Menos de 1
+    // año" (no seniority, as with no band), zone "Común" (no zone supplement),
+    // ULDEP off, two children, spouse, code 750 typed again in the dialog.
+    pulsar(h, "Volver");
+    QVERIFY(!h->isVisible());
+    QVERIFY(v.isActiveWindow());
+    pulsar(&v, "Option1");
+    pulsar(&v, "zona");
+    for (int i = 0; i < 2; ++i) tecla(Qt::Key_Up);
+    QCOMPARE(texto(&v, "zona"), QString("Común"));
+    pulsar(&v, "ULDEP");
+    pulsar(&v, "hijos");
+    sobreescribir(de(&v, "cantidadhijos"), "2");
+    pulsar(&v, "conyuge");
+    pulsar(&v, "cargo");
+    QVERIFY(d->isVisible());
+    QCOMPARE(texto(d, "codcargo"), QString("604"));
+    pulsar(d, "codcargo");
+    QTest::keyClicks(QApplication::focusWidget(), "750");
+    tecla(Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(texto(&v, "codcarval"), QString("750"));
+    pulsar(&v, "Docente");
+    tecla(Qt::Key_Return);
+
+    QVERIFY(h->isVisible());
+    QCOMPARE(filasmostradas(h), QString("001 006 014 084 113 188 172 1001 1010 505 502"));
+    QCOMPARE(totales(h), QString("$ 1391,4009 / $ 113,9791 / $ 1277,4218"));
+    QCOMPARE(texto(h, "numcargo"), QString("750"));
+    QCOMPARE(texto(h, "punbasicos"), QString("971"));
+    imprimir(h, "Ejemplo B");
+}
+
+QTEST_MAIN(PruebaRecorridoImpreso)
+#include "recorridoimpreso_prueba.moc"
