@@ -45,9 +45,11 @@ namespace {
 constexpr quint64 semillafija = 20240611;
 constexpr int eventosfijos = 3000;
 constexpr int bitacoraenfallas = 40;  // the last events shown when a check fails
-// A short double-click time, so that waiting it out after opening a list
-// costs little; nothing here double-clicks.
-constexpr int dobleclic = 5;  // ms
+// No double-click time: a list opened by a click then ignores the opening
+// click's own release and takes the next click at once, whatever the
+// machine's speed, so that a run repeats from its seed. Nothing here
+// double-clicks.
+constexpr int dobleclic = 0;  // ms
 
 // The receipt's rows in their fixed order; "052" may come twice.
 const QStringList ordenfilas = {"001", "052", "052", "016", "010", "078", "006", "014", "084",
@@ -496,10 +498,10 @@ class PruebaAzar : public QObject {
         return QStringLiteral("elegir %1 («%2») en %3").arg(indice).arg(k->itemText(indice), describir(k));
     }
 
-    // A list opened by a click ignores a release that comes sooner than a
-    // double click would: the user takes a moment before choosing in it.
+    // A list opened by a click ignores releases until its timer of one
+    // double-click time has run out: the user takes a moment before choosing.
     static void esperarlista() {
-        if (QApplication::activePopupWidget()) QTest::qWait(3 * dobleclic);
+        if (QApplication::activePopupWidget()) QApplication::processEvents();
     }
 
     QString rueda(ingreso& v) {
@@ -531,8 +533,9 @@ class PruebaAzar : public QObject {
     // The buttons that move a calculation on, clicked more often than their
     // share of the controls would have them: a run reaches many receipts.
     QString clicprincipal(ingreso& v) {
+        // "Imprimir" is left to the ordinary clicks: a printout takes seconds.
         static const QStringList principales = {"Command1", "cargo", "horasmedio", "horassup",
-                                                "Imprimir", "Volver", "Aceptar"};
+                                                "Volver", "Aceptar"};
         QList<QWidget*> posibles;
         for (QWidget* ventana : ventanas(v))
             for (QWidget* w : controles(ventana, false, true))
