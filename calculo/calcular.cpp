@@ -1,6 +1,5 @@
 #include "calcular.h"
 
-#include <cmath>
 #include <string>
 
 #include "datosleidos.h"
@@ -50,10 +49,26 @@ double real(const char* titulo, std::string_view texto, char separador) {
     return *valor;
 }
 
-std::int16_t puntos(const char* titulo, std::string_view texto, char separador) {
+// Points and kilometres are whole numbers of 16 bits that cannot be negative:
+// a negative count would pay an item whose receipt row is never shown.
+std::int16_t entero(const char* titulo, std::string_view texto, char separador, const char* que) {
     const auto valor = leerentero16(texto, separador);
-    if (!valor)
-        throw errorentrada(dato(titulo, texto) + "escriba un número entero entre -32768 y 32767.");
+    if (!valor || *valor < 0)
+        throw errorentrada(dato(titulo, texto) + "escriba un número entero de " + que + " entre 0 y 32767.");
+    return *valor;
+}
+
+std::int16_t puntos(const char* titulo, std::string_view texto, char separador) {
+    return entero(titulo, texto, separador, "puntos");
+}
+
+// Hours cannot be negative either; days of absence may be (they then reduce nothing).
+double horas(const char* titulo, std::string_view texto, char separador) {
+    const auto valor = leerreal(texto, separador);
+    if (!valor || *valor < 0)
+        throw errorentrada(dato(titulo, texto) + "escriba un número de horas, 0 o más, con " +
+                           comoseparador(separador) + " como separador decimal y sin separador de miles (por ejemplo 7" +
+                           separador + "5).");
     return *valor;
 }
 
@@ -91,11 +106,11 @@ datosleidos leerdatos(const datosdocente& datos, char separador) {
         case categoria::horasmedio:
         case categoria::horassup: {
             const bool medio = datos.categoria == categoria::horasmedio;
-            d.horas = medio ? real(titulohorasmedio, datos.numerohorasmed, separador)
-                            : real(titulohorassup, datos.numerohorassup, separador);
-            d.horascod06 = real(titulocod06, datos.numhorascod06, separador);
-            d.horasincen = real(tituloincentivo, datos.numhorasincen, separador);
-            d.horascod113 = real(titulocod113, datos.numhorascod113, separador);
+            d.horas = medio ? horas(titulohorasmedio, datos.numerohorasmed, separador)
+                            : horas(titulohorassup, datos.numerohorassup, separador);
+            d.horascod06 = horas(titulocod06, datos.numhorascod06, separador);
+            d.horasincen = horas(tituloincentivo, datos.numhorasincen, separador);
+            d.horascod113 = horas(titulocod113, datos.numhorascod113, separador);
             break;
         }
     }
@@ -108,7 +123,7 @@ datosleidos leerdatos(const datosdocente& datos, char separador) {
     d.zona = datos.zona;
     d.opincentivo = datos.opincentivo;
     d.transporte = datos.transporte;
-    if (datos.transporte) d.cantkm = puntos(titulokm, datos.cantkm, separador);
+    if (datos.transporte) d.cantkm = entero(titulokm, datos.cantkm, separador, "kilómetros");
     if (datos.hijos) d.hijos = cantidad(titulohijos, datos.cantidadhijos, separador);
     if (datos.hijosdisc) d.hijosdisc = cantidad(titulohijosdisc, datos.cantidadhijosdisc, separador);
     d.conyuge = datos.conyuge;
@@ -124,18 +139,12 @@ datosleidos leerdatos(const datosdocente& datos, char separador) {
 }
 
 // An amount out of range can only come from an unbounded entry: the tarea
-// diferenciada points of a position, or the largest of the hour counts.
+// diferenciada points of a position, or the hours of the level (the other hour
+// counts are capped).
 std::string mensajedesborde(const datosleidos& d) {
     const char* titulo = titulotardif;
-    if (d.categoria != categoria::cargo) {
-        titulo = d.categoria == categoria::horasmedio ? titulohorasmedio : titulohorassup;
-        double mayor = std::fabs(d.horas);
-        if (std::fabs(d.horascod06) > mayor) {
-            titulo = titulocod06;
-            mayor = std::fabs(d.horascod06);
-        }
-        if (std::fabs(d.horascod113) > mayor) titulo = titulocod113;
-    }
+    if (d.categoria == categoria::horasmedio) titulo = titulohorasmedio;
+    if (d.categoria == categoria::horassup) titulo = titulohorassup;
     return "El dato «" + std::string(titulo) +
            "» da importes demasiado grandes para calcular: escriba un valor menor.";
 }

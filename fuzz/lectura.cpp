@@ -78,12 +78,7 @@ void verificarimporte(std::string_view texto, char separador, const std::optiona
                       texto, separador);
         return;
     }
-    if (!real) {
-        // A fraction below the smallest double (more than 300 zeros after the
-        // mark) is not a real for leerreal, while it rounds to an importe of 0.
-        verificar(*monto == importe(), "leerimporte aceptó un texto que leerreal rechaza", texto, separador);
-        return;
-    }
+    verificar(real.has_value(), "leerimporte aceptó un texto que leerreal rechaza", texto, separador);
     const double esperado = *real * 10000.0;
     const double tolerancia = 1.0 + std::fabs(esperado) * 4 * std::numeric_limits<double>::epsilon();
     verificar(std::fabs(static_cast<double>(monto->diezmilesimos()) - esperado) <= tolerancia,

@@ -27,19 +27,20 @@ using namespace haberes;
 // Whether calcular should be able to read every entry of these facts, as the
 // readers themselves see them.
 bool todolegible(const datosdocente& d, char s) {
+    // Points, hours and kilometres must be 0 or more; days of absence may be negative.
+    const auto puntos = [s](const std::string& t) { return leerentero16(t, s).value_or(-1) >= 0; };
+    const auto horas = [s](const std::string& t) { return leerreal(t, s).value_or(-1) >= 0; };
     bool legible = true;
     switch (d.categoria) {
         case categoria::ninguna:
             return false;
         case categoria::cargo:
-            legible = leerentero16(d.punbas, s) && leerentero16(d.jorcom, s) &&
-                      leerentero16(d.proljor, s) && leerimporte(d.tardif, s);
+            legible = puntos(d.punbas) && puntos(d.jorcom) && puntos(d.proljor) && leerimporte(d.tardif, s);
             break;
         case categoria::horasmedio:
         case categoria::horassup:
-            legible = leerreal(d.categoria == categoria::horasmedio ? d.numerohorasmed : d.numerohorassup, s) &&
-                      leerreal(d.numhorascod06, s) && leerreal(d.numhorasincen, s) &&
-                      leerreal(d.numhorascod113, s);
+            legible = horas(d.categoria == categoria::horasmedio ? d.numerohorasmed : d.numerohorassup) &&
+                      horas(d.numhorascod06) && horas(d.numhorasincen) && horas(d.numhorascod113);
             break;
     }
     const bool bandas[] = {d.antig == 0,  d.antig == 10, d.antig == 15, d.antig == 30,
@@ -47,9 +48,9 @@ bool todolegible(const datosdocente& d, char s) {
                            d.antig == 80, d.antig == 100, d.antig == 110, d.antig == 120};
     bool banda = false;
     for (bool b : bandas) banda = banda || b;
-    return legible && banda && d.zona >= -1 && d.zona <= 4 &&
-           (!d.transporte || leerentero16(d.cantkm, s)) && (!d.hijos || leerbyte(d.cantidadhijos, s)) &&
-           (!d.hijosdisc || leerbyte(d.cantidadhijosdisc, s)) && leerreal(d.dinasist, s);
+    return legible && banda && d.zona >= -1 && d.zona <= 4 && (!d.transporte || puntos(d.cantkm)) &&
+           (!d.hijos || leerbyte(d.cantidadhijos, s)) && (!d.hijosdisc || leerbyte(d.cantidadhijosdisc, s)) &&
+           leerreal(d.dinasist, s);
 }
 
 // Amounts too large for an importe can only come from the unbounded entries:
@@ -60,14 +61,6 @@ double mayorentrada(const datosdocente& d, char s) {
                                      &d.numhorascod113, &d.tardif})
         mayor = std::fmax(mayor, std::fabs(leerreal(*texto, s).value_or(0)));
     return mayor;
-}
-
-bool sinnegativos(const datosdocente& d, char s) {
-    for (const std::string* texto : {&d.punbas, &d.jorcom, &d.proljor, &d.tardif, &d.numerohorasmed,
-                                     &d.numerohorassup, &d.numhorascod06, &d.numhorasincen,
-                                     &d.numhorascod113, &d.cantkm, &d.dinasist})
-        if (leerreal(*texto, s).value_or(0) < 0) return false;
-    return true;
 }
 
 void calcularyarmar(const datosdocente& d, char s) {
@@ -97,10 +90,7 @@ void calcularyarmar(const datosdocente& d, char s) {
         fallar(std::string("armarrecibo lanzó una excepción: ") + e.what(), caso);
     }
     verificarrecibo(d, liq, hecho, s, caso);
-    // A negative count (points, hours, kilometres, days) can give an item that
-    // is added to a total while its row is not shown; those facts are left out
-    // of this check until the calculation decides what to do with them.
-    if (sinnegativos(d, s)) verificarsumas(d, liq, hecho, caso);
+    verificarsumas(d, liq, hecho, caso);
 }
 
 }  // namespace

@@ -156,7 +156,6 @@ TEST(Calcular, UmbralesYTopes) {
         {"superior 24 cod113", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "24"; }), "cod113", "199.992"},
         {"superior 25 cod113", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "25"; }), "cod113", "200"},
         {"horas: incentivo sin casilla", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.opincentivo = false; d.numhorasincen = "10"; }), "incentivonacion", "73.3"},
-        {"horas: incentivo negativo", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = "-3"; }), "incentivonacion", "0"},
         {"jorcom 619, banda 30", con(cargo("3146", "619"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "0"},
         {"jorcom 620, banda 30", con(cargo("3146", "620"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "350"},
         {"jorcom 620, 971 puntos, banda 30", con(cargo("971", "620"), [](datosdocente& d) { d.antig = 30; }), "adicart23", "380"},
@@ -290,7 +289,14 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
         {"banda inexistente", con(cargo("971"), [](datosdocente& d) { d.antig = 90; }), ',', "antigüedad"},
         {"zona inexistente", con(cargo("971"), [](datosdocente& d) { d.zona = 5; }), ',', "ubicación"},
         {"horas enormes", horas(categoria::horasmedio, "1000000000000000"), ',', "Número de horas N. Medio"},
-        {"horas 113 negativas enormes", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod113 = "-1000000000000000"; }), ',', "código 113"},
+        // Negative counts would pay items whose rows are never shown.
+        {"horas negativas", horas(categoria::horasmedio, "-10"), ',', "Número de horas N. Medio"},
+        {"horas 06 negativas", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod06 = "-1"; }), ',', "código 06"},
+        {"horas incentivo negativas", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorasincen = "-3"; }), ',', "incentivo"},
+        {"jornada negativa", cargo("971", "-5"), ',', "Jorn. completa"},
+        {"prolongación negativa", cargo("971", "0", "-1"), ',', "Prol. de jornada"},
+        {"puntos negativos", cargo("-971"), ',', "Puntos básicos"},
+        {"km negativos", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "-3"; }), ',', "km semanales"},
         {"tarea enorme", con(cargo("971", "0", "0", "900000000000000"), [](datosdocente& d) { d.antig = 120; }), ',', "Tarea diferenc."},
     };
     for (const auto& c : casos) {
