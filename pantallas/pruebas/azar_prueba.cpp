@@ -9,6 +9,8 @@
 //   HABERES_SEMILLA=<n>    the seed (printed on every run; fixed by default)
 //   HABERES_EVENTOS=<n>    how many events (3000 by default)
 //   HABERES_BITACORA=1     prints every event
+//   QTEST_FUNCTION_TIMEOUT=<ms>  for long runs: QtTest stops a test function
+//                          after 5 minutes, and a printout takes seconds
 //
 // "Salir" and the end of the application are counted, not obeyed: nothing
 // here is connected to the application's end. The data-entry window is the
@@ -20,7 +22,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,7 +35,6 @@
 #include "aspecto.h"
 #include "ayudas.h"
 #include "impresion.h"
-#include "lectura.h"
 #include "regional.h"
 
 using namespace ayudas;
@@ -132,13 +132,6 @@ QString comomonto(suma diezmilesimos) {
     return QStringLiteral("%1").arg(double(diezmilesimos) / 10000.0, 0, 'f', 4);
 }
 
-// What the last calculation was given that explains a known fault of the
-// slip (see revisarfilas).
-struct entradasdelcalculo {
-    bool jornadasnegativas = false;  // points typed below 0 in the position dialog
-    bool coninasistencias = false;   // one day of absence or more
-};
-
 // The receipt window's controls, found once per window.
 struct hojarecibo {
     QPointer<Haberes> ventana;
@@ -195,8 +188,7 @@ struct hojarecibo {
     // Rows used from row 0 on, none after them, at most 25, in the fixed
     // order, each with one amount in its column; the totals are the sums of
     // the amounts shown ("052" counted once) and stand under the last row.
-    QString revisarfilas(QChar separador, const entradasdelcalculo& entradas, bool& tolerado) const {
-        tolerado = false;
+    QString revisarfilas(QChar separador) const {
         if (thaberes->text().isEmpty()) return {};  // no receipt shown yet
         const int filas = haberes::filasrecibo;
         int n = 0;
@@ -253,21 +245,10 @@ struct hojarecibo {
         const QString filasyt = QStringLiteral(" (filas %1; totales %2 / %3 / %4)")
                                     .arg(codigos.join(' '), thaberes->text(), tdescuentos->text(),
                                          liquido->text());
-        // A known fault, reported and shown by filasytotalesconnegativos: the
-        // rules add a negative "jornadas" (points below 0 typed in the position
-        // dialog) into the earnings with no "052" row, and a negative absence
-        // reduction (a productivity bonus below 0 with days of absence) into
-        // the deductions with no "440" row. Only that shape passes here.
-        if (suma(*th) != sumahaberes) {
-            if (!(entradas.jornadasnegativas && !codigos.contains("052") && suma(*th) < sumahaberes))
-                return "total de haberes distinto de la suma " + comomonto(sumahaberes) + filasyt;
-            tolerado = true;
-        }
-        if (suma(*td) != sumadescuentos) {
-            if (!(entradas.coninasistencias && !codigos.contains("440") && suma(*td) < sumadescuentos))
-                return "total de descuentos distinto de la suma " + comomonto(sumadescuentos) + filasyt;
-            tolerado = true;
-        }
+        if (suma(*th) != sumahaberes)
+            return "total de haberes distinto de la suma " + comomonto(sumahaberes) + filasyt;
+        if (suma(*td) != sumadescuentos)
+            return "total de descuentos distinto de la suma " + comomonto(sumadescuentos) + filasyt;
         if (*lq != *th - *td) return "líquido distinto de haberes menos descuentos" + filasyt;
         if (thaberes->y() != aspecto::px(315 * n + 1250))
             return QStringLiteral("el total de haberes está en y %1, no bajo la fila %2").arg(thaberes->y()).arg(n - 1);
@@ -292,22 +273,6 @@ class PruebaAzar : public QObject {
     int salidas = 0, recibos = 0, modales = 0, preguntaspdf = 0, impresiones = 0, cierres = 0;
     QStringList ventanasmodales;
     QMap<QString, int> avisos;  // windows shown, by name
-    entradasdelcalculo entradas;
-    QSet<int> recibosconlafallaconocida;
-
-    // Taken when a receipt is handed on, from the entries as they then stand.
-    void tomarentradas(ingreso& v) {
-        const char separador = pantallas::separadordecimal();
-        entradas = {};
-        if (auto* d = v.findChild<pantallas::advertencia*>("advertencia"); d && marcado(&v, "cargo")) {
-            for (const QString& t : {d->jorcom(), d->proljor()}) {
-                const auto puntos = haberes::leerentero16(t.toStdString(), separador);
-                entradas.jornadasnegativas = entradas.jornadasnegativas || (puntos && *puntos < 0);
-            }
-        }
-        const auto dias = haberes::leerreal(texto(&v, "dinasist").toStdString(), separador);
-        entradas.coninasistencias = dias && *dias >= 1;
-    }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Show && objeto->isWidgetType() &&
@@ -575,11 +540,8 @@ class PruebaAzar : public QObject {
         if (Haberes* h = ventanarecibo()) {
             hoja.tomar(h);
             if (const QString f = hoja.revisaraspecto(); !f.isEmpty()) return f;
-            bool tolerado = false;
-            if (const QString f = hoja.revisarfilas(QChar(pantallas::separadordecimal()), entradas, tolerado);
-                !f.isEmpty())
+            if (const QString f = hoja.revisarfilas(QChar(pantallas::separadordecimal())); !f.isEmpty())
                 return f;
-            if (tolerado) recibosconlafallaconocida.insert(recibos);
         }
         return {};
     }
@@ -651,10 +613,7 @@ private slots:
         ingreso v;
         abrir(v);
         connect(&v, &ingreso::salir, this, [this] { ++salidas; });
-        connect(&v, &ingreso::reciboarmado, this, [this, &v] {
-            ++recibos;
-            tomarentradas(v);
-        });
+        connect(&v, &ingreso::reciboarmado, this, [this] { ++recibos; });
         // A modal window would hold the run in its own loop; this closes it
         // from inside that loop and the next check reports it.
         QTimer guardia;
@@ -680,8 +639,6 @@ private slots:
         qInfo("%d recibos mostrados, %d clics en «Imprimir», %d pedidos de archivo PDF, %d «Salir» "
               "contados, %d ventanas cerradas, %d ventanas modales",
               recibos, impresiones, preguntaspdf, salidas, cierres, modales);
-        qInfo("%lld recibos con la falla conocida de los importes negativos sin su fila",
-              qint64(recibosconlafallaconocida.size()));
         QStringList mostradas;
         for (auto i = avisos.cbegin(); i != avisos.cend(); ++i)
             mostradas << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
@@ -694,19 +651,22 @@ private slots:
 
     void cleanup() { delete ventanarecibo(); }
 
-    // The known fault the random run tolerates, entered by hand: the rules
-    // add an amount below 0 into a total while the row that would show it is
-    // left out (the "052" rows need 1 point or more, the "440" row an amount
-    // above 0), so the slip's rows do not add up to its totals.
-    void filasytotalesconnegativos_data() {
+    // Entries that once gave slips whose rows did not add up to their totals
+    // (an amount below 0 added in while its row was left out): now refused
+    // as unreadable, with no receipt.
+    void negativosrechazados_data() {
         QTest::addColumn<QString>("caso");
-        QTest::newRow("jornada completa -100") << "jorcom";
-        QTest::newRow("-10 horas de nivel medio y 1 día de inasistencia") << "horas";
+        QTest::addColumn<QString>("dato");
+        QTest::newRow("jornada completa -100") << "jorcom" << "Jorn. completa";
+        QTest::newRow("-10 horas de nivel medio y 1 día de inasistencia") << "horas"
+                                                                           << "Número de horas N. Medio";
     }
-    void filasytotalesconnegativos() {
+    void negativosrechazados() {
         QFETCH(QString, caso);
+        QFETCH(QString, dato);
         ingreso v;
         abrir(v);
+        capturador armados(v);
         if (caso == "jorcom") {
             pulsar(&v, "cargo");
             auto* d = de<pantallas::advertencia>(&v, "advertencia");
@@ -721,16 +681,11 @@ private slots:
             escribir(&v, "dinasist", "1");
         }
         pulsar(&v, "Command1");
-        Haberes* h = ventanarecibo();
-        QVERIFY(h && h->isVisible());
-        hojarecibo revision;
-        revision.tomar(h);
-        bool tolerado = false;
-        const QString falla =
-            revision.revisarfilas(QChar(pantallas::separadordecimal()), entradasdelcalculo{}, tolerado);
-        if (!falla.isEmpty()) qInfo("%s", qPrintable(falla));
-        QEXPECT_FAIL("", "importes negativos sumados en los totales sin su fila: falla informada", Continue);
-        QVERIFY2(falla.isEmpty(), qPrintable(falla));
+        QCOMPARE(armados.cuantos, 0);
+        QVERIFY(!ventanarecibo() || !ventanarecibo()->isVisible());
+        auto* aviso = v.findChild<QMessageBox*>("avisodato");
+        QVERIFY2(aviso && aviso->isVisible(), qPrintable(caso));
+        QVERIFY2(aviso->text().contains(dato), qPrintable(aviso->text()));
     }
 };
 
