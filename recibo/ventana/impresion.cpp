@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -75,9 +76,24 @@ QByteArray comopdf(QWidget& ventana) {
 
 falla fallo(QWidget& ventana, const QString& motivo) { return {motivo, comopdf(ventana)}; }
 
+// CUPS is looked up only when printing: Qt's print plugin has loaded it by then,
+// and linking it into the program would load it, and all it needs, at every start.
+ipp_status_t ultimoerrorcups() {
+    using funcion = ipp_status_t (*)();
+    static const auto f = reinterpret_cast<funcion>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
+    return f ? f() : IPP_STATUS_OK;
+}
+
+QString textoultimoerrorcups() {
+    using funcion = const char* (*)();
+    static const auto f =
+        reinterpret_cast<funcion>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastErrorString"));
+    return f ? QString::fromUtf8(f()) : QString();
+}
+
 // Qt hands the job to CUPS when the painter ends and keeps the answer to
 // itself; CUPS still holds it as its last error on this thread.
-bool cupsrechazo() { return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE; }
+bool cupsrechazo() { return ultimoerrorcups() > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
 // CUPS's own words come in the system's language; the usual refusals are
 // told in Spanish.
@@ -94,7 +110,7 @@ QString porque(ipp_status_t estado) {
     case IPP_STATUS_ERROR_INTERNAL:
         return QStringLiteral("el servicio de impresión no respondió");
     default:
-        return QString::fromUtf8(cupsLastErrorString());
+        return textoultimoerrorcups();
     }
 }
 
@@ -135,7 +151,7 @@ std::optional<falla> imprimir(QWidget& ventana) {
     if (!pintor.begin(&salida)) return fallo(ventana, noabre.arg(impresora.printerName()));
     dibujar(ventana, pintor, salida.pageRect(QPrinter::DevicePixel));
     if (!pintor.end() || cupsrechazo()) {
-        return fallo(ventana, rechazo.arg(impresora.printerName(), porque(cupsLastError())));
+        return fallo(ventana, rechazo.arg(impresora.printerName(), porque(ultimoerrorcups())));
     }
     return std::nullopt;
 }
