@@ -386,6 +386,10 @@ void Haberes::alPulsarVolver() {
 void Haberes::alPulsarSalir() { emit salir(); }
 
 void Haberes::ponervistaimpresion() {
+    // Without this, hiding the focused button would pass the focus to a text
+    // box, which would print with its text selected.
+    focoprevio_ = focusWidget();
+    if (focoprevio_) focoprevio_->clearFocus();
     Volver->hide();
     Imprimir->hide();
     Salir->hide();
@@ -406,6 +410,7 @@ void Haberes::quitarvistaimpresion() {
     Volver->show();
     Imprimir->show();
     Salir->show();
+    if (focoprevio_) focoprevio_->setFocus(Qt::OtherFocusReason);
 }
 
 // The window is printed in its print look and comes back exactly as it was,

@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "recibo.h"
@@ -42,6 +43,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The control that had the focus before the print look, given it back after.
+    QPointer<QWidget> focoprevio_;
     void armarhoja();
     void armarencabezado();
     void armarfilas();

@@ -47,11 +47,12 @@ class PruebaImpresion : public QObject {
     QPointer<Haberes> ventana;
     QTemporaryDir carpeta;
 
-    Haberes* mostrada() {
+    void mostrada() {
         ventana = new Haberes;
+        ventana->ponerposicion("604", "3146", "0", "0", "0");
         ventana->mostrarrecibo(recibosdeprueba::decargo(8, {6, 7}));
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
         QTest::keyClick(control(ventana, "movedor"), Qt::Key_Down);
-        return ventana;
     }
 
     void imprimir() { QTest::mouseClick(control(ventana, "Imprimir"), Qt::LeftButton); }
@@ -67,6 +68,10 @@ class PruebaImpresion : public QObject {
         QCOMPARE(control<QScrollBar>(ventana, "movedor")->value(), 100);
         QVERIFY(ventana->isVisible());
         QVERIFY(ventana->isEnabled());
+        // Hiding the pressed button must not have passed the focus to a text
+        // box, which would print (and stay) with its text selected.
+        for (QLineEdit* caja : ventana->findChildren<QLineEdit*>())
+            QVERIFY2(!(caja->hasFocus() && caja->hasSelectedText()), qPrintable(caja->objectName()));
     }
 
     // The printed image: one page holding the window's image in its print
