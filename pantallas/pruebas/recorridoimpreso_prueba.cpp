@@ -5,13 +5,11 @@
 // default, writing each job to HABERES_SALIDA_IMPRESION).
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMessageBox>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "ayudas.h"
+#include "hojaimpresa.h"
 
 using namespace ayudas;
 using pantallas::advertencia;
@@ -19,18 +17,8 @@ using pantallas::ingreso;
 
 namespace {
 
-constexpr int esperamaxima = 60000;  // ms for CUPS to finish a job
-
-QString correr(const QString& programa, const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(esperamaxima)) return {};
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-int trabajosterminados() {
-    return int(correr("lpstat", {"-W", "completed", "-o", "prueba"}).count('\n'));
-}
+using hojaimpresa::esperamaxima;
+using hojaimpresa::trabajosterminados;
 
 QString totales(const Haberes* h) {
     return texto(h, "thaberes") + " / " + texto(h, "tdescuentos") + " / " + texto(h, "liquido");
@@ -79,24 +67,12 @@ class PruebaRecorridoImpreso : public QObject {
                                   qPrintable(caso + ": el trabajo no terminó en la cola"),
                                   esperamaxima);
         QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(caso + ": no se escribió " + salida));
-        const QString info = correr("pdfinfo", {salida});
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")),
-                 qPrintable(caso + ": " + salida + "\n" + info));
-        const QString png = carpeta.filePath("pagina");
-        correr("pdftoppm", {"-png", "-r", "60", "-singlefile", salida, png});
-        const QImage pagina(png + ".png");
-        QVERIFY2(!pagina.isNull(), qPrintable(caso + ": no se pudo leer la página de " + salida));
-        int cian = 0, amarillo = 0, oscuro = 0;
-        for (int y = 0; y < pagina.height(); ++y)
-            for (int x = 0; x < pagina.width(); ++x) {
-                const QColor c = pagina.pixelColor(x, y);
-                if (c.red() < 100 && c.green() > 200 && c.blue() > 200) ++cian;
-                if (c.red() > 200 && c.green() > 200 && c.blue() < 150) ++amarillo;
-                if (c.lightness() < 128) ++oscuro;
-            }
-        QVERIFY2(cian == 0 && amarillo == 0 && oscuro > 2000,
+        const auto hoja = hojaimpresa::leer(salida, carpeta.filePath("pagina"), 60, 128);
+        QVERIFY2(hoja.unapagina, qPrintable(caso + ": " + salida + "\n" + hoja.info));
+        QVERIFY2(hoja.leida, qPrintable(caso + ": no se pudo leer la página de " + salida));
+        QVERIFY2(hoja.cian == 0 && hoja.amarillo == 0 && hoja.oscuro > 2000,
                  qPrintable(QStringLiteral("%1: %2 puntos cian, %3 amarillos, %4 oscuros en la hoja")
-                                .arg(caso).arg(cian).arg(amarillo).arg(oscuro)));
+                                .arg(caso).arg(hoja.cian).arg(hoja.amarillo).arg(hoja.oscuro)));
     }
 
 private slots:

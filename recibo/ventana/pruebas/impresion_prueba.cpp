@@ -3,32 +3,24 @@
 // with no scheduler at all. Each case runs as its own CTest test with its own
 // CUPS_SERVER and PRINTER.
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "haberes.h"
+#include "hojaimpresa.h"
 #include "impresion.h"
 #include "recibosdeprueba.h"
 
 namespace {
 
-constexpr int esperamaxima = 60000;  // ms for CUPS to finish a job
-
-QString correr(const QString& programa, const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    if (!proceso.waitForFinished(esperamaxima)) return {};
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
+using hojaimpresa::correr;
+using hojaimpresa::esperamaxima;
 
 template <typename T = QWidget>
 T* control(QWidget* ventana, const QString& nombre) {
@@ -78,25 +70,14 @@ class PruebaImpresion : public QObject {
     // look: white where the window is cyan, no yellow buttons, and the
     // receipt's dark lines and letters.
     void verificarpdf(const QString& ruta) {
-        const QString info = correr("pdfinfo", {ruta});
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(ruta + ":\n" + info));
         const QString imagenes = correr("pdfimages", {"-list", ruta});
         QVERIFY2(imagenes.count('\n') >= 3, qPrintable(ruta + ": sin imagen\n" + imagenes));
-        const QString png = carpeta.filePath("pagina");
-        correr("pdftoppm", {"-png", "-r", "30", "-singlefile", ruta, png});
-        QImage pagina(png + ".png");
-        QVERIFY2(!pagina.isNull(), qPrintable(ruta + ": no se pudo leer la página"));
-        int cian = 0, amarillo = 0, oscuro = 0;
-        for (int y = 0; y < pagina.height(); ++y)
-            for (int x = 0; x < pagina.width(); ++x) {
-                const QColor c = pagina.pixelColor(x, y);
-                if (c.red() < 100 && c.green() > 200 && c.blue() > 200) ++cian;
-                if (c.red() > 200 && c.green() > 200 && c.blue() < 150) ++amarillo;
-                if (c.lightness() < 80) ++oscuro;
-            }
-        QVERIFY2(cian == 0 && amarillo == 0 && oscuro > 60,
+        const auto hoja = hojaimpresa::leer(ruta, carpeta.filePath("pagina"), 30, 80);
+        QVERIFY2(hoja.unapagina, qPrintable(ruta + ":\n" + hoja.info));
+        QVERIFY2(hoja.leida, qPrintable(ruta + ": no se pudo leer la página"));
+        QVERIFY2(hoja.cian == 0 && hoja.amarillo == 0 && hoja.oscuro > 60,
                  qPrintable(QStringLiteral("%1: %2 puntos cian, %3 amarillos, %4 oscuros")
-                                .arg(ruta).arg(cian).arg(amarillo).arg(oscuro)));
+                                .arg(ruta).arg(hoja.cian).arg(hoja.amarillo).arg(hoja.oscuro)));
     }
 
     // The failure is told without blocking, and the same image is saved as a
@@ -126,13 +107,13 @@ private slots:
         const QString salida = qEnvironmentVariable("HABERES_SALIDA_IMPRESION");
         QVERIFY2(!salida.isEmpty(), "falta HABERES_SALIDA_IMPRESION (se corre desde CTest)");
         QFile::remove(salida);
-        const QString antes = correr("lpstat", {"-W", "completed", "-o", "prueba"});
+        const int antes = hojaimpresa::trabajosterminados();
         mostrada();
         imprimir();
         verificarrestaurada();
         QVERIFY2(!aviso(ventana), qPrintable(aviso(ventana) ? aviso(ventana)->text() : QString()));
         QTRY_VERIFY_WITH_TIMEOUT(
-            correr("lpstat", {"-W", "completed", "-o", "prueba"}).count('\n') > antes.count('\n'),
+            hojaimpresa::trabajosterminados() > antes,
             esperamaxima);
         QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(salida));
         verificarpdf(salida);
