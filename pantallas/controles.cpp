@@ -30,10 +30,11 @@ QLabel* nuevaetiqueta(const control& c, QWidget* contenedor) {
     return e;
 }
 
+// The text goes in once the box has its own font (see escribir): laid out
+// once, not first in the container's font and again in its own.
 QLineEdit* nuevotexto(const control& c, QWidget* contenedor, bool fijo) {
-    auto* t = new QLineEdit(QString::fromUtf8(c.texto), contenedor);
+    auto* t = new QLineEdit(contenedor);
     t->setReadOnly(fijo);
-    t->setCursorPosition(0);
     if (c.aspecto.centrado) t->setAlignment(Qt::AlignCenter);
     return t;
 }
@@ -122,6 +123,14 @@ void vestir(QWidget* w, const control& c) {
     if (v.tinta != sincolor) aspecto::colortexto(w, color(v.tinta));
 }
 
+// A text box's initial text, shown from its start.
+void escribir(QWidget* w, const control& c) {
+    auto* t = qobject_cast<QLineEdit*>(w);
+    if (!t || !c.texto || !*c.texto) return;
+    t->setText(QString::fromUtf8(c.texto));
+    t->setCursorPosition(0);
+}
+
 }  // namespace
 
 void construir(QWidget* contenedor, std::span<const control> tabla) {
@@ -130,6 +139,7 @@ void construir(QWidget* contenedor, std::span<const control> tabla) {
         w->setObjectName(QString::fromUtf8(c.nombre));
         aspecto::colocar(w, c.x, c.y, c.ancho, c.alto);
         vestir(w, c);
+        escribir(w, c);
         hundirsimarcado(w, c);
         if (c.ayuda) w->setToolTip(QString::fromUtf8(c.ayuda));
         w->setProperty(propiedadmedida, static_cast<int>(c.aspecto.tamano));
