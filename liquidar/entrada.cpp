@@ -1,14 +1,13 @@
 // The facts of one slip from a JSON object, as the windows would hand them on.
 #include "entrada.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogo.h"
+#include "escala.h"
 #include "lectura.h"
 
 namespace haberes {
@@ -83,8 +82,8 @@ constexpr nombrecategoria categorias[] = {
     {"horassup", categoria::horassup},
 };
 
-// The seniority percents of the bands the data-entry window offers.
-constexpr std::array<int, 12> bandasantiguedad = {0, 10, 15, 30, 40, 50, 60, 70, 80, 100, 110, 120};
+// The largest seniority percent of the bands the data-entry window offers.
+constexpr int antigmaxima = 120;
 constexpr int zonaminima = -1;
 constexpr int zonamaxima = 4;
 constexpr std::string_view porciento = " %";
@@ -176,9 +175,8 @@ void leercodigo(const json& valor, datosdocente& datos) {
 void leerantig(const json& valor, datosdocente& datos) {
     constexpr std::string_view bandas =
         "debe ser uno de 0, 10, 15, 30, 40, 50, 60, 70, 80, 100, 110 o 120";
-    const int percent = enteroentre(valor, campoantig, 0, bandasantiguedad.back(), bandas);
-    if (std::find(bandasantiguedad.begin(), bandasantiguedad.end(), percent) ==
-        bandasantiguedad.end())
+    const int percent = enteroentre(valor, campoantig, 0, antigmaxima, bandas);
+    if (!escala::esbandaantiguedad(static_cast<std::uint8_t>(percent)))
         fallar(campoantig, std::string(bandas) + ", no " + valor.dump());
     datos.antig = static_cast<std::uint8_t>(percent);
     datos.porcantig = std::to_string(percent) + std::string(porciento);
