@@ -13,7 +13,7 @@ namespace pantallas {
 
 namespace {
 
-using aspecto::familia;
+using apariencia::familia;
 
 constexpr const char* titulo = "Selección de cargo";
 constexpr int fondo = 0x80FF80;
@@ -63,9 +63,9 @@ advertencia::advertencia(QWidget* padre)
     setObjectName(QStringLiteral("advertencia"));
     setWindowTitle(QString::fromUtf8(titulo));
     setModal(false);
-    setFont(aspecto::fuente(letraventana.familia, letraventana.puntos));
+    setFont(apariencia::fuente(letraventana.familia, letraventana.puntos));
     fondocontenedor(this, fondo);
-    aspecto::colocar(this, izquierda, arriba, ancho, alto);
+    apariencia::colocar(this, izquierda, arriba, ancho, alto);
     construir(this, controles);
 
     codcargo_ = findChild<QLineEdit*>(QStringLiteral("codcargo"));

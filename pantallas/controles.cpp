@@ -113,14 +113,14 @@ bool escontenedor(clase tipo) { return tipo == clase::marco || tipo == clase::re
 
 void vestir(QWidget* w, const control& c) {
     const vista& v = c.aspecto;
-    if (v.tipo.puntos > 0) w->setFont(aspecto::fuente(v.tipo.familia, v.tipo.puntos, v.tipo.negrita));
+    if (v.tipo.puntos > 0) w->setFont(apariencia::fuente(v.tipo.familia, v.tipo.puntos, v.tipo.negrita));
     if (v.fondo != sincolor) {
         if (escontenedor(c.tipo))
             fondocontenedor(w, v.fondo);
         else
-            aspecto::fondo(w, color(v.fondo));
+            apariencia::fondo(w, color(v.fondo));
     }
-    if (v.tinta != sincolor) aspecto::colortexto(w, color(v.tinta));
+    if (v.tinta != sincolor) apariencia::colortexto(w, color(v.tinta));
 }
 
 // A text box's initial text, shown from its start.
@@ -137,7 +137,7 @@ void construir(QWidget* contenedor, std::span<const control> tabla) {
     for (const control& c : tabla) {
         QWidget* w = nuevo(c, contenedor);
         w->setObjectName(QString::fromUtf8(c.nombre));
-        aspecto::colocar(w, c.x, c.y, c.ancho, c.alto);
+        apariencia::colocar(w, c.x, c.y, c.ancho, c.alto);
         vestir(w, c);
         escribir(w, c);
         hundirsimarcado(w, c);

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <span>
 
-#include "aspecto.h"
+#include "apariencia.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -37,7 +37,7 @@ enum class medida {
 constexpr int sincolor = -1;
 
 struct letra {
-    aspecto::familia familia = aspecto::familia::arial;
+    apariencia::familia familia = apariencia::familia::arial;
     double puntos = 0;  // 0: the font of the container
     bool negrita = false;
 };

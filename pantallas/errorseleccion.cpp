@@ -11,7 +11,7 @@ namespace pantallas {
 
 namespace {
 
-using aspecto::familia;
+using apariencia::familia;
 
 constexpr const char* titulo = "Error de selección";
 constexpr int fondo = 0x80FF80;
@@ -34,7 +34,7 @@ error::error(QWidget* padre)
     setWindowTitle(QString::fromUtf8(titulo));
     setModal(false);
     fondocontenedor(this, fondo);
-    setFixedSize(aspecto::px(ancho), aspecto::px(alto));
+    setFixedSize(apariencia::px(ancho), apariencia::px(alto));
     construir(this, controles);
     aceptar_ = findChild<QPushButton*>(QStringLiteral("Aceptar"));
     aceptar_->setDefault(true);

@@ -55,9 +55,9 @@ void ingreso::abrir() {
 void ingreso::construirventana() {
     setObjectName(QStringLiteral("ingreso"));
     setWindowTitle(textode(t::titulo));
-    setFont(aspecto::fuente(t::letraventana.familia, t::letraventana.puntos));
+    setFont(apariencia::fuente(t::letraventana.familia, t::letraventana.puntos));
     fondocontenedor(this, t::fondo);
-    aspecto::colocar(this, t::x, t::y, t::ancho, t::alto);
+    apariencia::colocar(this, t::x, t::y, t::ancho, t::alto);
 
     construir(this, t::ventana);
     construir(control("Frame2"), t::categoria);

@@ -8,7 +8,7 @@
 
 namespace pantallas::tablasingreso {
 
-using aspecto::familia;
+using apariencia::familia;
 
 inline constexpr const char* titulo = "Ingreso de datos";
 inline constexpr int fondo = 0xC04000;

@@ -3,7 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "aspecto.h"
+#include "apariencia.h"
 #include "ingreso.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("ar.simuladorhaberes.SimuladorHaberes"));
     // The window's own face from the start, so that no other face is loaded and
     // measured before the controls get theirs.
-    QApplication::setFont(aspecto::fuente(aspecto::familia::arial, 8.25));
+    QApplication::setFont(apariencia::fuente(apariencia::familia::arial, 8.25));
     // The toolkit's own texts (the text boxes' context menu) in Spanish, when
     // its translations are installed.
     QTranslator textosqt;

@@ -32,7 +32,7 @@
 #include <optional>
 #include <random>
 
-#include "aspecto.h"
+#include "apariencia.h"
 #include "ayudas.h"
 #include "impresion.h"
 #include "regional.h"
@@ -250,7 +250,7 @@ struct hojarecibo {
         if (suma(*td) != sumadescuentos)
             return "total de descuentos distinto de la suma " + comomonto(sumadescuentos) + filasyt;
         if (*lq != *th - *td) return "líquido distinto de haberes menos descuentos" + filasyt;
-        if (thaberes->y() != aspecto::px(315 * n + 1250))
+        if (thaberes->y() != apariencia::px(315 * n + 1250))
             return QStringLiteral("el total de haberes está en y %1, no bajo la fila %2").arg(thaberes->y()).arg(n - 1);
         return {};
     }

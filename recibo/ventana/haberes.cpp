@@ -10,7 +10,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 
-#include "aspecto.h"
+#include "apariencia.h"
 #include "disenohaberes.h"
 #include "impresion.h"
 #include "lineas.h"
@@ -23,20 +23,20 @@ namespace {
 constexpr int filas = haberes::filasrecibo;
 
 // The sheet never shrinks; its height stops where a widget can no longer grow.
-constexpr int altomaximohoja = QWIDGETSIZE_MAX / aspecto::twipsporpixel * aspecto::twipsporpixel;
+constexpr int altomaximohoja = QWIDGETSIZE_MAX / apariencia::twipsporpixel * apariencia::twipsporpixel;
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
 void colocar(QWidget* control, const d::caja& c) {
-    aspecto::colocar(control, c.x, c.y, c.ancho, c.alto);
+    apariencia::colocar(control, c.x, c.y, c.ancho, c.alto);
 }
 
 // Text boxes and the scroll bar keep the colours of the user's scheme, not the
 // window's cyan.
 void coloresdelsistema(QWidget* control) {
     const QPalette sistema = QGuiApplication::palette();
-    aspecto::fondo(control, sistema.color(QPalette::Base));
-    aspecto::colortexto(control, sistema.color(QPalette::Text));
+    apariencia::fondo(control, sistema.color(QPalette::Base));
+    apariencia::colortexto(control, sistema.color(QPalette::Text));
 }
 
 QLabel* nuevorotulo(QWidget* padre, const QString& nombre, Qt::Alignment alineacion,
@@ -44,7 +44,7 @@ QLabel* nuevorotulo(QWidget* padre, const QString& nombre, Qt::Alignment alineac
     auto* rotulo = new QLabel(padre);
     rotulo->setObjectName(nombre);
     rotulo->setAlignment(alineacion | Qt::AlignTop);
-    rotulo->setFont(aspecto::fuente(aspecto::familia::mssansserif, puntos));
+    rotulo->setFont(apariencia::fuente(apariencia::familia::mssansserif, puntos));
     if (borde) rotulo->setFrameStyle(QFrame::Box | QFrame::Plain);
     return rotulo;
 }
@@ -53,7 +53,7 @@ QLineEdit* nuevacaja(QWidget* padre, const QString& nombre, double puntos, bool 
     auto* caja = new QLineEdit(padre);
     caja->setObjectName(nombre);
     caja->setAlignment(Qt::AlignCenter);
-    caja->setFont(aspecto::fuente(aspecto::familia::mssansserif, puntos));
+    caja->setFont(apariencia::fuente(apariencia::familia::mssansserif, puntos));
     caja->setFrame(borde);
     coloresdelsistema(caja);
     return caja;
@@ -62,8 +62,8 @@ QLineEdit* nuevacaja(QWidget* padre, const QString& nombre, double puntos, bool 
 // A label sized to its text: its right edge stays put, it grows leftward.
 void ajustaratexto(QLabel* rotulo, int derecha, int arriba, int alto) {
     const int ancho = rotulo->sizeHint().width();
-    rotulo->setGeometry(aspecto::px(derecha) - ancho, aspecto::px(arriba), ancho,
-                        aspecto::px(alto));
+    rotulo->setGeometry(apariencia::px(derecha) - ancho, apariencia::px(arriba), ancho,
+                        apariencia::px(alto));
 }
 
 int arribafila(int i) { return d::primerafila + d::paso * i; }
@@ -94,7 +94,7 @@ QLabel* nuevacelda(QWidget* hoja, const QString& nombre, d::columna cual, int fi
     const d::celda c = celdade(cual, fila);
     QLabel* rotulo = nuevorotulo(hoja, nombre, c.alineacion, c.puntos, c.borde);
     if (!c.atexto)
-        aspecto::colocar(rotulo, c.izquierda, arribafila(fila) + c.bajar, c.ancho, c.alto);
+        apariencia::colocar(rotulo, c.izquierda, arribafila(fila) + c.bajar, c.ancho, c.alto);
     rotulo->hide();
     return rotulo;
 }
@@ -123,8 +123,8 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(d::titulo);
     setWindowTitle(d::titulo);
-    setFont(aspecto::fuente(aspecto::familia::mssansserif, d::puntosbase));
-    aspecto::fondo(this, QColor(d::cian));
+    setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosbase));
+    apariencia::fondo(this, QColor(d::cian));
     colocar(this, d::ventana);
 
     armarhoja();
@@ -146,7 +146,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
 void Haberes::armarhoja() {
     sosten = new MarcoHoja(d::titulohoja, this);
     sosten->setObjectName("sosten");
-    aspecto::fondo(sosten, QColor(d::cian));
+    apariencia::fondo(sosten, QColor(d::cian));
     arribahoja = d::sosten.y;
     altohoja = d::sosten.alto;
     colocarhoja();
@@ -194,7 +194,7 @@ void Haberes::armartotales() {
     }
     auto nuevototal = [this](const d::total& t) {
         QLabel* rotulo = nuevorotulo(sosten, t.nombre, Qt::AlignRight, d::puntosgrandes, false);
-        rotulo->setFont(aspecto::fuente(aspecto::familia::mssansserif, d::puntosgrandes, true));
+        rotulo->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosgrandes, true));
         return rotulo;
     };
     thaberes = nuevototal(d::thaberes);
@@ -215,10 +215,10 @@ void Haberes::armarpanel() {
             control = nuevacaja(this, c.nombre, d::puntosgrandes, true);
         }
         if (c.color == d::fondo::blanco) {
-            aspecto::fondo(control, QColor(d::blanco));
-            aspecto::colortexto(control, sistema.color(QPalette::WindowText));
+            apariencia::fondo(control, QColor(d::blanco));
+            apariencia::colortexto(control, sistema.color(QPalette::WindowText));
         } else if (c.color == d::fondo::resaltado) {
-            aspecto::fondo(control, sistema.color(QPalette::HighlightedText));
+            apariencia::fondo(control, sistema.color(QPalette::HighlightedText));
         }
         colocar(control, c.lugar);
         if (c.depuntos) controlespuntos.push_back(control);
@@ -237,8 +237,8 @@ void Haberes::armarbotones() {
     auto nuevoboton = [this](const d::boton& b, void (Haberes::*alPulsar)()) {
         auto* boton = new QPushButton(b.nombre, this);
         boton->setObjectName(b.nombre);
-        boton->setFont(aspecto::fuente(aspecto::familia::mssansserif, d::puntosgrandes, true));
-        aspecto::fondo(boton, QColor(b.cara));
+        boton->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosgrandes, true));
+        apariencia::fondo(boton, QColor(b.cara));
         if (*b.ayuda) boton->setToolTip(b.ayuda);
         colocar(boton, b.lugar);
         connect(boton, &QPushButton::clicked, this, alPulsar);
@@ -257,8 +257,8 @@ void Haberes::armarmarcas() {
     for (const d::marca& m : d::marcas) {
         QLineEdit* caja = nuevacaja(this, m.nombre, d::puntosbase, false);
         caja->setText(d::marcatexto);
-        aspecto::colortexto(caja, QColor(m.color));
-        aspecto::colocar(caja, d::marcax, m.y, d::marcaancho, d::marcaalto);
+        apariencia::colortexto(caja, QColor(m.color));
+        apariencia::colocar(caja, d::marcax, m.y, d::marcaancho, d::marcaalto);
         caja->hide();
         marcas.push_back(caja);
     }
@@ -305,9 +305,9 @@ void Haberes::llenarpanel(const haberes::recibo& r) {
     const d::caja& lugar = d::panel[0].lugar;
     const int borde = 2 * carsel->frameWidth();
     const QRect medida = carsel->fontMetrics().boundingRect(
-        QRect(0, 0, aspecto::px(lugar.ancho) - borde, QWIDGETSIZE_MAX), Qt::TextWordWrap,
+        QRect(0, 0, apariencia::px(lugar.ancho) - borde, QWIDGETSIZE_MAX), Qt::TextWordWrap,
         carsel->text());
-    carsel->resize(aspecto::px(lugar.ancho), std::max(aspecto::px(lugar.alto), medida.height() + borde));
+    carsel->resize(apariencia::px(lugar.ancho), std::max(apariencia::px(lugar.alto), medida.height() + borde));
     for (QWidget* control : controlespuntos) control->setVisible(r.muestrapuntos);
 }
 
@@ -331,7 +331,7 @@ void Haberes::colocartotales(int usados) {
     }
     for (std::size_t k = 0; k < rotulostotales.size(); ++k) {
         const d::rotulototal& r = d::rotulostotales[k];
-        aspecto::colocar(rotulostotales[k], d::rotulototalx, base + r.y, r.ancho,
+        apariencia::colocar(rotulostotales[k], d::rotulototalx, base + r.y, r.ancho,
                          d::rotulototalalto);
     }
     for (std::size_t k = 0; k < lineascolumnas.size(); ++k) {
@@ -350,13 +350,13 @@ void Haberes::llenartotales(const haberes::recibo& r, int usados) {
 }
 
 void Haberes::colocarhoja() {
-    aspecto::colocar(sosten, d::sosten.x, arribahoja, d::sosten.ancho, altohoja);
+    apariencia::colocar(sosten, d::sosten.x, arribahoja, d::sosten.ancho, altohoja);
 }
 
 void Haberes::ajustarmovedor() {
-    const int alto = frameGeometry().height() - aspecto::px(d::margenmovedor);
-    movedor->setGeometry(aspecto::px(d::movedor.x), aspecto::px(d::movedor.y),
-                         aspecto::px(d::movedor.ancho), std::max(1, alto));
+    const int alto = frameGeometry().height() - apariencia::px(d::margenmovedor);
+    movedor->setGeometry(apariencia::px(d::movedor.x), apariencia::px(d::movedor.y),
+                         apariencia::px(d::movedor.ancho), std::max(1, alto));
 }
 
 void Haberes::resizeEvent(QResizeEvent* evento) {
@@ -394,8 +394,8 @@ void Haberes::ponervistaimpresion() {
     Imprimir->hide();
     Salir->hide();
     Text1->hide();
-    aspecto::fondo(sosten, QColor(d::blanco));
-    aspecto::fondo(this, QColor(d::blanco));
+    apariencia::fondo(sosten, QColor(d::blanco));
+    apariencia::fondo(this, QColor(d::blanco));
     for (QLineEdit* marca : marcas) marca->show();
     // Printing holds the event loop: paint the print look now so the window
     // shows it while the printout is being made.
@@ -404,8 +404,8 @@ void Haberes::ponervistaimpresion() {
 
 void Haberes::quitarvistaimpresion() {
     for (QLineEdit* marca : marcas) marca->hide();
-    aspecto::fondo(sosten, QColor(d::cian));
-    aspecto::fondo(this, QColor(d::cian));
+    apariencia::fondo(sosten, QColor(d::cian));
+    apariencia::fondo(this, QColor(d::cian));
     Text1->show();
     Volver->show();
     Imprimir->show();

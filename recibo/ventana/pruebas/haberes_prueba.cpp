@@ -10,12 +10,12 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "aspecto.h"
+#include "apariencia.h"
 #include "haberes.h"
 #include "marcohoja.h"
 #include "recibosdeprueba.h"
 
-using aspecto::px;
+using apariencia::px;
 using recibosdeprueba::decargo;
 using recibosdeprueba::dehoras;
 
@@ -83,12 +83,12 @@ private slots:
         QVERIFY(!v->isVisible());
         QVERIFY(v->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(v->windowTitle(), QStringLiteral("Haberes"));
-        QCOMPARE(v->geometry(), aspecto::rect(60, 345, 11880, 8595));
-        QCOMPARE(control(v, "sosten")->geometry(), aspecto::rect(840, 0, 6840, 12000));
+        QCOMPARE(v->geometry(), apariencia::rect(60, 345, 11880, 8595));
+        QCOMPARE(control(v, "sosten")->geometry(), apariencia::rect(840, 0, 6840, 12000));
         QCOMPARE(control<MarcoHoja>(v, "sosten")->titulo(), QStringLiteral("Recibo de haberes"));
-        QCOMPARE(control(v, "Imprimir")->geometry(), aspecto::rect(9870, 5565, 1215, 375));
-        QCOMPARE(control(v, "tardif")->geometry(), aspecto::rect(7980, 5985, 1275, 360));
-        QCOMPARE(control(v, "Text8")->geometry(), aspecto::rect(120, 3720, 615, 255));
+        QCOMPARE(control(v, "Imprimir")->geometry(), apariencia::rect(9870, 5565, 1215, 375));
+        QCOMPARE(control(v, "tardif")->geometry(), apariencia::rect(7980, 5985, 1275, 360));
+        QCOMPARE(control(v, "Text8")->geometry(), apariencia::rect(120, 3720, 615, 255));
         for (const char* marca : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"})
             QVERIFY2(control(v, marca)->isHidden(), marca);
         auto* movedor = control<QScrollBar>(v, "movedor");
@@ -167,7 +167,7 @@ private slots:
         // A longer text widens the cell leftward.
         QVERIFY(control(v, "Label1_20")->width() > control(v, "Label1_0")->width());
         // Rows 21 to 23: a fixed box; row 24: bordered cells.
-        QCOMPARE(control(v, "Label1_22")->geometry(), aspecto::rect(4245, 735 + 315 * 22, 1005, 300));
+        QCOMPARE(control(v, "Label1_22")->geometry(), apariencia::rect(4245, 735 + 315 * 22, 1005, 300));
         QCOMPARE(control<QLabel>(v, "cod_24")->frameShape(), QFrame::Box);
         QCOMPARE(control<QLabel>(v, "Label1_51")->frameShape(), QFrame::Box);
         QCOMPARE(control<QLabel>(v, "cod_23")->frameShape(), QFrame::NoFrame);
@@ -321,8 +321,8 @@ private slots:
         v->close();
         QTRY_VERIFY(ventana.isNull());
         Haberes* otra = nueva();
-        QCOMPARE(otra->geometry(), aspecto::rect(60, 345, 11880, 8595));
-        QCOMPARE(control(otra, "sosten")->geometry(), aspecto::rect(840, 0, 6840, 12000));
+        QCOMPARE(otra->geometry(), apariencia::rect(60, 345, 11880, 8595));
+        QCOMPARE(control(otra, "sosten")->geometry(), apariencia::rect(840, 0, 6840, 12000));
         QCOMPARE(control<QScrollBar>(otra, "movedor")->value(), 0);
         for (const char* c : {"proljor", "jorcom", "tardif"})
             QVERIFY2(control<QLineEdit>(otra, c)->text().isEmpty(), c);

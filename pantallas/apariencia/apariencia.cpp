@@ -1,9 +1,9 @@
-#include "aspecto.h"
+#include "apariencia.h"
 
 #include <QPalette>
 #include <QWidget>
 
-namespace aspecto {
+namespace apariencia {
 
 namespace {
 // Liberation Sans has Arial's metrics. "MS Sans Serif" was a small bitmap sans
@@ -41,4 +41,4 @@ void colortexto(QWidget* control, const QColor& color) {
     control->setPalette(p);
 }
 
-}  // namespace aspecto
+}  // namespace apariencia

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace aspecto {
+namespace apariencia {
 
 // 1440 twips per inch at 96 logical pixels per inch: 15 twips per pixel.
 // Qt scales logical pixels for high-dpi screens.
@@ -24,7 +24,7 @@ inline QRect rect(int x, int y, int ancho, int alto) {
 void colocar(QWidget* control, int x, int y, int ancho, int alto);
 
 // The design fonts: "Arial" is drawn with Liberation Sans (metric-compatible),
-// "MS Sans Serif" with the close sans face chosen in aspecto.cpp.
+// "MS Sans Serif" with the close sans face chosen in apariencia.cpp.
 enum class familia { arial, mssansserif };
 QFont fuente(familia cual, double puntos, bool negrita = false);
 
@@ -32,4 +32,4 @@ QFont fuente(familia cual, double puntos, bool negrita = false);
 void fondo(QWidget* control, const QColor& color);
 void colortexto(QWidget* control, const QColor& color);
 
-}  // namespace aspecto
+}  // namespace apariencia
