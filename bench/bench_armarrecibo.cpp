@@ -42,13 +42,30 @@ datosdocente completo() {
 }
 
 void armar(benchmark::State& estado, const datosdocente& datos) {
-    const liquidacion liq = calcular(datos, ',');
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(datos, liq, ','));
+    const datosleidos leidos = leerentradas(datos, ',');
+    const liquidacion liq = calcular(leidos);
+    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(datos, leidos, liq, ','));
     estado.SetItemsProcessed(estado.iterations());
 }
 
+// Reading the entries, the calculation and the receipt, as the windows and the
+// command-line tool run them.
 void calcularyarmar(benchmark::State& estado, const datosdocente& datos) {
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(datos, calcular(datos, ','), ','));
+    for (auto _ : estado) {
+        const datosleidos leidos = leerentradas(datos, ',');
+        benchmark::DoNotOptimize(armarrecibo(datos, leidos, calcular(leidos), ','));
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+
+// The same with every row and total explained.
+void conexplicacion(benchmark::State& estado, const datosdocente& datos) {
+    registro traza;
+    for (auto _ : estado) {
+        const datosleidos leidos = leerentradas(datos, ',');
+        const liquidacion liq = calcular(leidos, &traza);
+        benchmark::DoNotOptimize(armarrecibo(datos, leidos, liq, ',', &traza));
+    }
     estado.SetItemsProcessed(estado.iterations());
 }
 
@@ -56,6 +73,8 @@ BENCHMARK_CAPTURE(armar, ejemploA, ejemploA());
 BENCHMARK_CAPTURE(armar, completo, completo());
 BENCHMARK_CAPTURE(calcularyarmar, ejemploA, ejemploA());
 BENCHMARK_CAPTURE(calcularyarmar, completo, completo());
+BENCHMARK_CAPTURE(conexplicacion, ejemploA, ejemploA());
+BENCHMARK_CAPTURE(conexplicacion, completo, completo());
 
 }  // namespace
 

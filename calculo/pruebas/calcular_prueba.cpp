@@ -217,7 +217,8 @@ TEST(Pasos, AsignacionPorHijoEnLosLimitesDeLaSuma) {
     for (const auto& c : casos) {
         datosleidos d;
         d.categoria = categoria::cargo;
-        d.hijos = 2;
+        d.hijos = true;
+        d.cantidadhijos = 2;
         liquidacion l;
         l.asignacion = importe::desdediezmilesimos(c.suma - 10000);
         l.cod113 = importe::desdeentero(1);
@@ -242,7 +243,7 @@ TEST(Pasos, MinimoSoloParaCargosDeMasDe900Puntos) {
 
 TEST(Pasos, SieteDescuentosSobreElRemunerativo) {
     datosleidos d;
-    d.Iosper = d.Osplad = d.APORTEJUB = d.Ley4035 = d.ULDEP = d.cajacomp = d.Seguro3011 = true;
+    d.descuentos.fill(true);
     liquidacion l;
     l.remunerativo = importe::desdeentero(1000);
     l.incentivonacion = importe::desdeentero(110);
