@@ -135,7 +135,7 @@ std::string texto(const operacion& op, char s) {
     if (!op.motivo.empty()) t += motivo(op, s) + ": ";
     if (op.como == forma::fijo) return t + pesos(op.resultado.value_or(importe()), s);
     const std::string figuras = cuerpo(op, s);
-    if (figuras.empty()) return t + "nada que sumar" + resultado(op, s);
+    if (figuras.empty()) return t + "nada que sumar: " + pesos(op.resultado.value_or(importe()), s);
     return t + figuras + resultado(op, s);
 }
 

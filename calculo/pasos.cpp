@@ -48,7 +48,7 @@ importe celdaart23(cuenta& c, const escala::banda& b, const datosleidos& d) {
                                         "y más de {} básicos (cargo de {} básicos y {} de jornada completa)",
                               .datos = {banda, jornada, de(*col.desde), punbas, jorcom}});
     return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de menos de {} de jornada completa y "
-                                    "de más de {} a {} básicos (cargo de {} básicos y {} de jornada completa)",
+                                    "más de {} y hasta {} básicos (cargo de {} básicos y {} de jornada completa)",
                           .datos = {banda, jornada, de(*col.desde), de(*col.hasta), punbas, jorcom}});
 }
 

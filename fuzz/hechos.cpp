@@ -1,15 +1,13 @@
 #include "hechos.h"
 
-#include <array>
 #include <cstdint>
 
+#include "escala.h"
 #include "verificar.h"
 
 namespace {
 
 using namespace haberes;
-
-constexpr std::array<std::uint8_t, 12> bandas = {0, 10, 15, 30, 40, 50, 60, 70, 80, 100, 110, 120};
 
 // One numeric entry: arbitrary bytes, a whole number near the scale's
 // thresholds, any 32-bit whole number, or a number with up to five decimals.
@@ -48,9 +46,9 @@ datosdocente hechosdesde(FuzzedDataProvider& p, char separador) {
     d.numhorascod06 = entrada(p, separador);
     d.numhorasincen = entrada(p, separador);
     d.numhorascod113 = entrada(p, separador);
-    d.antig = p.ConsumeBool() ? p.PickValueInArray(bandas) : p.ConsumeIntegral<std::uint8_t>();
+    d.antig = p.ConsumeBool() ? p.PickValueInArray(escala::bandas).antig : p.ConsumeIntegral<std::uint8_t>();
     d.porcantig = p.ConsumeRandomLengthString(8);
-    d.zona = p.ConsumeBool() ? static_cast<std::int16_t>(p.ConsumeIntegralInRange(-1, 4))
+    d.zona = p.ConsumeBool() ? static_cast<std::int16_t>(p.ConsumeIntegralInRange(escala::sinzona, escala::ultimazona))
                              : p.ConsumeIntegral<std::int16_t>();
     d.opincentivo = p.ConsumeBool();
     d.transporte = p.ConsumeBool();

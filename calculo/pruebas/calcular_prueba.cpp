@@ -105,6 +105,35 @@ TEST(Calcular, EjemploB) {
     EXPECT_TRUE(l.conminimo);
 }
 
+// The tarea diferenciada counts in the productivity bonus and in the
+// remunerative base (and so in the minimum supplement's estimate).
+TEST(Calcular, TareaDiferenciadaEnElPlusYElRemunerativo) {
+    comparar("971 puntos, 17 de tarea diferenciada", calcular(cargo("971", "0", "0", "17"), ','),
+             {{"asignacion", "480.645"}, {"tareadiferenciada", "8.415"}, {"adicart23", "80"},
+              {"productividad", "5.6"}, {"incentivonacion", "110"}, {"cod113", "100"},
+              {"plusproductividad", "34.2342"}, {"remunerativo", "608.8942"}, {"adicminimo", "409.2715"},
+              {"totalhaberes", "1228.1657"}, {"liquido", "1228.1657"}});
+}
+
+// 922 points, zone "Muy desfavorable": with 967,0775 tarea diferenciada points
+// the estimated take-home pay is exactly 1040 (1236,1078 less 19,6 % of
+// 1000,55), which needs no supplement; a ten-thousandth of a point less falls
+// short by a ten-thousandth of a peso.
+TEST(Calcular, NetoEstimadoDeExactamente1040NoLlevaMinimo) {
+    const struct {
+        const char* tardif;
+        const char* adicminimo;
+        bool conminimo;
+    } casos[] = {{"967,0775", "0", false}, {"967,0774", "0.0001", true}};
+    for (const auto& c : casos) {
+        datosdocente d = cargo("922", "0", "0", c.tardif);
+        d.zona = 3;
+        const liquidacion l = calcular(d, ',');
+        EXPECT_EQ(l.adicminimo.texto('.'), c.adicminimo) << "tarea diferenciada " << c.tardif;
+        EXPECT_EQ(l.conminimo, c.conminimo) << "tarea diferenciada " << c.tardif;
+    }
+}
+
 TEST(Calcular, MismosDatosMismoResultadoAunqueOtroCalculoVengaEntreMedio) {
     const liquidacion primero = calcular(ejemploA(), ',');
     datosdocente otro = cargo("971", "0", "0", "150");
