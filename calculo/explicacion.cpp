@@ -54,7 +54,7 @@ std::string texto(const figura& f, char s) {
     return std::string(f.nombre) + " " + valor(f, s);
 }
 
-bool escero(const figura& f) { return f.esimporte ? f.monto == importe() : f.valor == 0; }
+bool escero(const figura& f) { return real(f) == 0; }
 
 std::string suma(const std::vector<figura>& terminos, std::size_t desde, bool sinceros, char s) {
     std::string t;

@@ -13,8 +13,6 @@ bool eshoras(const datosleidos& d) {
     return d.categoria == categoria::horasmedio || d.categoria == categoria::horassup;
 }
 
-importe pesos(const escala::parametro& p) { return importe::desdereal(p.valor); }
-
 // Names of the figures a step computes on its way to its field.
 constexpr std::string_view zonaestimada = "zona estimada";
 constexpr std::string_view descuentoestimado = "descuento estimado";
@@ -75,7 +73,7 @@ void jornadas(const datosleidos& d, liquidacion& l, registro* traza) {
                                                {.titulo = nombre(campo::jornadacompleta)}));
     l.prolongacion = c.redondear(c.producto({entrada(d.proljor, unidad::puntos), de(escala::valorpuntojornada)},
                                             {.titulo = nombre(campo::prolongacion)}));
-    l.jornadas = c.suma({de(l, campo::jornadacompleta), de(l, campo::prolongacion)});
+    l.jornadas = c.suma(l, {campo::jornadacompleta, campo::prolongacion});
 }
 
 void tareadiferenciada(const datosleidos& d, liquidacion& l, registro* traza) {
@@ -157,9 +155,8 @@ void cod113(const datosleidos& d, liquidacion& l, registro* traza) {
 
 void antiguedad(const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::antiguedad);
-    l.antiguedad = c.redondear(c.porcentaje(
-        entrada(d.antig, unidad::porcentaje),
-        {de(l, campo::asignacion), de(l, campo::tareadiferenciada), de(l, campo::jornadas)}));
+    l.antiguedad = c.redondear(c.porcentaje(entrada(d.antig, unidad::porcentaje), l,
+                                            {campo::asignacion, campo::tareadiferenciada, campo::jornadas}));
 }
 
 // The zone percent applies to the basic assignment alone.
@@ -175,22 +172,21 @@ void zona(const datosleidos& d, liquidacion& l, registro* traza) {
         c.fijo(importe(), {.motivo = "zona {}, sin adicional", .datos = {llamada(zona->nombre)}});
         return;
     }
-    l.zonaimporte = c.redondear(c.porcentaje(detabla(l.zonapct, unidad::porcentaje), {de(l, campo::asignacion)},
+    l.zonaimporte = c.redondear(c.porcentaje(detabla(l.zonapct, unidad::porcentaje), l, {campo::asignacion},
                                              {.motivo = "zona {}", .datos = {llamada(zona->nombre)}}));
 }
 
 void productividad(const datosleidos&, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::productividad);
-    l.productividad = c.redondear(c.tasa(de(escala::tasaproductividad), {de(l, campo::adicart23)}));
+    l.productividad = c.redondear(c.tasa(de(escala::tasaproductividad), l, {campo::adicart23}));
 }
 
 // Computed after the article 2 and 3 items but without them.
 void plusproductividad(const datosleidos&, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::plusproductividad);
-    l.plusproductividad = c.redondear(c.tasa(
-        de(escala::tasaplusproductividad),
-        {de(l, campo::zonaimporte), de(l, campo::antiguedad), de(l, campo::jornadas), de(l, campo::asignacion),
-         de(l, campo::tareadiferenciada)}));
+    l.plusproductividad = c.redondear(c.tasa(de(escala::tasaplusproductividad), l,
+                                             {campo::zonaimporte, campo::antiguedad, campo::jornadas,
+                                              campo::asignacion, campo::tareadiferenciada}));
 }
 
 // Exactly one, two or three days of absence take their part of the bonus;
@@ -200,7 +196,7 @@ void reajuste(const datosleidos& d, liquidacion& l, registro* traza) {
     const figura dias = entrada(d.dinasist, unidad::dias);
     for (const escala::reajustedias& r : escala::reajustes)
         if (d.dinasist == r.dias) {
-            l.reajuste = c.redondear(c.tasa(de(r.parte), {de(l, campo::plusproductividad)},
+            l.reajuste = c.redondear(c.tasa(de(r.parte), l, {campo::plusproductividad},
                                             {.motivo = "{} de inasistencia", .datos = {dias}}));
             return;
         }
@@ -217,10 +213,9 @@ void reajuste(const datosleidos& d, liquidacion& l, registro* traza) {
 // are not remunerative.
 void remunerativo(const datosleidos&, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::remunerativo);
-    l.remunerativo = c.suma({de(l, campo::plusproductividad), de(l, campo::productividad), de(l, campo::adicart23),
-                             de(l, campo::antiguedad), de(l, campo::zonaimporte), de(l, campo::jornadas),
-                             de(l, campo::asignacion), de(l, campo::tareadiferenciada),
-                             menos(de(l, campo::reajuste))});
+    l.remunerativo = c.suma(l, {campo::plusproductividad, campo::productividad, campo::adicart23, campo::antiguedad,
+                                campo::zonaimporte, campo::jornadas, campo::asignacion, campo::tareadiferenciada,
+                                menos(campo::reajuste)});
 }
 
 // Lifts a position's estimated take-home pay to the guaranteed minimum.
@@ -238,9 +233,9 @@ void adicminimo(const datosleidos& d, liquidacion& l, registro* traza) {
                                      menos(de(l, campo::productividad)), menos(intermedia(zonaestimada, zona))},
                                     {.titulo = descuentoestimado});
     const importe bolsillo =
-        c.suma({de(l, campo::asignacion), de(l, campo::antiguedad), de(l, campo::tareadiferenciada),
-                de(l, campo::jornadas), de(l, campo::plusproductividad), de(l, campo::incentivonacion),
-                de(l, campo::cod113)},
+        c.suma(l,
+               {campo::asignacion, campo::antiguedad, campo::tareadiferenciada, campo::jornadas,
+                campo::plusproductividad, campo::incentivonacion, campo::cod113},
                {.titulo = bolsilloestimado});
     const double neto = c.diferencia(
         {intermedia(bolsilloestimado, bolsillo), menos(intermedia(descuentoestimado, descuento))},
@@ -276,10 +271,10 @@ void salfamhijo(const datosleidos& d, liquidacion& l, registro* traza) {
         c.fijo(importe(), {.motivo = "{} contados", .datos = {hijos}});
         return;
     }
-    const importe suma = c.suma({de(l, campo::asignacion), de(l, campo::adicart23), de(l, campo::productividad),
-                                 de(l, campo::jornadas), de(l, campo::tareadiferenciada), de(l, campo::antiguedad),
-                                 de(l, campo::plusproductividad), de(l, campo::adicminimo),
-                                 de(l, campo::zonaimporte), de(l, campo::incentivonacion), de(l, campo::cod113)},
+    const importe suma = c.suma(l,
+                                {campo::asignacion, campo::adicart23, campo::productividad, campo::jornadas,
+                                 campo::tareadiferenciada, campo::antiguedad, campo::plusproductividad,
+                                 campo::adicminimo, campo::zonaimporte, campo::incentivonacion, campo::cod113},
                                 {.titulo = sumafamiliar});
     const figura sumada = intermedia(sumafamiliar, suma);
     if (suma <= pesos(escala::limiteprimertramo))
@@ -332,8 +327,8 @@ void descuentos(const datosleidos& d, liquidacion& l, registro* traza) {
         }
         const figura tasa = de(descuento.tasa);
         monto = c.redondear(descuento.base == escala::basedescuento::remunerativo
-                                ? c.tasa(tasa, {de(l, campo::remunerativo)})
-                                : c.tasa(tasa, {de(l, campo::remunerativo), de(l, campo::incentivonacion)}));
+                                ? c.tasa(tasa, l, {campo::remunerativo})
+                                : c.tasa(tasa, l, {campo::remunerativo, campo::incentivonacion}));
     }
 }
 
@@ -341,21 +336,25 @@ void descuentos(const datosleidos& d, liquidacion& l, registro* traza) {
 void totales(const datosleidos&, liquidacion& l, registro* traza) {
     cuenta haberes(traza, campo::totalhaberes);
     l.totalhaberes = haberes.suma(
-        {de(l, campo::asignacion), de(l, campo::adicart23), de(l, campo::productividad), de(l, campo::jornadas),
-         de(l, campo::tareadiferenciada), de(l, campo::antiguedad), de(l, campo::plusproductividad),
-         de(l, campo::adicminimo), de(l, campo::salfamhijo), de(l, campo::salfamhijodisc),
-         de(l, campo::familianumerosa), de(l, campo::salfamcony), de(l, campo::zonaimporte),
-         de(l, campo::incentivonacion), de(l, campo::cod113), de(l, campo::transportekm)},
+        l,
+        {campo::asignacion, campo::adicart23, campo::productividad, campo::jornadas, campo::tareadiferenciada,
+         campo::antiguedad, campo::plusproductividad, campo::adicminimo, campo::salfamhijo, campo::salfamhijodisc,
+         campo::familianumerosa, campo::salfamcony, campo::zonaimporte, campo::incentivonacion, campo::cod113,
+         campo::transportekm},
         {.sinceros = true});
 
-    std::array<figura, escala::cantidaddescuentos + 1> descontado;
-    for (std::size_t i = 0; i < escala::descuentos.size(); ++i) descontado[i] = de(l, escala::descuentos[i].destino);
-    descontado.back() = de(l, campo::reajuste);
+    // The deductions in the order of the scale's table, then the absence reduction.
+    static constexpr auto descontado = [] {
+        std::array<termino, escala::cantidaddescuentos + 1> terminos;
+        for (std::size_t i = 0; i < escala::descuentos.size(); ++i) terminos[i] = escala::descuentos[i].destino;
+        terminos.back() = campo::reajuste;
+        return terminos;
+    }();
     cuenta descuentos(traza, campo::totaldescuentos);
-    l.totaldescuentos = descuentos.suma(descontado, {.sinceros = true});
+    l.totaldescuentos = descuentos.suma(l, descontado, {.sinceros = true});
 
     cuenta liquido(traza, campo::liquido);
-    l.liquido = liquido.suma({de(l, campo::totalhaberes), menos(de(l, campo::totaldescuentos))});
+    l.liquido = liquido.suma(l, {campo::totalhaberes, menos(campo::totaldescuentos)});
 }
 
 }  // namespace haberes::pasos

@@ -26,15 +26,15 @@ enum class origen : std::uint8_t {
 
 // One figure an operation used.
 struct figura {
-    double valor = 0;  // as the operation used it
-    importe monto;     // the exact amount, when esimporte
-    bool esimporte = false;
+    double valor = 0;    // as the operation used it, unless esimporte
+    importe monto = {};  // the exact amount, when esimporte
+    std::string_view nombre = {};  // written before the figure; for a name, the name itself
+    const escala::parametro* parametro = nullptr;
     unidad medida = unidad::ninguna;
     haberes::origen origen = origen::entrada;
-    std::string_view nombre;  // written before the figure; for a name, the name itself
-    const escala::parametro* parametro = nullptr;
     haberes::campo campo = campo::asignacion;  // with origen::campo
-    bool resta = false;                        // subtracted, in a sum
+    bool esimporte = false;
+    bool resta = false;  // subtracted, in a sum
 };
 
 enum class forma : std::uint8_t {
@@ -56,6 +56,9 @@ struct operacion {
     bool redondeado = false;           // resultado is exacto rounded
     std::optional<figura> tope;        // the cap that took the place of exacto
 };
+
+// The real value of a figure as an operation uses it.
+inline double real(const figura& f) { return f.esimporte ? f.monto.real() : f.valor; }
 
 struct registro {
     std::array<std::vector<operacion>, cantidadcampos> campos;

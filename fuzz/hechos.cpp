@@ -59,13 +59,7 @@ datosdocente hechosdesde(FuzzedDataProvider& p, char separador) {
     d.cantidadhijosdisc = entrada(p, separador);
     d.conyuge = p.ConsumeBool();
     d.dinasist = entrada(p, separador);
-    d.Iosper = p.ConsumeBool();
-    d.Osplad = p.ConsumeBool();
-    d.APORTEJUB = p.ConsumeBool();
-    d.Ley4035 = p.ConsumeBool();
-    d.ULDEP = p.ConsumeBool();
-    d.cajacomp = p.ConsumeBool();
-    d.Seguro3011 = p.ConsumeBool();
+    for (const escala::descuento& descuento : escala::descuentos) d.*descuento.marca = p.ConsumeBool();
     return d;
 }
 
@@ -89,9 +83,8 @@ std::string describir(const datosdocente& d, char separador) {
              campo("cantidadhijos", d.cantidadhijos) +
              campo("cantidadhijosdisc", d.cantidadhijosdisc) + campo("dinasist", d.dinasist);
     texto += marca("opincentivo", d.opincentivo) + marca("transporte", d.transporte) +
-             marca("hijos", d.hijos) + marca("hijosdisc", d.hijosdisc) + marca("conyuge", d.conyuge) +
-             marca("Iosper", d.Iosper) + marca("Osplad", d.Osplad) + marca("APORTEJUB", d.APORTEJUB) +
-             marca("Ley4035", d.Ley4035) + marca("ULDEP", d.ULDEP) + marca("cajacomp", d.cajacomp) +
-             marca("Seguro3011", d.Seguro3011);
+             marca("hijos", d.hijos) + marca("hijosdisc", d.hijosdisc) + marca("conyuge", d.conyuge);
+    for (const escala::descuento& descuento : escala::descuentos)
+        texto += marca(descuento.casilla, d.*descuento.marca);
     return texto;
 }

@@ -3,6 +3,7 @@
 // shown. The seven deductions follow in the order of the scale's table.
 #include "renglones.h"
 
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -67,16 +68,31 @@ std::optional<std::string> horascod113(const fuente& f) {
                         escala::topecod113.valor / nivel(f).cod113porhora.valor);
 }
 // Row "014" writes the productivity rate in tenths of its percent («0,7» for
-// 7 %) by the regional setting.
+// 7 %) by the regional setting. Written once per separator.
 std::optional<std::string> tasaproductividad(const fuente& f) {
-    return textoreal(escala::tasaproductividad.valor * 10, f.separador);
+    static const std::string coma = textoreal(escala::tasaproductividad.valor * 10, ',');
+    static const std::string punto = textoreal(escala::tasaproductividad.valor * 10, '.');
+    return f.separador == ',' ? coma : f.separador == '.' ? punto
+                                                          : textoreal(escala::tasaproductividad.valor * 10, f.separador);
 }
 // Row "188" writes the bonus rate as a percent with one decimal and a point
 // («7.0»), whatever the regional setting.
 std::optional<std::string> tasaplus(const fuente&) {
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%.1f", escala::tasaplusproductividad.valor * 100);
+    static const std::string texto = [] {
+        char cifras[32];
+        std::snprintf(cifras, sizeof cifras, "%.1f", escala::tasaplusproductividad.valor * 100);
+        return std::string(cifras);
+    }();
     return texto;
+}
+// The printed rate of each deduction, written once.
+const std::string& tasaimpresa(std::size_t descuento) {
+    static const auto tasas = [] {
+        std::array<std::string, escala::cantidaddescuentos> textos;
+        for (std::size_t i = 0; i < textos.size(); ++i) textos[i] = escala::tasaimpresa(escala::descuentos[i].tasa);
+        return textos;
+    }();
+    return tasas[descuento];
 }
 std::optional<std::string> cantidadhijos(const fuente& f) { return std::to_string(f.leidos.cantidadhijos); }
 std::optional<std::string> cantidadhijosdisc(const fuente& f) {
@@ -162,8 +178,7 @@ void agregarrenglones(const fuente& f, recibo& destino) {
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
         const escala::descuento& d = escala::descuentos[i];
         if (f.leidos.descuentos[i])
-            agregar(f, d.cod, d.descripcion, escala::tasaimpresa(d.tasa), d.destino, columna::descuento, false,
-                    destino);
+            agregar(f, d.cod, d.descripcion, tasaimpresa(i), d.destino, columna::descuento, false, destino);
     }
 }
 
