@@ -16,6 +16,7 @@
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
+#include "sinentrada.h"
 
 namespace d = disenohaberes;
 
@@ -415,10 +416,12 @@ void Haberes::quitarvistaimpresion() {
 }
 
 // The window is printed in its print look and comes back exactly as it was,
-// whatever happened to the printout; a failure is told afterwards.
+// whatever happened to the printout; a failure is told afterwards. Input made
+// meanwhile is dropped, so a second click does not print twice.
 void Haberes::alPulsarImprimir() {
     std::optional<impresion::falla> falla;
     {
+        const sinentrada bloqueo;
         ponervistaimpresion();
         const auto restaurar = qScopeGuard([this] { quitarvistaimpresion(); });
         falla = impresion::imprimir(*this);

@@ -70,8 +70,10 @@ class PruebaImpresion : public QObject {
     // look: white where the window is cyan, no yellow buttons, and the
     // receipt's dark lines and letters.
     void verificarpdf(const QString& ruta) {
-        const QString imagenes = correr("pdfimages", {"-list", ruta});
-        QVERIFY2(imagenes.count('\n') >= 3, qPrintable(ruta + ": sin imagen\n" + imagenes));
+        // Drawn as vectors: the texts are text in the file.
+        const QString textos = correr("pdftotext", {ruta, "-"});
+        for (const char* t : {"Recibo de sueldos de:", "Docente de prueba", "Total Haberes", "ULDEP"})
+            QVERIFY2(textos.contains(QString::fromUtf8(t)), qPrintable(ruta + ": falta el texto " + t + "\n" + textos));
         const auto hoja = hojaimpresa::leer(ruta, carpeta.filePath("pagina"), 30, 80);
         QVERIFY2(hoja.unapagina, qPrintable(ruta + ":\n" + hoja.info));
         QVERIFY2(hoja.leida, qPrintable(ruta + ": no se pudo leer la página"));
