@@ -1,5 +1,9 @@
 #include "archivopdf.h"
 
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include <QDir>
@@ -10,35 +14,32 @@ namespace archivopdf {
 
 namespace {
 
-constexpr const char* sincarpeta = "la carpeta no existe";
-constexpr const char* escarpeta = "ya hay una carpeta con ese nombre";
-
-// The system's reasons, which Qt gives in the system's words, in Spanish.
-struct razon {
-    int codigo;
-    const char* texto;
-};
-constexpr razon razones[] = {
-    {ENOSPC, "el disco está lleno"},
-    {EDQUOT, "se agotó el espacio permitido en el disco"},
-    {EROFS, "la carpeta está en un disco de solo lectura"},
-    {EACCES, "no hay permiso para escribir en esa carpeta"},
-    {EPERM, "no hay permiso para escribir en esa carpeta"},
-    {ENOENT, sincarpeta},
-    {ENOTDIR, sincarpeta},
-    {EISDIR, escarpeta},
-    {ENAMETOOLONG, "el nombre es demasiado largo"},
-    {EIO, "hubo un error al escribir en el disco"},
-};
+// Qt's own words for these failures are English or say nothing ("Unknown
+// error" on a full disk): the reason is found from the folder itself.
+const QString sincarpeta = QStringLiteral("la carpeta no existe");
+const QString escarpeta = QStringLiteral("ya hay una carpeta con ese nombre");
+const QString sololectura = QStringLiteral("la carpeta está en un disco de solo lectura");
+const QString sinpermisocarpeta = QStringLiteral("no hay permiso para escribir en esa carpeta");
+const QString sinpermisoarchivo = QStringLiteral("no hay permiso para reemplazar ese archivo");
+const QString lleno = QStringLiteral("el disco está lleno");
 const QString desconocido = QStringLiteral("no se pudo escribir en el disco");
 
-QString porque(const QString& ruta, const QSaveFile& archivo) {
+// Write permission for the program as it runs (its effective user).
+bool puedeescribir(const QString& ruta) {
+    return faccessat(AT_FDCWD, QFile::encodeName(ruta).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+QString porque(const QString& ruta, qint64 tamano) {
     const QFileInfo destino(ruta);
-    if (!destino.absoluteDir().exists()) return QString::fromUtf8(sincarpeta);
-    if (destino.isDir()) return QString::fromUtf8(escarpeta);
-    const QString delsistema = archivo.errorString();
-    for (const razon& r : razones)
-        if (delsistema.contains(qt_error_string(r.codigo))) return QString::fromUtf8(r.texto);
+    const QString carpeta = destino.absolutePath();
+    if (!QFileInfo(carpeta).isDir()) return sincarpeta;
+    if (destino.isDir()) return escarpeta;
+    struct statvfs disco {};
+    const bool hay = statvfs(QFile::encodeName(carpeta).constData(), &disco) == 0;
+    if (hay && (disco.f_flag & ST_RDONLY)) return sololectura;
+    if (!puedeescribir(carpeta)) return sinpermisocarpeta;
+    if (destino.exists() && !puedeescribir(ruta)) return sinpermisoarchivo;
+    if (hay && qint64(disco.f_bavail) * qint64(disco.f_frsize) < tamano) return lleno;
     return desconocido;
 }
 
@@ -48,9 +49,8 @@ std::optional<QString> guardar(const QString& ruta, const QByteArray& pdf) {
     QSaveFile archivo(ruta);
     if (archivo.open(QIODevice::WriteOnly) && archivo.write(pdf) == pdf.size() && archivo.commit())
         return std::nullopt;
-    const QString motivo = porque(ruta, archivo);
     archivo.cancelWriting();
-    return motivo;
+    return porque(ruta, pdf.size());
 }
 
 }  // namespace archivopdf

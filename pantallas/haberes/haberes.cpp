@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -400,7 +401,10 @@ void Haberes::ponervistaimpresion() {
     apariencia::fondo(this, QColor(d::blanco));
     for (QLineEdit* marca : marcas) marca->show();
     // Printing holds the event loop: paint the print look now so the window
-    // shows it while the printout is being made.
+    // shows it while the printout is being made. The text boxes just shown
+    // first take the palette and size events posted to them; painted before
+    // that, they show as blank blocks of the old background.
+    QCoreApplication::sendPostedEvents();
     repaint();
 }
 
