@@ -18,6 +18,7 @@ using pantallas::ingreso;
 
 namespace {
 
+using hojaimpresa::correr;
 using hojaimpresa::esperamaxima;
 using hojaimpresa::trabajosterminados;
 
@@ -39,6 +40,20 @@ void sobreescribir(QWidget* caja, const QString& nuevo) {
     QTest::keyClicks(QApplication::focusWidget(), nuevo);
 }
 
+// Three quick clicks on a button, as the window system queues them while the
+// program is busy with the first.
+void tresclics(QWidget* boton) {
+    const QPoint centro = boton->rect().center();
+    for (int i = 0; i < 3; ++i) {
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                boton, new QMouseEvent(t, centro, boton->mapToGlobal(centro), Qt::LeftButton,
+                                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                       Qt::NoModifier));
+    }
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 class PruebaRecorridoImpreso : public QObject {
@@ -47,14 +62,15 @@ class PruebaRecorridoImpreso : public QObject {
     QString salida;
     QTemporaryDir carpeta;
 
-    // "Imprimir" clicked: the window comes back as it was, nothing is
-    // reported, one more job completes on the queue "prueba" and its file is
+    // "Imprimir" clicked three times in a row: the window comes back as it
+    // was, nothing is reported, one job (not three) completes on the queue
+    // "prueba" and its file is
     // one page holding the window's image in its print look: white where the
     // window is cyan, no yellow buttons, the receipt's dark lines and letters.
     void imprimir(Haberes* h, const QString& caso) {
         QFile::remove(salida);
         const int antes = trabajosterminados();
-        pulsar(h, "Imprimir");
+        tresclics(de(h, "Imprimir"));
         for (const char* c : {"Volver", "Imprimir", "Salir", "Text1"})
             QVERIFY2(seve(h, c), qPrintable(caso + ": después de imprimir no se ve " + c));
         QCOMPARE(h->palette().color(QPalette::Window), QColor(0x00FFFF));
@@ -63,6 +79,11 @@ class PruebaRecorridoImpreso : public QObject {
         QTRY_VERIFY2_WITH_TIMEOUT(trabajosterminados() > antes,
                                   qPrintable(caso + ": el trabajo no terminó en la cola"),
                                   esperamaxima);
+        // Time for a second job to finish, if one was sent.
+        QTest::qWait(2000);
+        QVERIFY2(trabajosterminados() == antes + 1 && correr("lpstat", {"-o", "prueba"}).isEmpty(),
+                 qPrintable(caso + ": más de un trabajo\n" +
+                            correr("lpstat", {"-W", "all", "-o", "prueba"})));
         QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(caso + ": no se escribió " + salida));
         const auto hoja = hojaimpresa::leer(salida, carpeta.filePath("pagina"), 60, 128);
         QVERIFY2(hoja.unapagina, qPrintable(caso + ": " + salida + "\n" + hoja.info));
