@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ayudas.h"
+#include "clicsencola.h"
 #include "hojaimpresa.h"
 
 using namespace ayudas;
@@ -43,14 +44,7 @@ void sobreescribir(QWidget* caja, const QString& nuevo) {
 // Three quick clicks on a button, as the window system queues them while the
 // program is busy with the first.
 void tresclics(QWidget* boton) {
-    const QPoint centro = boton->rect().center();
-    for (int i = 0; i < 3; ++i) {
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(
-                boton, new QMouseEvent(t, centro, boton->mapToGlobal(centro), Qt::LeftButton,
-                                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                       Qt::NoModifier));
-    }
+    clicsencola::encolar(boton, 3);
     QApplication::processEvents();
 }
 

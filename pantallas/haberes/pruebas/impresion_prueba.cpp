@@ -19,7 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "apariencia.h"
+#include "clicsencola.h"
+#include "disenohaberes.h"
 #include "haberes.h"
 #include "hojaimpresa.h"
 #include "impresion.h"
@@ -274,14 +275,7 @@ private slots:
             ++impresiones;
             QTest::mouseClick(&otra, Qt::LeftButton);
             QTest::keyClick(&otra, Qt::Key_Space);
-            const QPoint centro = Imprimir->rect().center();
-            for (int i = 0; i < 2; ++i) {
-                for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                    QCoreApplication::postEvent(
-                        Imprimir, new QMouseEvent(t, centro, Imprimir->mapToGlobal(centro), Qt::LeftButton,
-                                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                  Qt::NoModifier));
-            }
+            clicsencola::encolar(Imprimir, 2);
             QCoreApplication::postEvent(ventana, new QCloseEvent);
         });
         imprimir();
@@ -338,10 +332,13 @@ private slots:
         QTRY_COMPARE(ventana->height(), 4000);
         const medida altisima = medir("altisima");
 
-        // The panel's right border (x 11025 twips of 11880) at 50 dots per inch.
+        // The right border of the panel's widest label, carsel, on an A4 page at
+        // 50 dots per inch.
         const double mm = ppp / 25.4;
         const double ancho = (210 - 2 * paginarecibo::margenminimo) * mm;
-        const int derecha = qRound(paginarecibo::margenminimo * mm + ancho * 11025 / 11880);
+        const disenohaberes::caja carsel = disenohaberes::panel[0].lugar;
+        const int derecha = qRound(paginarecibo::margenminimo * mm +
+                                   ancho * (carsel.x + carsel.ancho) / disenohaberes::ventana.ancho);
         for (const auto& [caso, m] : {std::pair{"comun", comun}, {"grande", grande}, {"altisima", altisima}}) {
             QVERIFY2(std::abs(m.oscuro.right() - derecha) <= 3,
                      qPrintable(QStringLiteral("%1: borde derecho en %2, se esperaba %3")
