@@ -49,6 +49,9 @@ QByteArray comopdf(QWidget& ventana, const hoja& h, const QString& titulo) {
     const QRect zona(0, 0, std::min(ventana.width(), anchodisenado),
                      std::min(ventana.height(), int(escritor.height() / escala)));
     pintor.scale(escala, escala);
+    // Drawn on a PDF writer, the children are not held to the region given to
+    // render(): the sheet would go on below the window's lower edge.
+    pintor.setClipRect(zona);
     const bool dibujada = dibujar(ventana, pintor, zona);
     if (!pintor.end() || !dibujada) return {};
     salida.close();

@@ -306,7 +306,8 @@ private slots:
         ventana->mostrarrecibo(recibosdeprueba::decargo(25, {20, 21}));
         const paginarecibo::hoja a4 = paginarecibo::hojacomun();
         struct medida {
-            QRect oscuro;
+            QRect oscuro;  // the lines and letters
+            QRect tinta;   // anything not white
             QSize pagina;
         };
         constexpr int ppp = 50;
@@ -318,11 +319,14 @@ private slots:
             archivo.close();
             correr("pdftoppm", {"-png", "-r", QString::number(ppp), "-singlefile", pdf, pdf});
             const QImage pagina(pdf + ".png");
-            QRect oscuro;
+            QRect oscuro, tinta;
             for (int y = 0; y < pagina.height(); ++y)
-                for (int x = 0; x < pagina.width(); ++x)
-                    if (pagina.pixelColor(x, y).lightness() < 80) oscuro |= QRect(x, y, 1, 1);
-            return medida{oscuro, pagina.size()};
+                for (int x = 0; x < pagina.width(); ++x) {
+                    const int claridad = pagina.pixelColor(x, y).lightness();
+                    if (claridad < 80) oscuro |= QRect(x, y, 1, 1);
+                    if (claridad < 250) tinta |= QRect(x, y, 1, 1);
+                }
+            return medida{oscuro, tinta, pagina.size()};
         };
         const medida comun = medir("comun");
         ventana->resize(1600, 1000);
@@ -345,10 +349,17 @@ private slots:
                                     .arg(caso).arg(m.oscuro.right()).arg(derecha)));
             QVERIFY2(std::abs(m.oscuro.left() - comun.oscuro.left()) <= 1, caso);
         }
+        // Nothing below the client area: the sheet goes on below the window's
+        // lower edge, and is not printed there.
+        const int abajocomun = qRound(paginarecibo::margenminimo * mm +
+                                      ancho * disenohaberes::ventana.alto / disenohaberes::ventana.ancho);
+        QVERIFY2(comun.tinta.bottom() <= abajocomun + 1,
+                 qPrintable(QStringLiteral("abajo: %1, la ventana termina en %2")
+                                .arg(comun.tinta.bottom()).arg(abajocomun)));
         QVERIFY2(grande.oscuro.bottom() > comun.oscuro.bottom() + 50,
                  qPrintable(QStringLiteral("abajo: %1 y %2").arg(grande.oscuro.bottom()).arg(comun.oscuro.bottom())));
-        QVERIFY2(altisima.oscuro.bottom() <= altisima.pagina.height() - paginarecibo::margenminimo * mm + 1,
-                 qPrintable(QStringLiteral("abajo: %1 de %2").arg(altisima.oscuro.bottom()).arg(altisima.pagina.height())));
+        QVERIFY2(altisima.tinta.bottom() <= altisima.pagina.height() - paginarecibo::margenminimo * mm + 1,
+                 qPrintable(QStringLiteral("abajo: %1 de %2").arg(altisima.tinta.bottom()).arg(altisima.pagina.height())));
     }
 };
 
