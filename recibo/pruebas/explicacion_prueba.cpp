@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calcular.h"
+#include "ejemplos.h"
 #include "recibo.h"
 
 namespace haberes {
@@ -48,31 +49,8 @@ datosdocente con(datosdocente d, void (*cambio)(datosdocente&)) {
     return d;
 }
 
-// " ASESOR PEDAGOGICO" (604): "Entre 5 y 7 años", zone "Desfavorable",
-// incentive, IOSPER, Aporte jubilatorio and ULDEP.
-datosdocente cargo604() {
-    datosdocente d = cargo("3146");
-    d.codigocargo = "604";
-    d.antig = 30;
-    d.porcantig = "30 %";
-    d.zona = 2;
-    d.Iosper = d.APORTEJUB = d.ULDEP = true;
-    return d;
-}
-
-// 971 points, no band, no zone, incentive, two children, spouse, IOSPER and
-// Aporte jubilatorio: the minimum supplement applies.
-datosdocente cargo971confamilia() {
-    datosdocente d = cargo("971");
-    d.hijos = true;
-    d.cantidadhijos = "2";
-    d.conyuge = true;
-    d.Iosper = d.APORTEJUB = true;
-    return d;
-}
-
 TEST(Explicacion, CadaFilaYTotalDelCargo604) {
-    const recibo r = explicado(cargo604(), ',');
+    const recibo r = explicado(ejemplos::cargo604().datos, ',');
     const struct {
         const char* cod;
         const char* explicacion;
@@ -152,7 +130,7 @@ TEST(Explicacion, TopesReglasYPasos) {
          "$ 19,3459"},
         {"7,5 horas de nivel medio", horas(categoria::horasmedio, "7,5"), "001",
          "7,5 horas × 64,7 puntos por hora × $ 0,495 por punto = 240,19874999999999, redondeado a $ 240,1987"},
-        {"mínimo de 971 puntos con familia", cargo971confamilia(), "172",
+        {"mínimo del cargo 750 con familia", ejemplos::cargo750hijos().datos, "172",
          "zona estimada: zona $ 0 × 1,07 = $ 0; descuento estimado: 19,6 % de (remunerativo $ 599,8902 − "
          "adicional art. 2 y 3 $ 80 − productividad $ 5,6 − zona estimada $ 0) = 100,8008792; bolsillo "
          "estimado: asignación $ 480,645 + antigüedad $ 0 + tarea diferenciada $ 0 + jornadas $ 0 + plus "
@@ -160,7 +138,7 @@ TEST(Explicacion, TopesReglasYPasos) {
          "bolsillo estimado $ 724,2902 − descuento estimado $ 100,8008792 = 623,4893208; el neto estimado no "
          "llega al mínimo garantizado: mínimo garantizado $ 1040 − neto estimado $ 623,4893208 = 416,5106792, "
          "redondeado a $ 416,5107"},
-        {"hijos de 971 puntos con familia", cargo971confamilia(), "1001",
+        {"hijos del cargo 750 con familia", ejemplos::cargo750hijos().datos, "1001",
          "suma para el salario por hijo: asignación $ 480,645 + adicional art. 2 y 3 $ 80 + productividad $ 5,6 + "
          "jornadas $ 0 + tarea diferenciada $ 0 + antigüedad $ 0 + plus productividad $ 33,6452 + adicional para "
          "mínimo $ 416,5107 + zona $ 0 + incentivo de Nación $ 110 + código 113 $ 100 = $ 1226,4009; suma para "
@@ -172,7 +150,7 @@ TEST(Explicacion, TopesReglasYPasos) {
              d.cantidadhijosdisc = "1";
          }),
          "1003", "3 hijos contados, 3 hijos o más: $ 3"},
-        {"cónyuge", cargo971confamilia(), "1010", "cónyuge: $ 15"},
+        {"cónyuge", ejemplos::cargo750hijos().datos, "1010", "cónyuge: $ 15"},
     };
     for (const auto& c : casos) {
         const recibo r = explicado(c.datos, ',');
@@ -189,7 +167,7 @@ TEST(Explicacion, TotalSinNadaQueSumar) {
 }
 
 TEST(Explicacion, NumerosConElSeparadorRegional) {
-    const recibo r = explicado(cargo604(), '.');
+    const recibo r = explicado(ejemplos::cargo604().datos, '.');
     EXPECT_EQ(buscar(r, "505")->explicacion, "3 % del remunerativo $ 2832.6741 = 84.980223, redondeado a $ 84.9802");
     EXPECT_EQ(buscar(r, "001")->explicacion, "3146 puntos × $ 0.495 por punto = $ 1557.27");
 }
@@ -197,7 +175,7 @@ TEST(Explicacion, NumerosConElSeparadorRegional) {
 // Without the record the receipt carries no explanation; recording changes no
 // amount, and a record used again holds only its last calculation.
 TEST(Explicacion, SoloCuandoSePide) {
-    const datosdocente datos = cargo604();
+    const datosdocente datos = ejemplos::cargo604().datos;
     const datosleidos leidos = leerentradas(datos, ',');
     const liquidacion liq = calcular(leidos);
     const recibo simple = armarrecibo(datos, leidos, liq, ',');
@@ -208,7 +186,7 @@ TEST(Explicacion, SoloCuandoSePide) {
               "");
 
     registro traza;
-    calcular(leerentradas(cargo971confamilia(), ','), &traza);
+    calcular(leerentradas(ejemplos::cargo750hijos().datos, ','), &traza);
     EXPECT_EQ(calcular(leidos, &traza), liq);
     const recibo reusado = armarrecibo(datos, leidos, liq, ',', &traza);
     const recibo nuevo = explicado(datos, ',');

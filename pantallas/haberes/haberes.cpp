@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +12,12 @@
 #include <QScrollBar>
 
 #include "apariencia.h"
+#include "buscar.h"
 #include "disenohaberes.h"
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
+#include "sinentrada.h"
 
 namespace d = disenohaberes;
 
@@ -223,14 +226,14 @@ void Haberes::armarpanel() {
         colocar(control, c.lugar);
         if (c.depuntos) controlespuntos.push_back(control);
     }
-    carsel = findChild<QLabel*>("carsel");
+    carsel = apariencia::buscar<QLabel>(this, "carsel");
     carsel->setWordWrap(true);
-    Label11 = findChild<QLabel*>("Label11");
-    numcargo = findChild<QLineEdit*>("numcargo");
-    punbasicos = findChild<QLineEdit*>("punbasicos");
-    proljor = findChild<QLineEdit*>("proljor");
-    jorcom = findChild<QLineEdit*>("jorcom");
-    tardif = findChild<QLineEdit*>("tardif");
+    Label11 = apariencia::buscar<QLabel>(this, "Label11");
+    numcargo = apariencia::buscar<QLineEdit>(this, "numcargo");
+    punbasicos = apariencia::buscar<QLineEdit>(this, "punbasicos");
+    proljor = apariencia::buscar<QLineEdit>(this, "proljor");
+    jorcom = apariencia::buscar<QLineEdit>(this, "jorcom");
+    tardif = apariencia::buscar<QLineEdit>(this, "tardif");
 }
 
 void Haberes::armarbotones() {
@@ -398,7 +401,10 @@ void Haberes::ponervistaimpresion() {
     apariencia::fondo(this, QColor(d::blanco));
     for (QLineEdit* marca : marcas) marca->show();
     // Printing holds the event loop: paint the print look now so the window
-    // shows it while the printout is being made.
+    // shows it while the printout is being made. The text boxes just shown
+    // first take the palette and size events posted to them; painted before
+    // that, they show as blank blocks of the old background.
+    QCoreApplication::sendPostedEvents();
     repaint();
 }
 
@@ -414,10 +420,12 @@ void Haberes::quitarvistaimpresion() {
 }
 
 // The window is printed in its print look and comes back exactly as it was,
-// whatever happened to the printout; a failure is told afterwards.
+// whatever happened to the printout; a failure is told afterwards. Input made
+// meanwhile is dropped, so a second click does not print twice.
 void Haberes::alPulsarImprimir() {
     std::optional<impresion::falla> falla;
     {
+        const sinentrada bloqueo;
         ponervistaimpresion();
         const auto restaurar = qScopeGuard([this] { quitarvistaimpresion(); });
         falla = impresion::imprimir(*this);
