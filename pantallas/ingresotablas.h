@@ -2,7 +2,6 @@
 // The data-entry window "Ingreso de datos" as tables: every control with its
 // caption, place and size in twips, look, tooltip and state at start.
 #include <array>
-#include <cstdint>
 
 #include "controles.h"
 #include "escala.h"

@@ -48,23 +48,9 @@ void comparar(const char* caso, const liquidacion& l, const std::map<std::string
     }
 }
 
-datosdocente cargo(const char* punbas, const char* jorcom = "0", const char* proljor = "0",
-                   const char* tardif = "0") {
-    datosdocente d;
-    d.categoria = categoria::cargo;
-    d.punbas = punbas;
-    d.jorcom = jorcom;
-    d.proljor = proljor;
-    d.tardif = tardif;
-    return d;
-}
-
-datosdocente horas(categoria c, const char* cuantas) {
-    datosdocente d;
-    d.categoria = c;
-    (c == categoria::horasmedio ? d.numerohorasmed : d.numerohorassup) = cuantas;
-    return d;
-}
+using ejemplos::cargo;
+using ejemplos::con;
+using ejemplos::horas;
 
 TEST(Calcular, Cargo604ConAntiguedadZonaYTresDescuentos) {
     const ejemplos::ejemplo e = ejemplos::cargo604();
@@ -137,10 +123,6 @@ struct casocampo {
     const char* esperado;
 };
 
-datosdocente con(datosdocente d, void (*cambio)(datosdocente&)) {
-    cambio(d);
-    return d;
-}
 
 // Each rule at its thresholds and caps.
 TEST(Calcular, UmbralesYTopes) {

@@ -26,28 +26,9 @@ const renglon* buscar(const recibo& r, const std::string& cod) {
     return nullptr;
 }
 
-datosdocente cargo(const char* punbas, const char* jorcom = "0", const char* proljor = "0",
-                   const char* tardif = "0") {
-    datosdocente d;
-    d.categoria = categoria::cargo;
-    d.punbas = punbas;
-    d.jorcom = jorcom;
-    d.proljor = proljor;
-    d.tardif = tardif;
-    return d;
-}
-
-datosdocente horas(categoria c, const char* cuantas) {
-    datosdocente d;
-    d.categoria = c;
-    (c == categoria::horasmedio ? d.numerohorasmed : d.numerohorassup) = cuantas;
-    return d;
-}
-
-datosdocente con(datosdocente d, void (*cambio)(datosdocente&)) {
-    cambio(d);
-    return d;
-}
+using ejemplos::cargo;
+using ejemplos::con;
+using ejemplos::horas;
 
 TEST(Explicacion, CadaFilaYTotalDelCargo604) {
     const recibo r = explicado(ejemplos::cargo604().datos, ',');
