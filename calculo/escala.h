@@ -54,8 +54,8 @@ inline constexpr parametro valorpuntojornada{"valor del punto de jornada", 0.599
 
 // National incentive and code 113: fixed for a position, per hour up to a cap
 // for hours.
-inline constexpr parametro puntosjornadadoble{"puntos de jornada completa del incentivo mayor", 600,
-                                              unidad::puntos, "incentivo de Nación (084) y código 113 (113) de un cargo"};
+inline constexpr parametro puntosjornadadoble{"puntos de jornada completa del incentivo mayor", 600, unidad::puntos,
+                                              "incentivo de Nación (084) y código 113 (113) de un cargo"};
 inline constexpr parametro incentivocargo{"incentivo de Nación de un cargo", 110, unidad::pesos,
                                           "incentivo de Nación (084)"};
 inline constexpr parametro incentivocargodoble{"incentivo de Nación de un cargo con jornada completa", 220,
@@ -156,7 +156,8 @@ inline constexpr std::array<reajustedias, 3> reajustes{{
 }};
 
 // Minimum supplement of a position.
-inline constexpr parametro minimogarantizado{"mínimo garantizado", 1040, unidad::pesos, "adicional para mínimo (172)"};
+inline constexpr parametro minimogarantizado{"mínimo garantizado", 1040, unidad::pesos,
+                                             "adicional para mínimo (172)"};
 inline constexpr parametro puntosparaminimo{"puntos básicos que un cargo debe superar", 900, unidad::puntos,
                                             "adicional para mínimo (172)"};
 inline constexpr parametro tasadescuentoestimado{"tasa del descuento estimado", 0.196, unidad::tasa,

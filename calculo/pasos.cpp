@@ -202,8 +202,9 @@ void reajuste(const datosleidos& d, liquidacion& l, registro* traza) {
         }
     const int maximo = escala::reajustes.back().dias;
     if (d.dinasist > maximo) {
-        l.reajuste = c.fijo(l.plusproductividad, {.motivo = "{} de inasistencia, más de {}, descuentan todo el plus productividad",
-                                                  .datos = {dias, detabla(maximo, unidad::dias)}});
+        l.reajuste = c.fijo(l.plusproductividad,
+                            {.motivo = "{} de inasistencia, más de {}, descuentan todo el plus productividad",
+                             .datos = {dias, detabla(maximo, unidad::dias)}});
         return;
     }
     c.fijo(importe(), {.motivo = "{} de inasistencia, sin reajuste", .datos = {dias}});

@@ -3,6 +3,7 @@
 // shown. The seven deductions follow in the order of the scale's table.
 #include "renglones.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -68,12 +69,12 @@ std::optional<std::string> horascod113(const fuente& f) {
                         escala::topecod113.valor / nivel(f).cod113porhora.valor);
 }
 // Row "014" writes the productivity rate in tenths of its percent («0,7» for
-// 7 %) by the regional setting. Written once per separator.
+// 7 %) by the regional setting; the figure is written once.
 std::optional<std::string> tasaproductividad(const fuente& f) {
-    static const std::string coma = textoreal(escala::tasaproductividad.valor * 10, ',');
-    static const std::string punto = textoreal(escala::tasaproductividad.valor * 10, '.');
-    return f.separador == ',' ? coma : f.separador == '.' ? punto
-                                                          : textoreal(escala::tasaproductividad.valor * 10, f.separador);
+    static const std::string conpunto = textoreal(escala::tasaproductividad.valor * 10, '.');
+    std::string texto = conpunto;
+    std::replace(texto.begin(), texto.end(), '.', f.separador);
+    return texto;
 }
 // Row "188" writes the bonus rate as a percent with one decimal and a point
 // («7.0»), whatever the regional setting.
