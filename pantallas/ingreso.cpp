@@ -175,8 +175,12 @@ void ingreso::alPulsarCalcular() {
     const char separador = separadordecimal();
     haberes::recibo r;
     try {
+        // The receipt window explains every amount: the calculation records how
+        // it obtained each one.
         const haberes::datosleidos leidos = haberes::leerentradas(datos, separador);
-        r = haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), separador);
+        haberes::registro traza;
+        const haberes::liquidacion liq = haberes::calcular(leidos, &traza);
+        r = haberes::armarrecibo(datos, leidos, liq, separador, &traza);
     } catch (const haberes::errorentrada& e) {
         avisar(QString::fromUtf8(e.what()));
         return;

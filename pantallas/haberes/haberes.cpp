@@ -14,6 +14,7 @@
 #include "apariencia.h"
 #include "buscar.h"
 #include "disenohaberes.h"
+#include "explicacioneshoja.h"
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
@@ -134,6 +135,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     armarpanel();
     armarbotones();
     armarmarcas();
+    explicaciones = new ExplicacionesHoja(this, sosten);
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
@@ -275,6 +277,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     colocartotales(usados);
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
+    explicaciones->poner(r);
     setEnabled(true);
     show();
     raise();

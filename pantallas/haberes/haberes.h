@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class MarcoHoja;
+class ExplicacionesHoja;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -70,6 +71,7 @@ private:
     void alPulsarSalir();
 
     MarcoHoja* sosten = nullptr;
+    ExplicacionesHoja* explicaciones = nullptr;
     QScrollBar* movedor = nullptr;
     QPushButton* Volver = nullptr;
     QPushButton* Imprimir = nullptr;

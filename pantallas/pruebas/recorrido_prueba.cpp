@@ -51,6 +51,9 @@ void PruebaRecorrido::cargo604volverydehoras() {
     QVERIFY(h && h->isVisible());
     QVERIFY(recibos.ultimo);
     QCOMPARE(filas(*recibos.ultimo), QString::fromStdString(e.filas));
+    // The window's receipt explains each of its amounts.
+    for (int i = 0; i < recibos.ultimo->usados; ++i)
+        QVERIFY2(!recibos.ultimo->renglones[i].explicacion.empty(), qPrintable(QString::number(i)));
     QCOMPARE(totales(h), totales(e));
     QCOMPARE(texto(h, "numcargo"), QString("604"));
     QCOMPARE(texto(h, "punbasicos"), QString("3146"));

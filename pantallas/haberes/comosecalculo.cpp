@@ -1,0 +1,83 @@
+#include "comosecalculo.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "apariencia.h"
+
+namespace {
+
+constexpr const char* titulo = "¿Cómo se calculó?";
+constexpr const char* textocopiar = "Copiar";
+constexpr const char* ayudacopiar = "Copia toda la explicación al portapapeles";
+constexpr const char* nombretexto = "Explicación de cada renglón y de los totales";
+// Captions of the totals as the receipt shows them.
+constexpr const char* rotulothaberes = "Total Haberes";
+constexpr const char* rotulotdescuentos = "Total descuentos";
+constexpr const char* rotuloliquido = "Liquido a pagar";
+constexpr const char* rotuloremunerativo = "Remunerativo (base de los descuentos)";
+// The window's size in twips, as every window's layout.
+constexpr int ancho = 9000, alto = 6000;
+
+QString texto(const std::string& s) { return QString::fromStdString(s); }
+
+QString parrafo(const QString& rotulo, const std::string& explicacion) {
+    return rotulo + QStringLiteral(": ") + texto(explicacion);
+}
+
+}  // namespace
+
+QString textoexplicacion(const haberes::recibo& r) {
+    QStringList parrafos;
+    for (int i = 0; i < r.usados && i < haberes::filasrecibo; ++i) {
+        const haberes::renglon& fila = r.renglones[i];
+        parrafos << parrafo(texto(fila.cod) + QLatin1Char(' ') + texto(fila.descripcion), fila.explicacion);
+    }
+    parrafos << parrafo(QString::fromUtf8(rotuloremunerativo), r.explicacionremunerativo)
+             << parrafo(QString::fromUtf8(rotulothaberes), r.explicacionthaberes)
+             << parrafo(QString::fromUtf8(rotulotdescuentos), r.explicaciontdescuentos)
+             << parrafo(QString::fromUtf8(rotuloliquido), r.explicacionliquido);
+    return parrafos.join(QStringLiteral("\n\n"));
+}
+
+QString explicacionfila(const haberes::recibo& r, int fila) {
+    if (fila < 0 || fila >= r.usados || fila >= haberes::filasrecibo) return {};
+    return texto(r.renglones[fila].explicacion);
+}
+
+ComoSeCalculo::ComoSeCalculo(QWidget* padre) : QWidget(padre, Qt::Window) {
+    setObjectName(QStringLiteral("comosecalculo"));
+    setWindowTitle(QString::fromUtf8(titulo));
+    resize(apariencia::px(ancho), apariencia::px(alto));
+
+    texto = new QPlainTextEdit(this);
+    texto->setObjectName(QStringLiteral("explicacion"));
+    texto->setReadOnly(true);
+    texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    texto->setFont(apariencia::fuente(apariencia::familia::arial, 9.75));
+    texto->setAccessibleName(QString::fromUtf8(nombretexto));
+
+    Copiar = new QPushButton(QString::fromUtf8(textocopiar), this);
+    Copiar->setObjectName(QStringLiteral("Copiar"));
+    Copiar->setToolTip(QString::fromUtf8(ayudacopiar));
+    Copiar->setAccessibleDescription(QString::fromUtf8(ayudacopiar));
+    connect(Copiar, &QPushButton::clicked, this, &ComoSeCalculo::alPulsarCopiar);
+
+    auto* columna = new QVBoxLayout(this);
+    columna->addWidget(texto);
+    columna->addWidget(Copiar, 0, Qt::AlignRight);
+}
+
+void ComoSeCalculo::mostrar(const haberes::recibo& r) {
+    texto->setPlainText(textoexplicacion(r));
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    texto->setFocus();
+}
+
+void ComoSeCalculo::alPulsarCopiar() { QGuiApplication::clipboard()->setText(texto->toPlainText()); }

@@ -1,0 +1,42 @@
+#pragma once
+// How each amount of the receipt shown came about, where the user meets it:
+// hovering a row or a total of the sheet shows its explanation as a tooltip;
+// a right-click on the sheet offers "¿Cómo se calculó?" (also on a key, shown
+// beside it in the menu), which opens the explanation window. Nothing of this
+// changes the receipt window's layout or what it prints.
+#include <QObject>
+#include <QPointer>
+
+#include "recibo.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+class ComoSeCalculo;
+
+class ExplicacionesHoja : public QObject {
+    Q_OBJECT
+public:
+    // `ventana` is the receipt window (the key works anywhere in it), `hoja`
+    // the sheet whose rows and totals explain themselves.
+    ExplicacionesHoja(QWidget* ventana, QWidget* hoja);
+
+    // The receipt now shown; an open explanation window follows it.
+    void poner(const haberes::recibo& r);
+
+    QAction* accion() const { return comosecalculo; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void alPedirExplicacion();
+    QString explicacionen(int ytwips) const;
+
+    QWidget* ventana;
+    QWidget* hoja;
+    QAction* comosecalculo = nullptr;
+    QMenu* menu = nullptr;
+    QPointer<ComoSeCalculo> ventanaexplicacion;
+    haberes::recibo mostrado;
+};
