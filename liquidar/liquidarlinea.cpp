@@ -1,10 +1,12 @@
 // One slip per line: read the facts, calculate, build the receipt, write it.
 #include "liquidarlinea.h"
 
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "calcular.h"
 #include "entrada.h"
+#include "objetolinea.h"
 #include "recibo.h"
 #include "salida.h"
 
@@ -28,33 +30,38 @@ std::string fallo(const std::string& mensaje, bool& ok) {
 
 }  // namespace
 
+std::string lineademasiadolarga() {
+    return texto(nlohmann::ordered_json{
+        {campoerror, "la línea pasa de " + std::to_string(largomaximolinea) +
+                         " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee"}});
+}
+
 std::string liquidarlinea(std::string_view linea, char separador, bool& ok) {
-    json objeto;
+    ok = false;
     try {
-        objeto = json::parse(linea);
-    } catch (const json::parse_error& e) {
-        return fallo("la línea no es JSON válido (error cerca del carácter " +
-                         std::to_string(e.byte) + ")",
-                     ok);
-    } catch (const json::out_of_range&) {
-        return fallo("la línea no es JSON válido (un número demasiado grande)", ok);
-    }
-    if (!objeto.is_object()) return fallo("la línea debe ser un objeto JSON {...}", ok);
-    try {
-        const datosdocente datos = leerdatos(objeto, separador);
-        if (datos.categoria == categoria::ninguna)
-            return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
-        const liquidacion liq = calcular(datos, separador);
-        const recibo hecho = armarrecibo(datos, liq, separador);
-        ok = true;
-        return texto(nlohmann::ordered_json{
-            {"liquidacion", escribirliquidacion(liq)},
-            {"recibo", escribirrecibo(hecho)},
-        });
-    } catch (const errorcampo& e) {
-        return fallo(e.what(), ok);
-    } catch (const errorentrada& e) {
-        return fallo(e.what(), ok);
+        if (linea.size() > largomaximolinea) return lineademasiadolarga();
+        try {
+            const datosdocente datos = leerdatos(leerobjeto(linea));
+            if (datos.categoria == categoria::ninguna)
+                return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
+            const liquidacion liq = calcular(datos, separador);
+            const recibo hecho = armarrecibo(datos, liq, separador);
+            std::string salida = texto(nlohmann::ordered_json{
+                {"liquidacion", escribirliquidacion(liq)},
+                {"recibo", escribirrecibo(hecho)},
+            });
+            ok = true;
+            return salida;
+        } catch (const errorlinea& e) {
+            return fallo(e.what(), ok);
+        } catch (const errorcampo& e) {
+            return fallo(e.what(), ok);
+        } catch (const errorentrada& e) {
+            return fallo(mensajedelcalculo(e), ok);
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        return std::string(sinmemoria);
     }
 }
 
