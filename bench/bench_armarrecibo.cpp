@@ -2,60 +2,29 @@
 #include <benchmark/benchmark.h>
 
 #include "calcular.h"
+#include "ejemplos.h"
 #include "recibo.h"
 
 namespace {
 
 using namespace haberes;
 
-// Example A: a position with seniority, zone and three deductions (11 rows).
-datosdocente ejemploA() {
-    datosdocente d;
-    d.Docente = "Perez Ana";
-    d.categoria = categoria::cargo;
-    d.codigocargo = "604";
-    d.cargox = " ASESOR PEDAGOGICO";
-    d.puntosbasicos = d.punbas = "3146";
-    d.jorcom = d.proljor = d.tardif = "0";
-    d.antig = 30;
-    d.porcantig = "30 %";
-    d.zona = 2;
-    d.Iosper = d.APORTEJUB = d.ULDEP = true;
-    return d;
-}
-
-// The largest receipt: every earnings row and every deduction (25 rows).
-datosdocente completo() {
-    datosdocente d = ejemploA();
-    d.punbas = "971";
-    d.jorcom = "155";
-    d.proljor = "300";
-    d.tardif = "17";
-    d.transporte = true;
-    d.cantkm = "10";
-    d.hijos = d.hijosdisc = d.conyuge = true;
-    d.cantidadhijos = "1";
-    d.cantidadhijosdisc = "2";
-    d.dinasist = "1";
-    d.Osplad = d.Ley4035 = d.cajacomp = d.Seguro3011 = true;
-    return d;
-}
-
-void armar(benchmark::State& estado, const datosdocente& datos) {
-    const liquidacion liq = calcular(datos, ',');
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(datos, liq, ','));
+void armar(benchmark::State& estado, const ejemplos::ejemplo& e) {
+    const liquidacion liq = calcular(e.datos, ',');
+    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, liq, ','));
     estado.SetItemsProcessed(estado.iterations());
 }
 
-void calcularyarmar(benchmark::State& estado, const datosdocente& datos) {
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(datos, calcular(datos, ','), ','));
+void calcularyarmar(benchmark::State& estado, const ejemplos::ejemplo& e) {
+    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, calcular(e.datos, ','), ','));
     estado.SetItemsProcessed(estado.iterations());
 }
 
-BENCHMARK_CAPTURE(armar, ejemploA, ejemploA());
-BENCHMARK_CAPTURE(armar, completo, completo());
-BENCHMARK_CAPTURE(calcularyarmar, ejemploA, ejemploA());
-BENCHMARK_CAPTURE(calcularyarmar, completo, completo());
+// Position 604 (11 rows) and the longest receipt (25 rows).
+BENCHMARK_CAPTURE(armar, cargo604, ejemplos::cargo604());
+BENCHMARK_CAPTURE(armar, maslargo, ejemplos::maslargo());
+BENCHMARK_CAPTURE(calcularyarmar, cargo604, ejemplos::cargo604());
+BENCHMARK_CAPTURE(calcularyarmar, maslargo, ejemplos::maslargo());
 
 }  // namespace
 

@@ -1,27 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "calcular.h"
+#include "ejemplos.h"
 
 namespace {
 
-haberes::datosdocente ejemplo() {
-    haberes::datosdocente d;
-    d.categoria = haberes::categoria::cargo;
-    d.punbas = "3146";
-    d.jorcom = d.proljor = d.tardif = "0";
-    d.antig = 30;
-    d.zona = 2;
-    d.hijos = true;
-    d.cantidadhijos = "2";
-    d.Iosper = d.APORTEJUB = d.ULDEP = true;
-    return d;
+void calcularejemplo(benchmark::State& estado, const ejemplos::ejemplo& e) {
+    for (auto _ : estado) benchmark::DoNotOptimize(haberes::calcular(e.datos, ','));
 }
-
-void BM_calcular(benchmark::State& estado) {
-    const auto datos = ejemplo();
-    for (auto _ : estado) benchmark::DoNotOptimize(haberes::calcular(datos, ','));
-}
-BENCHMARK(BM_calcular);
+BENCHMARK_CAPTURE(calcularejemplo, cargo604, ejemplos::cargo604());
+BENCHMARK_CAPTURE(calcularejemplo, maslargo, ejemplos::maslargo());
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "buscar.h"
 #include "catalogo.h"
 #include "controles.h"
 #include "dibujos.h"
@@ -68,15 +69,15 @@ advertencia::advertencia(QWidget* padre)
     apariencia::colocar(this, izquierda, arriba, ancho, alto);
     construir(this, controles);
 
-    codcargo_ = findChild<QLineEdit*>(QStringLiteral("codcargo"));
-    cargox_ = findChild<QComboBox*>(QStringLiteral("cargox"));
-    punbas_ = findChild<QLineEdit*>(QStringLiteral("punbas"));
-    proljor_ = findChild<QLineEdit*>(QStringLiteral("proljor"));
-    jorcom_ = findChild<QLineEdit*>(QStringLiteral("jorcom"));
-    tardif_ = findChild<QLineEdit*>(QStringLiteral("tardif"));
-    listo_ = findChild<QPushButton*>(QStringLiteral("Command1"));
-    salirsindatos_ = findChild<QPushButton*>(QStringLiteral("Command2"));
-    findChild<lamina*>(QStringLiteral("Picture1"))->ponerdibujo(dibujoadvertencia());
+    codcargo_ = apariencia::buscar<QLineEdit>(this, "codcargo");
+    cargox_ = apariencia::buscar<QComboBox>(this, "cargox");
+    punbas_ = apariencia::buscar<QLineEdit>(this, "punbas");
+    proljor_ = apariencia::buscar<QLineEdit>(this, "proljor");
+    jorcom_ = apariencia::buscar<QLineEdit>(this, "jorcom");
+    tardif_ = apariencia::buscar<QLineEdit>(this, "tardif");
+    listo_ = apariencia::buscar<QPushButton>(this, "Command1");
+    salirsindatos_ = apariencia::buscar<QPushButton>(this, "Command2");
+    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoadvertencia());
 
     for (const haberes::itemcargo& item : haberes::catalogocargos) cargox_->addItem(textode(item.cargox));
     cargox_->setCurrentIndex(-1);
@@ -171,7 +172,7 @@ void advertencia::alPulsarSalirSinDatos() {
 
 void advertencia::ordenarfoco() {
     QWidget* orden[] = {codcargo_, cargox_, listo_, punbas_, proljor_, jorcom_, tardif_,
-                        salirsindatos_, findChild<lamina*>(QStringLiteral("Picture1"))};
+                        salirsindatos_, apariencia::buscar<lamina>(this, "Picture1")};
     for (std::size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
 }
 

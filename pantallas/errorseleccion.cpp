@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "buscar.h"
 #include "controles.h"
 #include "dibujos.h"
 
@@ -36,7 +37,7 @@ error::error(QWidget* padre)
     fondocontenedor(this, fondo);
     setFixedSize(apariencia::px(ancho), apariencia::px(alto));
     construir(this, controles);
-    aceptar_ = findChild<QPushButton*>(QStringLiteral("Aceptar"));
+    aceptar_ = apariencia::buscar<QPushButton>(this, "Aceptar");
     aceptar_->setDefault(true);
     aceptar_->setAutoDefault(true);
     connect(aceptar_, &QPushButton::clicked, this, &error::alPulsarAceptar);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "advertencia.h"
+#include "buscar.h"
 #include "calcular.h"
 #include "dibujos.h"
 #include "errorseleccion.h"
@@ -70,13 +71,13 @@ void ingreso::construirventana() {
     construir(control("Frame1"), t::antiguedad);
     categorias_ = grupode(control("Frame2"));
 
-    auto* zona = findChild<QComboBox*>(QStringLiteral("zona"));
+    auto* zona = apariencia::buscar<QComboBox>(this, "zona");
     for (const char* entrada : t::zonas) zona->addItem(textode(entrada));
     zona->setCurrentIndex(-1);
     zona->setEditText(textode(t::textozona));
 
     boton("opincentivo")->setChecked(true);
-    findChild<lamina*>(QStringLiteral("Picture1"))->ponerdibujo(dibujoingreso());
+    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso());
     qobject_cast<QPushButton*>(control("Command1"))->setDefault(true);
     control("Docente")->setFocus();
 }
@@ -90,10 +91,9 @@ void ingreso::conectar() {
     for (int i = 0; i < static_cast<int>(t::bandas.size()); ++i)
         connect(boton(t::bandas[i].opcion), &QAbstractButton::clicked, this,
                 [this, i] { alPulsarAntiguedad(i); });
-    connect(boton("hijos"), &QAbstractButton::clicked, this, &ingreso::alPulsarHijos);
-    connect(boton("hijosdisc"), &QAbstractButton::clicked, this, &ingreso::alPulsarHijosdisc);
-    connect(boton("inasist"), &QAbstractButton::clicked, this, &ingreso::alPulsarInasist);
-    connect(boton("transporte"), &QAbstractButton::clicked, this, &ingreso::alPulsarTransporte);
+    for (const t::casillaconcuenta& c : t::casillasconcuenta)
+        connect(boton(c.casilla), &QAbstractButton::clicked, this,
+                [this, &c] { alPulsarCasillaConCuenta(c); });
     connect(boton("cargo"), &QAbstractButton::clicked, this, &ingreso::alPulsarCargo);
     connect(boton("horasmedio"), &QAbstractButton::clicked, this, &ingreso::alPulsarHorasmedio);
     connect(boton("horassup"), &QAbstractButton::clicked, this, &ingreso::alPulsarHorassup);
@@ -109,42 +109,13 @@ void ingreso::alPulsarAntiguedad(int banda) {
     antig_ = t::bandas[banda].antig;
 }
 
-// Each of these check boxes owns a count box, which shows while it is set and
-// goes back to "0" when it is cleared.
-void ingreso::alPulsarHijos() {
-    if (marcado("hijos")) {
-        mostrar({"cantidadhijos"}, true);
-        return;
-    }
-    mostrar({"cantidadhijos"}, false);
-    ponertexto("cantidadhijos", textode(t::cero));
-}
-
-void ingreso::alPulsarHijosdisc() {
-    if (marcado("hijosdisc")) {
-        mostrar({"cantidadhijosdisc"}, true);
-        return;
-    }
-    mostrar({"cantidadhijosdisc"}, false);
-    ponertexto("cantidadhijosdisc", textode(t::cero));
-}
-
-void ingreso::alPulsarInasist() {
-    if (marcado("inasist")) {
-        mostrar({"dinasist"}, true);
-        return;
-    }
-    mostrar({"dinasist"}, false);
-    ponertexto("dinasist", textode(t::cero));
-}
-
-void ingreso::alPulsarTransporte() {
-    if (marcado("transporte")) {
-        mostrar({"mensajekm", "cantkm"}, true);
-        return;
-    }
-    mostrar({"cantkm", "mensajekm"}, false);
-    ponertexto("cantkm", textode(t::cero));
+// Each of these check boxes owns a count box (travel also its caption), which
+// shows while it is set and goes back to "0" when it is cleared.
+void ingreso::alPulsarCasillaConCuenta(const tablasingreso::casillaconcuenta& c) {
+    const bool marcada = marcado(c.casilla);
+    if (c.rotulo) control(c.rotulo)->setVisible(marcada);
+    control(c.caja)->setVisible(marcada);
+    if (!marcada) ponertexto(c.caja, textode(t::cero));
 }
 
 void ingreso::alPulsarCargo() {
@@ -289,7 +260,7 @@ haberes::datosdocente ingreso::datosdeventana() const {
     }
     d.antig = antig_;
     d.porcantig = texto("porcantig");
-    d.zona = static_cast<std::int16_t>(findChild<QComboBox*>(QStringLiteral("zona"))->currentIndex());
+    d.zona = static_cast<std::int16_t>(apariencia::buscar<QComboBox>(this, "zona")->currentIndex());
     d.opincentivo = marcado("opincentivo");
     d.transporte = marcado("transporte");
     if (d.transporte) d.cantkm = texto("cantkm");
@@ -346,16 +317,12 @@ advertencia* ingreso::dialogocargo() {
     return advertencia_;
 }
 
-QWidget* ingreso::control(const char* nombre) const {
-    auto* w = findChild<QWidget*>(textode(nombre));
-    Q_ASSERT_X(w, "ingreso::control", nombre);
-    return w;
-}
+QWidget* ingreso::control(const char* nombre) const { return apariencia::buscar<QWidget>(this, nombre); }
 
-QLineEdit* ingreso::caja(const char* nombre) const { return qobject_cast<QLineEdit*>(control(nombre)); }
+QLineEdit* ingreso::caja(const char* nombre) const { return apariencia::buscar<QLineEdit>(this, nombre); }
 
 QAbstractButton* ingreso::boton(const char* nombre) const {
-    return qobject_cast<QAbstractButton*>(control(nombre));
+    return apariencia::buscar<QAbstractButton>(this, nombre);
 }
 
 std::string ingreso::texto(const char* nombre) const { return caja(nombre)->text().toStdString(); }
@@ -371,11 +338,10 @@ void ingreso::mostrar(std::initializer_list<const char*> nombres, bool visible) 
 }
 
 void ingreso::ponertexto(const char* nombre, const QString& texto) {
-    QWidget* w = control(nombre);
-    if (auto* e = qobject_cast<QLabel*>(w))
+    if (auto* e = qobject_cast<QLabel*>(control(nombre)))
         e->setText(texto);
     else
-        qobject_cast<QLineEdit*>(w)->setText(texto);
+        caja(nombre)->setText(texto);
 }
 
 }  // namespace pantallas

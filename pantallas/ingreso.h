@@ -20,6 +20,10 @@ class QMessageBox;
 
 namespace pantallas {
 
+namespace tablasingreso {
+struct casillaconcuenta;
+}
+
 class advertencia;
 class error;
 
@@ -48,10 +52,7 @@ protected:
 private:
     // One handler per user event.
     void alPulsarAntiguedad(int banda);
-    void alPulsarHijos();
-    void alPulsarHijosdisc();
-    void alPulsarInasist();
-    void alPulsarTransporte();
+    void alPulsarCasillaConCuenta(const tablasingreso::casillaconcuenta& c);
     void alPulsarCargo();
     void alPulsarHorasmedio();
     void alPulsarHorassup();

@@ -178,6 +178,20 @@ inline constexpr const char* zonas[] = {
     "Común", "Alejada radio urbano", "Desfavorable", "Muy desfavorable", "Zona Inhóspita"};
 
 // The position summary that the position dialog fills and shows.
+// The check boxes that own a count box (travel also the caption beside it):
+// the box shows while the check box is set and goes back to "0" when cleared.
+struct casillaconcuenta {
+    const char* casilla;
+    const char* caja;
+    const char* rotulo = nullptr;
+};
+inline constexpr casillaconcuenta casillasconcuenta[] = {
+    {"hijos", "cantidadhijos"},
+    {"hijosdisc", "cantidadhijosdisc"},
+    {"inasist", "dinasist"},
+    {"transporte", "cantkm", "mensajekm"},
+};
+
 inline constexpr const char* resumencargo[] = {
     "cargoselect", "codcartit", "codcarval", "puncartit", "puncarval", "punproljortit",
     "punproljorval", "punjorcomtit", "punjorcomval", "puntardiftit", "puntardifval"};

@@ -2,16 +2,28 @@
 # the configure-and-build step. Everything lands in build/, executables in build/bin/.
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# What building and running the application need.
 paquetes_construccion=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6printsupport6 libgl-dev libcups2-dev
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  nlohmann-json3-dev
   fonts-liberation2 qt6-translations-l10n
 )
+# What the tests and benchmarks need besides (scripts/test).
+paquetes_construccion_pruebas=(libgtest-dev libbenchmark-dev)
 
+# Configures (quietly, but showing cmake's output when it fails) and builds.
 construir() {
   local carpeta="$1"; shift
-  cmake -S "$raiz" -B "$carpeta" -G Ninja "$@" >/dev/null
+  local registro
+  registro="$(mktemp)"
+  if ! cmake -S "$raiz" -B "$carpeta" -G Ninja "$@" >"$registro" 2>&1; then
+    cat "$registro" >&2
+    rm -f "$registro"
+    echo "No se pudo configurar la construcción en $carpeta" >&2
+    return 1
+  fi
+  rm -f "$registro"
   cmake --build "$carpeta" --parallel "$(nproc)"
 }
 

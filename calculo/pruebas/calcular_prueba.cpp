@@ -7,6 +7,7 @@
 
 #include "calcular.h"
 #include "datosleidos.h"
+#include "ejemplos.h"
 #include "pasos.h"
 
 using namespace haberes;
@@ -65,27 +66,10 @@ datosdocente horas(categoria c, const char* cuantas) {
     return d;
 }
 
-datosdocente ejemploA() {
-    datosdocente d = cargo("3146");
-    d.antig = 30;
-    d.porcantig = "30 %";
-    d.zona = 2;
-    d.Iosper = d.APORTEJUB = d.ULDEP = true;
-    return d;
-}
-
-datosdocente ejemploB() {
-    datosdocente d = cargo("971");
-    d.hijos = true;
-    d.cantidadhijos = "2";
-    d.conyuge = true;
-    d.Iosper = d.APORTEJUB = true;
-    return d;
-}
-
-TEST(Calcular, EjemploA) {
-    const liquidacion l = calcular(ejemploA(), ',');
-    comparar("ejemplo A", l,
+TEST(Calcular, Cargo604ConAntiguedadZonaYTresDescuentos) {
+    const ejemplos::ejemplo e = ejemplos::cargo604();
+    const liquidacion l = calcular(e.datos, ',');
+    comparar(e.nombre, l,
              {{"asignacion", "1557.27"}, {"incentivonacion", "110"}, {"cod113", "100"},
               {"antiguedad", "467.181"}, {"zonapct", "40"}, {"zonaimporte", "622.908"},
               {"plusproductividad", "185.3151"}, {"remunerativo", "2832.6741"},
@@ -94,9 +78,10 @@ TEST(Calcular, EjemploA) {
     EXPECT_FALSE(l.conminimo);
 }
 
-TEST(Calcular, EjemploB) {
-    const liquidacion l = calcular(ejemploB(), ',');
-    comparar("ejemplo B", l,
+TEST(Calcular, Cargo971ConHijosConyugeYMinimo) {
+    const ejemplos::ejemplo e = ejemplos::cargo750hijos();
+    const liquidacion l = calcular(e.datos, ',');
+    comparar(e.nombre, l,
              {{"asignacion", "480.645"}, {"adicart23", "80"}, {"productividad", "5.6"},
               {"incentivonacion", "110"}, {"cod113", "100"}, {"plusproductividad", "33.6452"},
               {"remunerativo", "599.8902"}, {"adicminimo", "416.5107"}, {"salfamhijo", "150"},
@@ -106,12 +91,12 @@ TEST(Calcular, EjemploB) {
 }
 
 TEST(Calcular, MismosDatosMismoResultadoAunqueOtroCalculoVengaEntreMedio) {
-    const liquidacion primero = calcular(ejemploA(), ',');
+    const liquidacion primero = calcular(ejemplos::cargo604().datos, ',');
     datosdocente otro = cargo("971", "0", "0", "150");
     otro.transporte = true;
     otro.cantkm = "300";
     calcular(otro, ',');
-    EXPECT_EQ(calcular(ejemploA(), ','), primero);
+    EXPECT_EQ(calcular(ejemplos::cargo604().datos, ','), primero);
     // Hours never carry a tarea diferenciada, even right after a position that had one.
     EXPECT_EQ(calcular(horas(categoria::horasmedio, "10"), ',').tareadiferenciada, importe());
 }
@@ -317,7 +302,7 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
 
 // Entries outside the chosen category are not read at all.
 TEST(Calcular, SoloLeeLosDatosDeLaCategoria) {
-    datosdocente d = ejemploA();
+    datosdocente d = ejemplos::cargo604().datos;
     d.numerohorasmed = d.numhorascod06 = d.numhorasincen = d.numhorascod113 = "basura";
     d.cantkm = d.cantidadhijos = d.cantidadhijosdisc = "basura";
     EXPECT_NO_THROW(calcular(d, ','));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ejemplos.h"
 #include "liquidarlinea.h"
 
 namespace {
@@ -53,9 +54,8 @@ resultado ejecutar(const std::string& argumentos, const std::string& entrada,
     return hecho;
 }
 
-const std::string ejemploA =
-    R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"porcantig":"30 %",)"
-    R"("zona":2,"Iosper":true,"APORTEJUB":true,"ULDEP":true})";
+// Position 604 with 30 %, zone 2 and three deductions.
+const std::string ejemploA = ejemplos::cargo604().json;
 
 TEST(LiquidarHaberes, EjemploAConComa) {
     const resultado r = ejecutar("--separador ,", ejemploA + "\n");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ejemplos.h"
 #include "liquidarlinea.h"
 
 namespace haberes {
@@ -12,9 +13,8 @@ namespace {
 
 using json = nlohmann::json;
 
-const std::string ejemploA =
-    R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"porcantig":"30 %",)"
-    R"("zona":2,"Iosper":true,"APORTEJUB":true,"ULDEP":true})";
+// Position 604 with 30 %, zone 2 and three deductions.
+const std::string ejemploA = ejemplos::cargo604().json;
 
 // Runs one line that must succeed and returns its parsed output.
 json liquidarbien(const std::string& linea, char separador) {

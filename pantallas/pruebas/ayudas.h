@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "advertencia.h"
+#include "ejemplos.h"
 #include "haberes.h"
 #include "ingreso.h"
 #include "recibo.h"
@@ -129,6 +130,87 @@ inline void abrir(pantallas::ingreso& ventana) {
 inline void tecla(Qt::Key cual) {
     QTest::keyClick(QApplication::focusWidget(), cual);
     QApplication::processEvents();
+}
+
+// The three totals the receipt window shows, "haberes / descuentos / líquido".
+inline QString totales(const Haberes* h) {
+    return texto(h, "thaberes") + " / " + texto(h, "tdescuentos") + " / " + texto(h, "liquido");
+}
+inline QString totales(const ejemplos::ejemplo& e) {
+    return QString::fromStdString(e.thaberes + " / " + e.tdescuentos + " / " + e.liquido);
+}
+
+// A user who enters every fact of an example slip by hand over whatever the
+// window holds (a seniority band, once chosen, can only be changed, so an
+// example without one expects none chosen yet) and presses "Calcular".
+inline void entrar(pantallas::ingreso& v, const ejemplos::ejemplo& e) {
+    const haberes::datosdocente& d = e.datos;
+    while (QWidget* emergente = QApplication::activePopupWidget())
+        QTest::keyClick(emergente->focusWidget() ? emergente->focusWidget() : emergente, Qt::Key_Escape);
+    v.activateWindow();
+    QApplication::processEvents();
+    escribir(&v, "Docente", QString::fromStdString(d.Docente));
+    const std::pair<const char*, bool> casillas[] = {
+        {"transporte", d.transporte}, {"hijos", d.hijos}, {"hijosdisc", d.hijosdisc},
+        {"inasist", d.dinasist != "0"}, {"conyuge", d.conyuge}, {"opincentivo", d.opincentivo},
+        {"Iosper", d.Iosper}, {"Osplad", d.Osplad}, {"ULDEP", d.ULDEP},
+        {"APORTEJUB", d.APORTEJUB}, {"cajacomp", d.cajacomp}, {"Ley4035", d.Ley4035},
+        {"Seguro3011", d.Seguro3011}};
+    for (const auto& [nombre, marcar] : casillas) {
+        if (marcado(&v, nombre) != marcar) pulsar(&v, nombre);
+        QVERIFY2(marcado(&v, nombre) == marcar, nombre);
+    }
+    const std::pair<const char*, const std::string*> cantidades[] = {
+        {"cantkm", d.transporte ? &d.cantkm : nullptr},
+        {"cantidadhijos", d.hijos ? &d.cantidadhijos : nullptr},
+        {"cantidadhijosdisc", d.hijosdisc ? &d.cantidadhijosdisc : nullptr},
+        {"dinasist", d.dinasist != "0" ? &d.dinasist : nullptr}};
+    for (const auto& [nombre, cuanto] : cantidades)
+        if (cuanto) escribir(&v, nombre, QString::fromStdString(*cuanto));
+    // The seniority option whose tooltip is the percent it puts in porcantig.
+    if (!d.porcantig.empty()) {
+        QAbstractButton* banda = nullptr;
+        for (QAbstractButton* b : de(&v, "Frame1")->findChildren<QAbstractButton*>())
+            if (b->toolTip() == QString::fromStdString(d.porcantig)) banda = b;
+        QVERIFY2(banda, d.porcantig.c_str());
+        pulsar(banda);
+    }
+    QCOMPARE(v.antig(), d.antig);
+    if (d.zona >= 0) elegirenlista(de<QComboBox>(&v, "zona"), d.zona);
+    QCOMPARE(de<QComboBox>(&v, "zona")->currentIndex(), int(d.zona));
+    switch (d.categoria) {
+        case haberes::categoria::cargo: {
+            pulsar(&v, "cargo");
+            auto* dialogo = de<pantallas::advertencia>(&v, "advertencia");
+            QVERIFY(dialogo->isVisible());
+            pulsar(dialogo, "codcargo");
+            QTest::keyClicks(de(dialogo, "codcargo"), QString::fromStdString(d.codigocargo));
+            QCOMPARE(texto(dialogo, "cargox"), QString::fromStdString(d.cargox));
+            // The supplement points as the example has them, typed over the catalogue's.
+            for (const auto& [caja, puntos] : {std::pair{"proljor", &d.proljor},
+                                               std::pair{"jorcom", &d.jorcom},
+                                               std::pair{"tardif", &d.tardif}})
+                if (texto(dialogo, caja) != QString::fromStdString(*puntos))
+                    escribir(dialogo, caja, QString::fromStdString(*puntos));
+            pulsar(dialogo, "Command1");
+            QVERIFY(!dialogo->isVisible());
+            QVERIFY(marcado(&v, "cargo"));
+            break;
+        }
+        case haberes::categoria::horasmedio:
+        case haberes::categoria::horassup: {
+            const bool medio = d.categoria == haberes::categoria::horasmedio;
+            pulsar(&v, medio ? "horasmedio" : "horassup");
+            escribir(&v, medio ? "numerohorasmed" : "numerohorassup",
+                     QString::fromStdString(medio ? d.numerohorasmed : d.numerohorassup));
+            escribir(&v, "numhorascod06", QString::fromStdString(d.numhorascod06));
+            escribir(&v, "numhorasincen", QString::fromStdString(d.numhorasincen));
+            escribir(&v, "numhorascod113", QString::fromStdString(d.numhorascod113));
+            break;
+        }
+        case haberes::categoria::ninguna: break;
+    }
+    pulsar(&v, "Command1");
 }
 
 }  // namespace ayudas

@@ -4,7 +4,7 @@
 // nothing blocks on a modal window, the data-entry window stays shown and
 // usable, the receipt window is never left in its print look, and the
 // receipt it shows adds up and keeps the fixed row order. At the end a
-// scripted Example A still gives its totals.
+// scripted position 604 slip still gives its totals.
 //
 //   HABERES_SEMILLA=<n>    the seed (printed on every run; fixed by default)
 //   HABERES_SEMILLA_PREDETERMINADA=<n>  the seed when HABERES_SEMILLA is
@@ -549,40 +549,15 @@ class PruebaAzar : public QObject {
         return {};
     }
 
-    // A user who sets every entry of Example A by hand over whatever the run
-    // left: the check boxes to their state, band, zone, code 604, "Listo",
-    // "Calcular".
-    void ejemploA(ingreso& v) {
-        while (QWidget* emergente = QApplication::activePopupWidget())
-            QTest::keyClick(emergente->focusWidget() ? emergente->focusWidget() : emergente, Qt::Key_Escape);
-        activar(&v);
-        const std::pair<const char*, bool> casillas[] = {
-            {"transporte", false}, {"hijos", false}, {"hijosdisc", false}, {"inasist", false},
-            {"conyuge", false}, {"opincentivo", true}, {"Iosper", true}, {"Osplad", false},
-            {"ULDEP", true}, {"APORTEJUB", true}, {"cajacomp", false}, {"Ley4035", false},
-            {"Seguro3011", false}};
-        for (const auto& [nombre, marcar] : casillas) {
-            if (marcado(&v, nombre) != marcar) pulsar(&v, nombre);
-            QVERIFY2(marcado(&v, nombre) == marcar, nombre);
-        }
-        pulsar(&v, "Option4");
-        elegirenlista(de<QComboBox>(&v, "zona"), 2);
-        QCOMPARE(de<QComboBox>(&v, "zona")->currentIndex(), 2);
-        pulsar(&v, "cargo");
-        auto* d = de<pantallas::advertencia>(&v, "advertencia");
-        QVERIFY(d->isVisible());
-        pulsar(d, "codcargo");
-        QTest::keyClicks(de(d, "codcargo"), "604");
-        QCOMPARE(texto(d, "cargox"), QString(" ASESOR PEDAGOGICO"));
-        pulsar(d, "Command1");
-        QVERIFY(!d->isVisible());
-        QVERIFY(marcado(&v, "cargo"));
-        pulsar(&v, "Command1");
+    // A user who sets every entry of the position 604 slip by hand over
+    // whatever the run left, then "Calcular".
+    void cargo604amano(ingreso& v) {
+        const ejemplos::ejemplo e = ejemplos::cargo604();
+        entrar(v, e);
+        if (QTest::currentTestFailed()) return;
         Haberes* h = ventanarecibo();
         QVERIFY(h && h->isVisible());
-        const QString totales =
-            texto(h, "thaberes") + " / " + texto(h, "tdescuentos") + " / " + texto(h, "liquido");
-        QCOMPARE(totales, QString("$ 3042,6741 / $ 597,0616 / $ 2445,6125"));
+        QCOMPARE(totales(h), totales(e));
         const QString f = revisar(v);
         QVERIFY2(f.isEmpty(), qPrintable(informe(f)));
     }
@@ -649,8 +624,8 @@ private slots:
             mostradas << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
         qInfo("ventanas mostradas: %s", qPrintable(mostradas.join(", ")));
 
-        anotar(eventos + 1, QStringLiteral("ejemplo A a mano"));
-        ejemploA(v);
+        anotar(eventos + 1, QStringLiteral("cargo 604 a mano"));
+        cargo604amano(v);
         QVERIFY(v.isVisible() && v.isEnabled());
     }
 

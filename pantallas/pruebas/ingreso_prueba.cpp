@@ -34,7 +34,8 @@ private slots:
     void antiguedad();
     void sinbandanizona();
     void datonolegible();
-    void ejemploB();
+    void ejemplosporcontroles_data();
+    void ejemplosporcontroles();
     void salir();
     void volverdelrecibo();
 };
@@ -388,32 +389,32 @@ void PruebaIngreso::datonolegible() {
     QCOMPARE(recibos.cuantos, 2);
 }
 
-// Example B entered through the controls: position with 971 basic points, no
-// band, no zone, two children, spouse, IOSPER and the pension contribution.
-void PruebaIngreso::ejemploB() {
+// Each shared example slip entered through the controls on a fresh window
+// gives the receipt it should, and the receipt window shows it.
+void PruebaIngreso::ejemplosporcontroles_data() {
+    QTest::addColumn<int>("cual");
+    const ejemplos::ejemplo todos[] = {ejemplos::cargo604(), ejemplos::cargo750hijos(),
+                                       ejemplos::horasmedio7coma5(), ejemplos::maslargo()};
+    for (int i = 0; i < int(std::size(todos)); ++i) QTest::newRow(todos[i].nombre) << i;
+}
+void PruebaIngreso::ejemplosporcontroles() {
+    QFETCH(int, cual);
+    const ejemplos::ejemplo todos[] = {ejemplos::cargo604(), ejemplos::cargo750hijos(),
+                                       ejemplos::horasmedio7coma5(), ejemplos::maslargo()};
+    const ejemplos::ejemplo& e = todos[cual];
     ingreso v;
     abrir(v);
     capturador recibos(v);
-    escribir(&v, "Docente", "GOMEZ ANA");
-    pulsar(&v, "cargo");
-    auto* dialogo = de<pantallas::advertencia>(&v, "advertencia");
-    pulsar(dialogo, "codcargo");
-    QTest::keyClicks(de(dialogo, "codcargo"), "750");
-    pulsar(dialogo, "Command1");
-    pulsar(&v, "hijos");
-    escribir(&v, "cantidadhijos", "2");
-    pulsar(&v, "conyuge");
-    pulsar(&v, "Iosper");
-    pulsar(&v, "APORTEJUB");
-    pulsar(&v, "Command1");
+    entrar(v, e);
     QVERIFY(recibos.ultimo);
     const haberes::recibo& r = *recibos.ultimo;
-    QCOMPARE(QString::fromStdString(r.thaberes), QString("$ 1391,4009"));
-    QCOMPARE(QString::fromStdString(r.tdescuentos), QString("$ 113,9791"));
-    QCOMPARE(QString::fromStdString(r.liquido), QString("$ 1277,4218"));
-    QCOMPARE(QString::fromStdString(r.docente), QString("GOMEZ ANA"));
-    QCOMPARE(QString::fromStdString(r.numcargo), QString("750"));
+    QCOMPARE(filas(r), QString::fromStdString(e.filas));
+    QCOMPARE(QString::fromStdString(r.thaberes), QString::fromStdString(e.thaberes));
+    QCOMPARE(QString::fromStdString(r.tdescuentos), QString::fromStdString(e.tdescuentos));
+    QCOMPARE(QString::fromStdString(r.liquido), QString::fromStdString(e.liquido));
+    QCOMPARE(QString::fromStdString(r.docente), QString::fromStdString(e.datos.Docente));
     QVERIFY(ventanarecibo() && ventanarecibo()->isVisible());
+    QCOMPARE(totales(ventanarecibo()), totales(e));
 }
 
 void PruebaIngreso::salir() {

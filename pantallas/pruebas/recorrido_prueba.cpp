@@ -9,28 +9,22 @@ using namespace ayudas;
 using pantallas::advertencia;
 using pantallas::ingreso;
 
-namespace {
-
-QString totales(const Haberes* h) {
-    return texto(h, "thaberes") + " / " + texto(h, "tdescuentos") + " / " + texto(h, "liquido");
-}
-
-}  // namespace
-
 class PruebaRecorrido : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { callarplataforma(); }
     void cleanup() { delete ventanarecibo(); }
-    void ejemploAvolverydehoras();
+    void cargo604volverydehoras();
     void salirdesdeelrecibo();
     void reciboCerradoSeCreaDeNuevo();
 };
 
-// Example A typed and clicked: code 604, band "Entre 5 y 7 años", zone
-// "Desfavorable", incentive left ticked, IOSPER, pension contribution and
-// ULDEP. Then "Volver" and an hours slip with the other entries kept.
-void PruebaRecorrido::ejemploAvolverydehoras() {
+// The position 604 slip typed and clicked: code 604, band "Entre 5 y 7
+// años", zone "Desfavorable", incentive left ticked, IOSPER, pension
+// contribution and ULDEP. Then "Volver" and an hours slip with the other
+// entries kept.
+void PruebaRecorrido::cargo604volverydehoras() {
+    const ejemplos::ejemplo e = ejemplos::cargo604();
     ingreso v;
     abrir(v);
     capturador recibos(v);
@@ -56,8 +50,8 @@ void PruebaRecorrido::ejemploAvolverydehoras() {
     Haberes* h = ventanarecibo();
     QVERIFY(h && h->isVisible());
     QVERIFY(recibos.ultimo);
-    QCOMPARE(filas(*recibos.ultimo), QString("001 010 078 006 014 084 113 188 505 502 332"));
-    QCOMPARE(totales(h), QString("$ 3042,6741 / $ 597,0616 / $ 2445,6125"));
+    QCOMPARE(filas(*recibos.ultimo), QString::fromStdString(e.filas));
+    QCOMPARE(totales(h), totales(e));
     QCOMPARE(texto(h, "numcargo"), QString("604"));
     QCOMPARE(texto(h, "punbasicos"), QString("3146"));
     QCOMPARE(texto(h, "jorcom"), QString("0"));

@@ -1,6 +1,7 @@
 // The whole application by clicks and keys alone, from the first click to
-// the printout on the test printer: Example A printed, "Volver", Example B
-// entered over what A left and printed too. Runs from CTest with the private
+// the printout on the test printer: the position 604 slip printed, "Volver",
+// the 971-point slip with children entered over what the first left and
+// printed too. Runs from CTest with the private
 // CUPS scheduler of the receipt window's printing tests (queue "prueba",
 // default, writing each job to HABERES_SALIDA_IMPRESION).
 #include <QFile>
@@ -19,10 +20,6 @@ namespace {
 
 using hojaimpresa::esperamaxima;
 using hojaimpresa::trabajosterminados;
-
-QString totales(const Haberes* h) {
-    return texto(h, "thaberes") + " / " + texto(h, "tdescuentos") + " / " + texto(h, "liquido");
-}
 
 // The codes of the rows the receipt window shows, from the top.
 QString filasmostradas(const Haberes* h) {
@@ -83,14 +80,16 @@ private slots:
                  "faltan CUPS_SERVER y HABERES_SALIDA_IMPRESION (se corre desde CTest)");
     }
     void cleanup() { delete ventanarecibo(); }
-    void ejemplosAyBimpresos();
+    void dosrecibosimpresos();
 };
 
-void PruebaRecorridoImpreso::ejemplosAyBimpresos() {
+void PruebaRecorridoImpreso::dosrecibosimpresos() {
+    const ejemplos::ejemplo primero = ejemplos::cargo604();
+    const ejemplos::ejemplo segundo = ejemplos::cargo750hijos();
     ingreso v;
     abrir(v);
 
-    // Example A, from the first key: the name, "Cargo", code 604 and Enter,
+    // The position 604 slip, from the first key: the name, "Cargo", code 604 and Enter,
     // band "Entre 5 y 7 años", zone "Desfavorable" by the arrow keys, the
     // incentive left ticked, IOSPER, pension contribution, ULDEP, "Calcular".
     QTest::keyClicks(QApplication::focusWidget(), "PEREZ JUAN");
@@ -114,13 +113,13 @@ void PruebaRecorridoImpreso::ejemplosAyBimpresos() {
 
     Haberes* h = ventanarecibo();
     QVERIFY(h && h->isVisible());
-    QCOMPARE(filasmostradas(h), QString("001 010 078 006 014 084 113 188 505 502 332"));
-    QCOMPARE(totales(h), QString("$ 3042,6741 / $ 597,0616 / $ 2445,6125"));
+    QCOMPARE(filasmostradas(h), QString::fromStdString(primero.filas));
+    QCOMPARE(totales(h), totales(primero));
     QCOMPARE(texto(h, "docente"), QString("PEREZ JUAN"));
-    imprimir(h, "Ejemplo A");
+    imprimir(h, primero.nombre);
     if (QTest::currentTestFailed()) return;
 
-    // "Volver", and Example B entered over what A left: band "Menos de 1
+    // "Volver", and the 971-point slip entered over what the first left: band "Menos de 1
     // año" (no seniority, as with no band), zone "Común" (no zone supplement),
     // ULDEP off, two children, spouse, code 750 typed again in the dialog.
     pulsar(h, "Volver");
@@ -146,11 +145,11 @@ void PruebaRecorridoImpreso::ejemplosAyBimpresos() {
     tecla(Qt::Key_Return);
 
     QVERIFY(h->isVisible());
-    QCOMPARE(filasmostradas(h), QString("001 006 014 084 113 188 172 1001 1010 505 502"));
-    QCOMPARE(totales(h), QString("$ 1391,4009 / $ 113,9791 / $ 1277,4218"));
+    QCOMPARE(filasmostradas(h), QString::fromStdString(segundo.filas));
+    QCOMPARE(totales(h), totales(segundo));
     QCOMPARE(texto(h, "numcargo"), QString("750"));
     QCOMPARE(texto(h, "punbasicos"), QString("971"));
-    imprimir(h, "Ejemplo B");
+    imprimir(h, segundo.nombre);
 }
 
 QTEST_MAIN(PruebaRecorridoImpreso)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcular.h"
+#include "ejemplos.h"
 #include "recibo.h"
 
 namespace haberes {
@@ -60,27 +61,8 @@ const renglon* buscar(const recibo& obtenido, const std::string& cod) {
     return nullptr;
 }
 
-// " ASESOR PEDAGOGICO" (604), seniority 30 %, zone "Desfavorable", incentive,
-// IOSPER, Aporte Jub. and ULDEP.
-datosdocente datosejemploA() {
-    datosdocente datos;
-    datos.Docente = "Perez Ana";
-    datos.categoria = categoria::cargo;
-    datos.codigocargo = "604";
-    datos.cargox = " ASESOR PEDAGOGICO";
-    datos.puntosbasicos = "3146";
-    datos.punbas = "3146";
-    datos.jorcom = "0";
-    datos.proljor = "0";
-    datos.tardif = "0";
-    datos.antig = 30;
-    datos.porcantig = "30 %";
-    datos.zona = 2;
-    datos.Iosper = true;
-    datos.APORTEJUB = true;
-    datos.ULDEP = true;
-    return datos;
-}
+// Position 604 with 30 %, zone 2 and three deductions.
+datosdocente datosejemploA() { return ejemplos::cargo604().datos; }
 
 liquidacion liquidacionejemploA() {
     liquidacion liq;
@@ -101,7 +83,7 @@ liquidacion liquidacionejemploA() {
     return liq;
 }
 
-TEST(ArmarRecibo, EjemploAConComaDecimal) {
+TEST(ArmarRecibo, Cargo604ConComaDecimal) {
     const recibo r = armarrecibo(datosejemploA(), liquidacionejemploA(), ',');
     comparar(r,
              {
@@ -117,7 +99,7 @@ TEST(ArmarRecibo, EjemploAConComaDecimal) {
                  {"502", "16 %", "Aporte Jub.", oculto, "$ 453,2279"},
                  {"332", "2 %", "ULDEP", oculto, "$ 58,8535"},
              },
-             "ejemplo A");
+             ejemplos::cargo604().nombre);
     EXPECT_EQ(r.docente, "Perez Ana");
     EXPECT_EQ(r.titulonumcargo, "Código del cargo");
     EXPECT_EQ(r.numcargo, "604");
@@ -449,15 +431,18 @@ TEST(ArmarRecibo, SuplementosDeLaPosicion) {
     EXPECT_EQ(buscar(armarrecibo(hs, liquidacion(), ','), "016"), nullptr);
 }
 
-// The whole path: the calculation of example A and its receipt.
-TEST(ArmarRecibo, EjemploACalculado) {
-    const datosdocente datos = datosejemploA();
-    const recibo r = armarrecibo(datos, calcular(datos, ','), ',');
-    EXPECT_EQ(codigos(r), (std::vector<std::string>{"001", "010", "078", "006", "014", "084",
-                                                    "113", "188", "505", "502", "332"}));
-    EXPECT_EQ(r.thaberes, "$ 3042,6741");
-    EXPECT_EQ(r.tdescuentos, "$ 597,0616");
-    EXPECT_EQ(r.liquido, "$ 2445,6125");
+// The whole path, calculation and receipt, for each shared example slip.
+TEST(ArmarRecibo, EjemplosCalculados) {
+    for (const ejemplos::ejemplo& e : {ejemplos::cargo604(), ejemplos::cargo750hijos(),
+                                       ejemplos::horasmedio7coma5(), ejemplos::maslargo()}) {
+        const recibo r = armarrecibo(e.datos, calcular(e.datos, ','), ',');
+        std::string filas;
+        for (const std::string& cod : codigos(r)) filas += (filas.empty() ? "" : " ") + cod;
+        EXPECT_EQ(filas, e.filas) << e.nombre;
+        EXPECT_EQ(r.thaberes, e.thaberes) << e.nombre;
+        EXPECT_EQ(r.tdescuentos, e.tdescuentos) << e.nombre;
+        EXPECT_EQ(r.liquido, e.liquido) << e.nombre;
+    }
 }
 
 }  // namespace

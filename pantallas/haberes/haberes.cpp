@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "apariencia.h"
+#include "buscar.h"
 #include "disenohaberes.h"
 #include "impresion.h"
 #include "lineas.h"
@@ -223,14 +224,14 @@ void Haberes::armarpanel() {
         colocar(control, c.lugar);
         if (c.depuntos) controlespuntos.push_back(control);
     }
-    carsel = findChild<QLabel*>("carsel");
+    carsel = apariencia::buscar<QLabel>(this, "carsel");
     carsel->setWordWrap(true);
-    Label11 = findChild<QLabel*>("Label11");
-    numcargo = findChild<QLineEdit*>("numcargo");
-    punbasicos = findChild<QLineEdit*>("punbasicos");
-    proljor = findChild<QLineEdit*>("proljor");
-    jorcom = findChild<QLineEdit*>("jorcom");
-    tardif = findChild<QLineEdit*>("tardif");
+    Label11 = apariencia::buscar<QLabel>(this, "Label11");
+    numcargo = apariencia::buscar<QLineEdit>(this, "numcargo");
+    punbasicos = apariencia::buscar<QLineEdit>(this, "punbasicos");
+    proljor = apariencia::buscar<QLineEdit>(this, "proljor");
+    jorcom = apariencia::buscar<QLineEdit>(this, "jorcom");
+    tardif = apariencia::buscar<QLineEdit>(this, "tardif");
 }
 
 void Haberes::armarbotones() {

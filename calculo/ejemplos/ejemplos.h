@@ -1,0 +1,122 @@
+#pragma once
+// Example slips shared by the tests and benchmarks of every layer (calculation,
+// receipt, liquidar-haberes, windows): the facts of each, the same facts as a
+// JSON line for liquidar-haberes, and what its receipt shows under a decimal
+// comma. Each is named by what it holds.
+#include <string>
+
+#include "datosdocente.h"
+
+namespace ejemplos {
+
+struct ejemplo {
+    const char* nombre;             // what it holds, for failure messages
+    haberes::datosdocente datos;    // numbers typed with a decimal comma
+    std::string json;               // the same facts for liquidar-haberes
+    std::string filas;              // the receipt's codes, from the top
+    std::string thaberes, tdescuentos, liquido;  // the totals' texts
+};
+
+// Position 604 " ASESOR PEDAGOGICO" (3146 points), "Entre 5 y 7 años" (30 %),
+// zone "Desfavorable" (2), incentive, IOSPER, pension contribution and ULDEP.
+inline ejemplo cargo604() {
+    haberes::datosdocente d;
+    d.Docente = "Perez Ana";
+    d.categoria = haberes::categoria::cargo;
+    d.codigocargo = "604";
+    d.cargox = " ASESOR PEDAGOGICO";
+    d.puntosbasicos = d.punbas = "3146";
+    d.jorcom = d.proljor = d.tardif = "0";
+    d.antig = 30;
+    d.porcantig = "30 %";
+    d.zona = 2;
+    d.Iosper = d.APORTEJUB = d.ULDEP = true;
+    return {"cargo 604, 30 %, zona 2", d,
+            R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"porcantig":"30 %",)"
+            R"("zona":2,"Iosper":true,"APORTEJUB":true,"ULDEP":true})",
+            "001 010 078 006 014 084 113 188 505 502 332", "$ 3042,6741", "$ 597,0616",
+            "$ 2445,6125"};
+}
+
+// Position 750 " BIBLIOTECARIO" (971 points), no seniority band, no zone,
+// incentive, two children, spouse, IOSPER and pension contribution: the
+// minimum supplement applies.
+inline ejemplo cargo750hijos() {
+    haberes::datosdocente d;
+    d.Docente = "Perez Ana";
+    d.categoria = haberes::categoria::cargo;
+    d.codigocargo = "750";
+    d.cargox = " BIBLIOTECARIO";
+    d.puntosbasicos = d.punbas = "971";
+    d.jorcom = d.proljor = d.tardif = "0";
+    d.hijos = true;
+    d.cantidadhijos = "2";
+    d.conyuge = true;
+    d.Iosper = d.APORTEJUB = true;
+    return {"cargo 750 (971 puntos), 2 hijos, cónyuge", d,
+            R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"750","hijos":true,)"
+            R"("cantidadhijos":"2","conyuge":true,"Iosper":true,"APORTEJUB":true})",
+            "001 006 014 084 113 188 172 1001 1010 505 502", "$ 1391,4009", "$ 113,9791",
+            "$ 1277,4218"};
+}
+
+// 7,5 secondary-level hours with 25 code-06 hours (capped at 20), 31
+// incentive hours (capped at 30) and 10 code-113 hours; 15 %, zone 1, two
+// days of absence, IOSPER and pension contribution.
+inline ejemplo horasmedio7coma5() {
+    haberes::datosdocente d;
+    d.Docente = "Perez Ana";
+    d.categoria = haberes::categoria::horasmedio;
+    d.numerohorasmed = "7,5";
+    d.numhorascod06 = "25";
+    d.numhorasincen = "31";
+    d.numhorascod113 = "10";
+    d.antig = 15;
+    d.porcantig = "15 %";
+    d.zona = 1;
+    d.dinasist = "2";
+    d.Iosper = d.APORTEJUB = true;
+    return {"7,5 horas de nivel medio, 15 %, zona 1, 2 días de inasistencia", d,
+            R"({"Docente":"Perez Ana","categoria":"horasmedio","numerohorasmed":"7,5",)"
+            R"("numhorascod06":"25","numhorasincen":"31","numhorascod113":"10","antig":15,)"
+            R"("porcantig":"15 %","zona":1,"dinasist":"2","Iosper":true,"APORTEJUB":true})",
+            "001 010 078 006 014 084 113 188 440 505 502", "$ 834,727", "$ 113,3371",
+            "$ 721,3899"};
+}
+
+// The longest receipt, 25 rows: 971 points with jornada completa,
+// prolongación and tarea diferenciada, 15 %, zone 2, travel, a child, two
+// children with a disability, spouse, one day of absence and every
+// deduction; the minimum supplement applies.
+inline ejemplo maslargo() {
+    haberes::datosdocente d;
+    d.Docente = "Perez Ana";
+    d.categoria = haberes::categoria::cargo;
+    d.codigocargo = "750";
+    d.cargox = " BIBLIOTECARIO";
+    d.puntosbasicos = d.punbas = "971";
+    d.jorcom = "155";
+    d.proljor = "300";
+    d.tardif = "17";
+    d.antig = 15;
+    d.porcantig = "15 %";
+    d.zona = 2;
+    d.transporte = true;
+    d.cantkm = "10";
+    d.hijos = d.hijosdisc = d.conyuge = true;
+    d.cantidadhijos = "1";
+    d.cantidadhijosdisc = "2";
+    d.dinasist = "1";
+    d.Iosper = d.Osplad = d.APORTEJUB = d.Ley4035 = d.ULDEP = d.cajacomp = d.Seguro3011 = true;
+    return {"el recibo más largo (25 filas)", d,
+            R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"750","jorcom":"155",)"
+            R"("proljor":"300","tardif":"17","antig":15,"porcantig":"15 %","zona":2,)"
+            R"("transporte":true,"cantkm":"10","hijos":true,"cantidadhijos":"1","hijosdisc":true,)"
+            R"("cantidadhijosdisc":"2","conyuge":true,"dinasist":"1","Iosper":true,"Osplad":true,)"
+            R"("APORTEJUB":true,"Ley4035":true,"ULDEP":true,"cajacomp":true,"Seguro3011":true})",
+            "001 052 052 016 010 078 006 014 084 113 188 172 029 1001 1002 1003 1010 440 505 508 "
+            "502 504 332 512 510",
+            "$ 2503,2979", "$ 430,4642", "$ 2072,8337"};
+}
+
+}  // namespace ejemplos
