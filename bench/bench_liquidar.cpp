@@ -11,6 +11,7 @@
 #include "entrada.h"
 #include "escala.h"
 #include "liquidarlinea.h"
+#include "objetolinea.h"
 #include "recibo.h"
 
 namespace {
@@ -72,11 +73,11 @@ void liquidarlineas(benchmark::State& estado) {
 }
 BENCHMARK(liquidarlineas)->Unit(benchmark::kMillisecond);
 
-// The same lines only parsed: the floor set by the JSON library.
+// The same lines only parsed into their objects: the floor set by the JSON library.
 void sololeerjson(benchmark::State& estado) {
     const auto& lineas = entrada();
     for (auto _ : estado)
-        for (const std::string& linea : lineas) benchmark::DoNotOptimize(nlohmann::json::parse(linea));
+        for (const std::string& linea : lineas) benchmark::DoNotOptimize(haberes::leerobjeto(linea));
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(lineas.size()));
 }
 BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
@@ -88,7 +89,7 @@ void sinjson(benchmark::State& estado) {
     for (const std::string& linea : entrada()) objetos.push_back(nlohmann::json::parse(linea));
     for (auto _ : estado)
         for (const nlohmann::json& objeto : objetos) {
-            const haberes::datosdocente datos = haberes::leerdatos(objeto, ',');
+            const haberes::datosdocente datos = haberes::leerdatos(objeto);
             const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
             benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), ','));
         }

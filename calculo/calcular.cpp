@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cita.h"
 #include "datosleidos.h"
 #include "escala.h"
 #include "lectura.h"
@@ -11,78 +12,88 @@ namespace haberes {
 
 namespace {
 
-// The captions under which the user sees each entry.
-constexpr const char* titulopunbas = "Puntos básicos";
-constexpr const char* titulojorcom = "Jorn. completa";
-constexpr const char* tituloproljor = "Prol. de jornada";
-constexpr const char* titulotardif = "Tarea diferenc.";
-constexpr const char* titulohorasmedio = "Número de horas N. Medio";
-constexpr const char* titulohorassup = "Número de horas N. Superior";
-constexpr const char* titulocod06 = "Número de horas con código 06";
-constexpr const char* tituloincentivo = "Número de horas con incentivo";
-constexpr const char* titulocod113 = "Número de horas con código 113";
-constexpr const char* titulokm = "cantidad de km semanales";
-constexpr const char* titulohijos = "Hijos";
-constexpr const char* titulohijosdisc = "Hijos Diferenc";
-constexpr const char* titulodias = "Inasistencias";
+// Each entry by the caption under which the user sees it and the field of
+// datosdocente it comes from.
+struct entrada {
+    const char* titulo;
+    const char* campo;
+};
+constexpr entrada entradapunbas{"Puntos básicos", "punbas"};
+constexpr entrada entradajorcom{"Jorn. completa", "jorcom"};
+constexpr entrada entradaproljor{"Prol. de jornada", "proljor"};
+constexpr entrada entradatardif{"Tarea diferenc.", "tardif"};
+constexpr entrada entradahorasmedio{"Número de horas N. Medio", "numerohorasmed"};
+constexpr entrada entradahorassup{"Número de horas N. Superior", "numerohorassup"};
+constexpr entrada entradacod06{"Número de horas con código 06", "numhorascod06"};
+constexpr entrada entradaincentivo{"Número de horas con incentivo", "numhorasincen"};
+constexpr entrada entradacod113{"Número de horas con código 113", "numhorascod113"};
+constexpr entrada entradakm{"cantidad de km semanales", "cantkm"};
+constexpr entrada entradahijos{"Hijos", "cantidadhijos"};
+constexpr entrada entradahijosdisc{"Hijos Diferenc", "cantidadhijosdisc"};
+constexpr entrada entradadias{"Inasistencias", "dinasist"};
 
 constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
 constexpr const char* sincargo =
     "No hay un cargo elegido: en la ventana «Selección de cargo» escriba el código del cargo "
     "o elija su nombre, y pulse «Listo».";
 
-std::string dato(const char* titulo, std::string_view texto) {
-    std::string mostrado = texto.empty() ? std::string("vacío") : "«" + std::string(texto) + "»";
-    return "El dato «" + std::string(titulo) + "» no es válido (" + mostrado + "): ";
+// The start of every message about an entry's text; a long text is quoted
+// only by its start.
+std::string dato(const entrada& e, std::string_view texto) {
+    std::string mostrado = texto.empty() ? std::string("vacío") : citar(texto);
+    return "El dato «" + std::string(e.titulo) + "» no es válido (" + mostrado + "): ";
 }
 
 std::string comoseparador(char separador) { return std::string("«") + separador + "»"; }
 
-[[noreturn]] void noesreal(const char* titulo, std::string_view texto, char separador) {
-    throw errorentrada(dato(titulo, texto) + "escriba un número, con " + comoseparador(separador) +
-                       " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).");
+[[noreturn]] void noesreal(const entrada& e, std::string_view texto, char separador) {
+    throw errorentrada(dato(e, texto) + "escriba un número, con " + comoseparador(separador) +
+                           " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).",
+                       e.campo);
 }
 
-double real(const char* titulo, std::string_view texto, char separador) {
+double real(const entrada& e, std::string_view texto, char separador) {
     const auto valor = leerreal(texto, separador);
-    if (!valor) noesreal(titulo, texto, separador);
+    if (!valor) noesreal(e, texto, separador);
     return *valor;
 }
 
 // Points and kilometres are whole numbers of 16 bits that cannot be negative:
 // a negative count would pay an item whose receipt row is never shown.
-std::int16_t entero(const char* titulo, std::string_view texto, char separador, const char* que) {
+std::int16_t entero(const entrada& e, std::string_view texto, char separador, const char* que) {
     const auto valor = leerentero16(texto, separador);
     if (!valor || *valor < 0)
-        throw errorentrada(dato(titulo, texto) + "escriba un número entero de " + que + " entre 0 y 32767.");
+        throw errorentrada(dato(e, texto) + "escriba un número entero de " + que + " entre 0 y 32767.", e.campo);
     return *valor;
 }
 
-std::int16_t puntos(const char* titulo, std::string_view texto, char separador) {
-    return entero(titulo, texto, separador, "puntos");
+std::int16_t puntos(const entrada& e, std::string_view texto, char separador) {
+    return entero(e, texto, separador, "puntos");
 }
 
 // Hours cannot be negative either; days of absence may be (they then reduce nothing).
-double horas(const char* titulo, std::string_view texto, char separador) {
+double horas(const entrada& e, std::string_view texto, char separador) {
     const auto valor = leerreal(texto, separador);
     if (!valor || *valor < 0)
-        throw errorentrada(dato(titulo, texto) + "escriba un número de horas, 0 o más, con " +
-                           comoseparador(separador) + " como separador decimal y sin separador de miles (por ejemplo 7" +
-                           separador + "5).");
+        throw errorentrada(dato(e, texto) + "escriba un número de horas, 0 o más, con " +
+                               comoseparador(separador) +
+                               " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).",
+                           e.campo);
     return *valor;
 }
 
-int cantidad(const char* titulo, std::string_view texto, char separador) {
+int cantidad(const entrada& e, std::string_view texto, char separador) {
     const auto valor = leerbyte(texto, separador);
-    if (!valor) throw errorentrada(dato(titulo, texto) + "escriba una cantidad entera entre 0 y 255.");
+    if (!valor) throw errorentrada(dato(e, texto) + "escriba una cantidad entera entre 0 y 255.", e.campo);
     return *valor;
 }
 
-importe puntosimporte(const char* titulo, std::string_view texto, char separador) {
+importe puntosimporte(const entrada& e, std::string_view texto, char separador) {
     const auto valor = leerimporte(texto, separador);
     if (!valor)
-        throw errorentrada(dato(titulo, texto) + "escriba un número de puntos, con " +
-                           comoseparador(separador) + " como separador decimal.");
+        throw errorentrada(dato(e, texto) + "escriba un número de puntos, con " + comoseparador(separador) +
+                               " como separador decimal.",
+                           e.campo);
     return *valor;
 }
 
@@ -97,41 +108,42 @@ datosleidos leerentradas(const datosdocente& datos, char separador) {
     d.categoria = datos.categoria;
     switch (datos.categoria) {
         case categoria::ninguna:
-            throw errorentrada(sincategoria);
+            throw errorentrada(sincategoria, "categoria");
         case categoria::cargo:
-            if (estavacio(datos.punbas)) throw errorentrada(sincargo);
-            d.punbas = puntos(titulopunbas, datos.punbas, separador);
-            d.jorcom = puntos(titulojorcom, datos.jorcom, separador);
-            d.proljor = puntos(tituloproljor, datos.proljor, separador);
-            d.tardif = puntosimporte(titulotardif, datos.tardif, separador);
+            if (estavacio(datos.punbas)) throw errorentrada(sincargo, entradapunbas.campo);
+            d.punbas = puntos(entradapunbas, datos.punbas, separador);
+            d.jorcom = puntos(entradajorcom, datos.jorcom, separador);
+            d.proljor = puntos(entradaproljor, datos.proljor, separador);
+            d.tardif = puntosimporte(entradatardif, datos.tardif, separador);
             break;
         case categoria::horasmedio:
         case categoria::horassup: {
             const bool medio = datos.categoria == categoria::horasmedio;
-            d.horas = medio ? horas(titulohorasmedio, datos.numerohorasmed, separador)
-                            : horas(titulohorassup, datos.numerohorassup, separador);
-            d.horascod06 = horas(titulocod06, datos.numhorascod06, separador);
-            d.horasincen = horas(tituloincentivo, datos.numhorasincen, separador);
-            d.horascod113 = horas(titulocod113, datos.numhorascod113, separador);
+            d.horas = medio ? horas(entradahorasmedio, datos.numerohorasmed, separador)
+                            : horas(entradahorassup, datos.numerohorassup, separador);
+            d.horascod06 = horas(entradacod06, datos.numhorascod06, separador);
+            d.horasincen = horas(entradaincentivo, datos.numhorasincen, separador);
+            d.horascod113 = horas(entradacod113, datos.numhorascod113, separador);
             break;
         }
     }
     if (escala::bandade(datos.antig) == nullptr)
         throw errorentrada("La antigüedad (" + std::to_string(datos.antig) +
-                           " %) no corresponde a ninguna banda: elija una en «Antigüedad».");
+                           " %) no corresponde a ninguna banda: elija una en «Antigüedad».",
+                           "antig");
     d.antig = datos.antig;
     if (datos.zona != escala::sinzona && escala::zonade(datos.zona) == nullptr)
-        throw errorentrada("La ubicación de la escuela no es válida: elija una de la lista.");
+        throw errorentrada("La ubicación de la escuela no es válida: elija una de la lista.", "zona");
     d.zona = datos.zona;
     d.opincentivo = datos.opincentivo;
     d.transporte = datos.transporte;
-    if (datos.transporte) d.cantkm = entero(titulokm, datos.cantkm, separador, "kilómetros");
+    if (datos.transporte) d.cantkm = entero(entradakm, datos.cantkm, separador, "kilómetros");
     d.hijos = datos.hijos;
-    if (datos.hijos) d.cantidadhijos = cantidad(titulohijos, datos.cantidadhijos, separador);
+    if (datos.hijos) d.cantidadhijos = cantidad(entradahijos, datos.cantidadhijos, separador);
     d.hijosdisc = datos.hijosdisc;
-    if (datos.hijosdisc) d.cantidadhijosdisc = cantidad(titulohijosdisc, datos.cantidadhijosdisc, separador);
+    if (datos.hijosdisc) d.cantidadhijosdisc = cantidad(entradahijosdisc, datos.cantidadhijosdisc, separador);
     d.conyuge = datos.conyuge;
-    d.dinasist = real(titulodias, datos.dinasist, separador);
+    d.dinasist = real(entradadias, datos.dinasist, separador);
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) d.descuentos[i] = datos.*escala::descuentos[i].marca;
     return d;
 }
@@ -141,12 +153,10 @@ namespace {
 // An amount out of range can only come from an unbounded entry: the tarea
 // diferenciada points of a position, or the hours of the level (the other hour
 // counts are capped).
-std::string mensajedesborde(const datosleidos& d) {
-    const char* titulo = titulotardif;
-    if (d.categoria == categoria::horasmedio) titulo = titulohorasmedio;
-    if (d.categoria == categoria::horassup) titulo = titulohorassup;
-    return "El dato «" + std::string(titulo) +
-           "» da importes demasiado grandes para calcular: escriba un valor menor.";
+const entrada& desbordada(const datosleidos& d) {
+    if (d.categoria == categoria::horasmedio) return entradahorasmedio;
+    if (d.categoria == categoria::horassup) return entradahorassup;
+    return entradatardif;
 }
 
 }  // namespace
@@ -176,7 +186,10 @@ liquidacion calcular(const datosleidos& d, registro* traza) {
         pasos::descuentos(d, l, traza);
         pasos::totales(d, l, traza);
     } catch (const fueraderango&) {
-        throw errorentrada(mensajedesborde(d));
+        const entrada& e = desbordada(d);
+        throw errorentrada("El dato «" + std::string(e.titulo) +
+                               "» da importes demasiado grandes para calcular: escriba un valor menor.",
+                           e.campo);
     }
     return l;
 }

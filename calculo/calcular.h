@@ -1,5 +1,7 @@
 #pragma once
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "datosdocente.h"
 #include "datosleidos.h"
@@ -10,9 +12,12 @@ namespace haberes {
 
 // An entry the calculation cannot read: not a number of its kind, out of its
 // range, or giving an amount out of range. what() is a Spanish message for the
-// user that names the entry by its caption and says what to type.
+// user that names the entry by its caption and says what to type; `campo` is
+// the field of datosdocente it comes from ("punbas").
 struct errorentrada : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    errorentrada(const std::string& mensaje, std::string_view campo)
+        : std::runtime_error(mensaje), campo(campo) {}
+    std::string_view campo;
 };
 
 // Reads every entry of the chosen category as a number. `separador` is the

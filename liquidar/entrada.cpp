@@ -9,15 +9,12 @@
 
 #include "catalogo.h"
 #include "escala.h"
-#include "lectura.h"
+#include "cita.h"
 
 namespace haberes {
 namespace {
 
 using json = nlohmann::json;
-
-// How a text entry is read by the calculation.
-enum class clase { libre, entero16, byte, real, importe };
 
 // Fields with a reading of their own.
 constexpr std::string_view campocategoria = "categoria";
@@ -25,11 +22,14 @@ constexpr std::string_view campocodigo = "codigo";
 constexpr std::string_view campoantig = "antig";
 constexpr std::string_view campozona = "zona";
 constexpr std::string_view campoporcantig = "porcantig";
+constexpr std::string_view campopunbas = "punbas";
 
+// Texts are taken as typed: the calculation reads and checks those it uses
+// for the slip's category and ticks, as it does for the windows, and leaves
+// the others alone.
 struct campotexto {
     std::string_view nombre;
     std::string datosdocente::*campo;
-    clase lectura;
 };
 
 struct campomarca {
@@ -38,24 +38,24 @@ struct campomarca {
 };
 
 constexpr campotexto camposdetexto[] = {
-    {"Docente", &datosdocente::Docente, clase::libre},
-    {"codigocargo", &datosdocente::codigocargo, clase::libre},
-    {"cargox", &datosdocente::cargox, clase::libre},
-    {"puntosbasicos", &datosdocente::puntosbasicos, clase::libre},
-    {"punbas", &datosdocente::punbas, clase::entero16},
-    {"jorcom", &datosdocente::jorcom, clase::entero16},
-    {"proljor", &datosdocente::proljor, clase::entero16},
-    {"tardif", &datosdocente::tardif, clase::importe},
-    {"numerohorasmed", &datosdocente::numerohorasmed, clase::real},
-    {"numerohorassup", &datosdocente::numerohorassup, clase::real},
-    {"numhorascod06", &datosdocente::numhorascod06, clase::real},
-    {"numhorasincen", &datosdocente::numhorasincen, clase::real},
-    {"numhorascod113", &datosdocente::numhorascod113, clase::real},
-    {campoporcantig, &datosdocente::porcantig, clase::libre},
-    {"cantkm", &datosdocente::cantkm, clase::entero16},
-    {"cantidadhijos", &datosdocente::cantidadhijos, clase::byte},
-    {"cantidadhijosdisc", &datosdocente::cantidadhijosdisc, clase::byte},
-    {"dinasist", &datosdocente::dinasist, clase::real},
+    {"Docente", &datosdocente::Docente},
+    {"codigocargo", &datosdocente::codigocargo},
+    {"cargox", &datosdocente::cargox},
+    {"puntosbasicos", &datosdocente::puntosbasicos},
+    {campopunbas, &datosdocente::punbas},
+    {"jorcom", &datosdocente::jorcom},
+    {"proljor", &datosdocente::proljor},
+    {"tardif", &datosdocente::tardif},
+    {"numerohorasmed", &datosdocente::numerohorasmed},
+    {"numerohorassup", &datosdocente::numerohorassup},
+    {"numhorascod06", &datosdocente::numhorascod06},
+    {"numhorasincen", &datosdocente::numhorasincen},
+    {"numhorascod113", &datosdocente::numhorascod113},
+    {campoporcantig, &datosdocente::porcantig},
+    {"cantkm", &datosdocente::cantkm},
+    {"cantidadhijos", &datosdocente::cantidadhijos},
+    {"cantidadhijosdisc", &datosdocente::cantidadhijosdisc},
+    {"dinasist", &datosdocente::dinasist},
 };
 
 constexpr campomarca camposdemarca[] = {
@@ -77,60 +77,49 @@ constexpr nombrecategoria categorias[] = {
 };
 
 
-std::string entrecomillas(std::string_view texto) {
-    return "«" + std::string(texto) + "»";
+// What each kind of field accepts, as the messages say it.
+constexpr std::string_view aceptatexto = "un texto entre comillas";
+constexpr std::string_view aceptamarca = "true o false";
+// The seniority percents and zone indexes come from the scale's tables.
+std::string aceptaantig() { return "un número entero, uno de " + escala::listabandas(); }
+std::string aceptazona() {
+    return "un número entero de " + std::to_string(escala::sinzona) + " a " + std::to_string(escala::ultimazona);
 }
 
 [[noreturn]] void fallar(std::string_view campo, std::string_view problema) {
-    throw errorcampo("el campo " + entrecomillas(campo) + " " + std::string(problema));
+    throw errorcampo("el campo " + citar(campo) + " " + std::string(problema));
 }
 
+[[noreturn]] void noacepta(std::string_view campo, std::string_view acepta, std::string_view escrito) {
+    fallar(campo, "debe ser " + std::string(acepta) + ", no " + citar(escrito));
+}
+
+// A value as written in JSON, for quoting it.
+std::string escrito(const json& valor) { return valor.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 const std::string& texto(const json& valor, std::string_view campo) {
-    if (!valor.is_string()) fallar(campo, "debe ser un texto entre comillas");
+    if (!valor.is_string()) noacepta(campo, aceptatexto, escrito(valor));
     return valor.get_ref<const std::string&>();
 }
 
-// A JSON whole number no smaller than `desde` and no larger than `hasta`;
-// anything else is reported with `fuera`.
-int enteroentre(const json& valor, std::string_view campo, int desde, int hasta,
-                std::string_view fuera) {
-    if (!valor.is_number_integer()) fallar(campo, "debe ser un número entero");
-    const bool dentro = valor.is_number_unsigned()
-                            ? valor.get<std::uint64_t>() <= static_cast<std::uint64_t>(hasta)
-                            : valor.get<std::int64_t>() >= desde && valor.get<std::int64_t>() <= hasta;
-    if (!dentro) fallar(campo, std::string(fuera) + ", no " + valor.dump());
-    return static_cast<int>(valor.get<std::int64_t>());
-}
-
-bool legible(const std::string& valor, clase lectura, char separador) {
-    switch (lectura) {
-        case clase::libre: return true;
-        case clase::entero16: return leerentero16(valor, separador).has_value();
-        case clase::byte: return leerbyte(valor, separador).has_value();
-        case clase::real: return leerreal(valor, separador).has_value();
-        case clase::importe: return leerimporte(valor, separador).has_value();
+// A JSON whole number from `desde` to `hasta`; nothing for anything else: a
+// fraction, a number beyond the range whatever its size, or another kind.
+std::optional<int> enteroentre(const json& valor, int desde, int hasta) {
+    if (valor.is_number_unsigned()) {
+        const auto n = valor.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(hasta)) return std::nullopt;
+        return static_cast<int>(n);
     }
-    return false;
-}
-
-std::string loqueesperaba(clase lectura, char separador) {
-    const std::string coma = std::string("separador decimal ") + entrecomillas(std::string(1, separador));
-    switch (lectura) {
-        case clase::entero16: return "un número entero de -32768 a 32767";
-        case clase::byte: return "un número entero de 0 a 255";
-        case clase::real:
-        case clase::importe: return "un número (" + coma + ")";
-        case clase::libre: break;
+    if (valor.is_number_integer()) {
+        const auto n = valor.get<std::int64_t>();
+        if (n < desde || n > hasta) return std::nullopt;
+        return static_cast<int>(n);
     }
-    return "un texto";
+    return std::nullopt;
 }
 
-void leertexto(const json& valor, const campotexto& campo, char separador, datosdocente& datos) {
-    const std::string& leido = texto(valor, campo.nombre);
-    if (!legible(leido, campo.lectura, separador))
-        fallar(campo.nombre, "debe ser " + loqueesperaba(campo.lectura, separador) + ", no " +
-                                 entrecomillas(leido));
-    datos.*campo.campo = leido;
+void leertexto(const json& valor, const campotexto& campo, datosdocente& datos) {
+    datos.*campo.campo = texto(valor, campo.nombre);
 }
 
 void leercategoria(const json& valor, datosdocente& datos) {
@@ -140,7 +129,7 @@ void leercategoria(const json& valor, datosdocente& datos) {
             datos.categoria = c.valor;
             return;
         }
-    fallar(campocategoria, "debe ser «cargo», «horasmedio» o «horassup», no " + entrecomillas(leido));
+    noacepta(campocategoria, "«cargo», «horasmedio» o «horassup»", leido);
 }
 
 // The position as the position dialog hands it on: code, name, listed points
@@ -148,7 +137,7 @@ void leercategoria(const json& valor, datosdocente& datos) {
 void leercodigo(const json& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocodigo);
     const int indice = buscarcodigo(leido);
-    if (indice < 0) fallar(campocodigo, "no es un código del catálogo de cargos: " + entrecomillas(leido));
+    if (indice < 0) fallar(campocodigo, "no es un código del catálogo de cargos: " + citar(leido));
     const itemcargo& cargo = catalogocargos[indice];
     datos.codigocargo = cargo.codigocargo;
     datos.cargox = cargo.cargox;
@@ -162,30 +151,28 @@ void leercodigo(const json& valor, datosdocente& datos) {
 // The seniority band; its percent text is the one the window shows for it
 // unless given explicitly.
 void leerantig(const json& valor, datosdocente& datos) {
-    const std::string bandas = "debe ser uno de " + escala::listabandas();
-    const int percent = enteroentre(valor, campoantig, 0, std::numeric_limits<std::uint8_t>::max(), bandas);
-    if (escala::bandade(static_cast<std::uint8_t>(percent)) == nullptr)
-        fallar(campoantig, bandas + ", no " + valor.dump());
-    datos.antig = static_cast<std::uint8_t>(percent);
-    datos.porcantig = escala::porciento(percent);
+    const std::optional<int> percent = enteroentre(valor, 0, std::numeric_limits<std::uint8_t>::max());
+    if (!percent || escala::bandade(static_cast<std::uint8_t>(*percent)) == nullptr)
+        noacepta(campoantig, aceptaantig(), escrito(valor));
+    datos.antig = static_cast<std::uint8_t>(*percent);
+    datos.porcantig = escala::porciento(*percent);
 }
 
 void leerzona(const json& valor, datosdocente& datos) {
-    const int zona = enteroentre(valor, campozona, escala::sinzona, escala::ultimazona,
-                                 "debe estar entre " + std::to_string(escala::sinzona) + " y " +
-                                     std::to_string(escala::ultimazona));
-    datos.zona = static_cast<std::int16_t>(zona);
+    const std::optional<int> zona = enteroentre(valor, escala::sinzona, escala::ultimazona);
+    if (!zona) noacepta(campozona, aceptazona(), escrito(valor));
+    datos.zona = static_cast<std::int16_t>(*zona);
 }
 
 void leermarca(const json& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
-    if (!valor.is_boolean()) fallar(nombre, "debe ser true o false");
+    if (!valor.is_boolean()) noacepta(nombre, aceptamarca, escrito(valor));
     datos.*campo = valor.get<bool>();
 }
 
-bool leercampo(std::string_view nombre, const json& valor, char separador, datosdocente& datos) {
+bool leercampo(std::string_view nombre, const json& valor, datosdocente& datos) {
     for (const campotexto& campo : camposdetexto)
         if (nombre == campo.nombre) {
-            leertexto(valor, campo, separador, datos);
+            leertexto(valor, campo, datos);
             return true;
         }
     for (const campomarca& campo : camposdemarca)
@@ -205,19 +192,49 @@ bool leercampo(std::string_view nombre, const json& valor, char separador, datos
     return true;
 }
 
+// What a field accepts; nothing for a name that is no field.
+std::optional<std::string> loqueacepta(std::string_view nombre) {
+    for (const campotexto& campo : camposdetexto)
+        if (nombre == campo.nombre) return std::string(aceptatexto);
+    for (const campomarca& campo : camposdemarca)
+        if (nombre == campo.nombre) return std::string(aceptamarca);
+    if (escala::descuentode(nombre)) return std::string(aceptamarca);
+    if (nombre == campocategoria || nombre == campocodigo) return std::string(aceptatexto);
+    if (nombre == campoantig) return aceptaantig();
+    if (nombre == campozona) return aceptazona();
+    return std::nullopt;
+}
+
 }  // namespace
 
-datosdocente leerdatos(const json& objeto, char separador) {
+bool escampo(std::string_view nombre) { return loqueacepta(nombre).has_value(); }
+
+void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }
+
+void camporepetido(std::string_view nombre) { fallar(nombre, "aparece más de una vez"); }
+
+void numerodesbordado(std::string_view campo, std::string_view escrito) {
+    const std::optional<std::string> acepta = loqueacepta(campo);
+    if (!acepta) noescampo(campo);
+    noacepta(campo, *acepta, escrito);
+}
+
+std::string mensajedelcalculo(const errorentrada& e) {
+    return "el campo " + citar(e.campo) + ": " + e.what();
+}
+
+datosdocente leerdatos(const json& objeto) {
     datosdocente datos;
     if (const auto codigo = objeto.find(campocodigo); codigo != objeto.end())
         leercodigo(*codigo, datos);
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
     // is read last.
     for (const auto& [nombre, valor] : objeto.items())
-        if (nombre != campoporcantig && !leercampo(nombre, valor, separador, datos))
-            throw errorcampo("campo desconocido " + entrecomillas(nombre));
+        if (nombre != campoporcantig && !leercampo(nombre, valor, datos)) noescampo(nombre);
     if (const auto porcantig = objeto.find(campoporcantig); porcantig != objeto.end())
-        leercampo(campoporcantig, *porcantig, separador, datos);
+        leercampo(campoporcantig, *porcantig, datos);
+    if (datos.categoria == categoria::cargo && !objeto.contains(campocodigo) && !objeto.contains(campopunbas))
+        throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;
 }
 

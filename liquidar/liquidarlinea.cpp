@@ -1,11 +1,13 @@
 // One slip per line: read the facts, calculate, build the receipt, write it.
 #include "liquidarlinea.h"
 
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "calcular.h"
 #include "entrada.h"
+#include "objetolinea.h"
 #include "recibo.h"
 #include "salida.h"
 
@@ -29,37 +31,42 @@ std::string fallo(const std::string& mensaje, bool& ok) {
 
 }  // namespace
 
+std::string lineademasiadolarga() {
+    return texto(nlohmann::ordered_json{
+        {campoerror, "la línea pasa de " + std::to_string(largomaximolinea) +
+                         " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee"}});
+}
+
 std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar) {
-    json objeto;
+    ok = false;
     try {
-        objeto = json::parse(linea);
-    } catch (const json::parse_error& e) {
-        return fallo("la línea no es JSON válido (error cerca del carácter " +
-                         std::to_string(e.byte) + ")",
-                     ok);
-    } catch (const json::out_of_range&) {
-        return fallo("la línea no es JSON válido (un número demasiado grande)", ok);
-    }
-    if (!objeto.is_object()) return fallo("la línea debe ser un objeto JSON {...}", ok);
-    try {
-        const datosdocente datos = leerdatos(objeto, separador);
-        if (datos.categoria == categoria::ninguna)
-            return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
-        const datosleidos leidos = leerentradas(datos, separador);
-        std::optional<registro> traza;
-        if (explicar) traza.emplace();
-        registro* registrado = traza ? &*traza : nullptr;
-        const liquidacion liq = calcular(leidos, registrado);
-        const recibo hecho = armarrecibo(datos, leidos, liq, separador, registrado);
-        ok = true;
-        return texto(nlohmann::ordered_json{
-            {"liquidacion", escribirliquidacion(liq)},
-            {"recibo", escribirrecibo(hecho, explicar)},
-        });
-    } catch (const errorcampo& e) {
-        return fallo(e.what(), ok);
-    } catch (const errorentrada& e) {
-        return fallo(e.what(), ok);
+        if (linea.size() > largomaximolinea) return lineademasiadolarga();
+        try {
+            const datosdocente datos = leerdatos(leerobjeto(linea));
+            if (datos.categoria == categoria::ninguna)
+                return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
+            const datosleidos leidos = leerentradas(datos, separador);
+            std::optional<registro> traza;
+            if (explicar) traza.emplace();
+            registro* registrado = traza ? &*traza : nullptr;
+            const liquidacion liq = calcular(leidos, registrado);
+            const recibo hecho = armarrecibo(datos, leidos, liq, separador, registrado);
+            std::string salida = texto(nlohmann::ordered_json{
+                {"liquidacion", escribirliquidacion(liq)},
+                {"recibo", escribirrecibo(hecho, explicar)},
+            });
+            ok = true;
+            return salida;
+        } catch (const errorlinea& e) {
+            return fallo(e.what(), ok);
+        } catch (const errorcampo& e) {
+            return fallo(e.what(), ok);
+        } catch (const errorentrada& e) {
+            return fallo(mensajedelcalculo(e), ok);
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        return std::string(sinmemoria);
     }
 }
 

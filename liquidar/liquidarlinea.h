@@ -1,15 +1,29 @@
 #pragma once
 // One line of the command-line tool: the facts of a slip in, the slip out.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace haberes {
+
+// Lines longer than this many bytes are refused: one slip's facts take far
+// less, and the tool never holds more than this of a line.
+constexpr std::size_t largomaximolinea = 1024 * 1024;
 
 // Reads one JSON object of facts, calculates and builds the receipt, and
 // returns one line of JSON (no newline): {"liquidacion": ..., "recibo": ...},
 // or {"error": "..."} naming the field and the problem. `ok` tells which.
 // `separador` is the regional decimal separator for entries and receipt texts.
 // With `explicar`, every receipt row and total also says how it was obtained.
+// When memory runs out the answer is `sinmemoria`; only if even that cannot
+// be made does std::bad_alloc leave.
 std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar = false);
+
+// The answer to a line over largomaximolinea bytes, which is never read whole.
+std::string lineademasiadolarga();
+
+// The answer when memory runs out: a fixed text, so writing it needs none.
+constexpr std::string_view sinmemoria =
+    R"({"error":"no hubo memoria suficiente para liquidar la línea"})";
 
 }  // namespace haberes

@@ -2,11 +2,13 @@
 // per slip on standard output.
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "escala.h"
+#include "lineas.h"
 #include "liquidarlinea.h"
 #include "separador.h"
 
@@ -20,7 +22,8 @@ constexpr std::string_view uso = "Uso: liquidar-haberes [--separador ,|.] [--exp
 constexpr std::string_view ayuda = R"(
 Lee de la entrada estándar los datos de un recibo de haberes por línea, como un
 objeto JSON, y escribe en la salida estándar una línea JSON por cada uno con la
-liquidación y el recibo. Las líneas en blanco se saltean.
+liquidación y el recibo. Las líneas en blanco se saltean; una línea de más de
+1 MiB (1048576 bytes) no se lee y su respuesta es un error.
 
 Opciones:
   --separador ,   los números se teclean y el recibo se escribe con coma decimal
@@ -59,15 +62,20 @@ Salida por línea:
   {"liquidacion": {...}, "recibo": {...}}  los importes de la liquidación con
                                            punto decimal; el recibo con sus textos
   {"error": "..."}                         la línea no se pudo liquidar: JSON no
-                                           válido, un campo de tipo equivocado o
-                                           desconocido, un código o una categoría
-                                           que no existen, un número ilegible
+                                           válido, un campo de tipo equivocado,
+                                           desconocido o repetido, un código o una
+                                           categoría que no existen, un número
+                                           ilegible; el mensaje nombra el campo y
+                                           lo que acepta
+Como en las ventanas, solo se revisan los números que la liquidación usa según
+la categoría y las marcas: con "horasmedio", "punbas" no se lee, y "cantkm"
+solo se lee con "transporte".
 Con --explicar, cada renglón del recibo lleva además su "explicacion" y el
 recibo un objeto "explicacion" con las de "thaberes", "tdescuentos", "liquido"
 y "remunerativo" (la base de los descuentos).
 
-Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error,
-2 si la línea de órdenes es incorrecta.
+Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error o
+no se pudo leer la entrada, 2 si la línea de órdenes es incorrecta.
 )";
 
 constexpr std::string_view opcionayuda = "--help";
@@ -124,19 +132,45 @@ bool enblanco(std::string_view linea) {
     return linea.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// One output line per input line; the output is flushed whenever no more
-// input is waiting, so a program feeding lines one at a time gets each answer.
-int liquidartodo(char separador, bool explicar) {
-    bool todasbien = true;
-    std::string linea;
-    while (std::getline(std::cin, linea)) {
-        if (enblanco(linea)) continue;
+// One answer, written even when memory runs out.
+void responder(std::string_view linea, char separador, bool explicar, bool& todasbien) {
+    try {
         bool ok = false;
         std::cout << haberes::liquidarlinea(linea, separador, ok, explicar) << '\n';
         todasbien = todasbien && ok;
-        if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
+    } catch (const std::bad_alloc&) {
+        std::cout << haberes::sinmemoria << '\n';
+        todasbien = false;
     }
-    std::cout.flush();
+}
+
+// One output line per input line; the output is flushed whenever no more
+// input is waiting, so a program feeding lines one at a time gets each answer.
+// A line over the limit is answered without being read whole.
+int liquidartodo(char separador, bool explicar) {
+    bool todasbien = true;
+    haberes::lectorlineas entrada;
+    entrada.largomaximo = haberes::largomaximolinea;
+    std::string linea;
+    linea.reserve(haberes::largomaximolinea);
+    for (;;) {
+        const haberes::leida leida = haberes::leerlinea(entrada, linea);
+        if (leida == haberes::leida::fin || leida == haberes::leida::fallo) {
+            std::cout.flush();
+            if (leida == haberes::leida::fallo) {
+                std::cerr << "liquidar-haberes: no se pudo leer la entrada estándar\n";
+                return salidaconerrores;
+            }
+            break;
+        }
+        if (leida == haberes::leida::larga) {
+            std::cout << haberes::lineademasiadolarga() << '\n';
+            todasbien = false;
+        } else if (!enblanco(linea)) {
+            responder(linea, separador, explicar, todasbien);
+        }
+        if (!haberes::hayesperando(entrada)) std::cout.flush();
+    }
     if (!std::cout) {
         std::cerr << "liquidar-haberes: no se pudo escribir la salida\n";
         return salidaconerrores;
@@ -160,5 +194,11 @@ int main(int argc, char** argv) {
     }
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
-    return liquidartodo(separador, leidas->explicar);
+    try {
+        return liquidartodo(separador, leidas->explicar);
+    } catch (const std::bad_alloc&) {
+        std::cout.flush();
+        std::cerr << "liquidar-haberes: no hay memoria suficiente para empezar\n";
+        return salidaconerrores;
+    }
 }

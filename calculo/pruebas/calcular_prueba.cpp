@@ -267,34 +267,37 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
         datosdocente datos;
         char separador;
         const char* nombrado;
+        const char* campo;  // the field of datosdocente the error names
     } casos[] = {
-        {"sin categoría", datosdocente{}, ',', "seleccione cargo u horas"},
-        {"cargo sin elegir", cargo(""), ',', "Selección de cargo"},
-        {"puntos con letras", cargo("12a"), ',', "Puntos básicos"},
-        {"jornada fuera de 16 bits", cargo("971", "40000"), ',', "Jorn. completa"},
-        {"prolongación vacía", cargo("971", "0", ""), ',', "Prol. de jornada"},
-        {"tarea con punto bajo coma", cargo("971", "0", "0", "1.5"), ',', "Tarea diferenc."},
-        {"horas con punto bajo coma", horas(categoria::horasmedio, "7.5"), ',', "Número de horas N. Medio"},
-        {"horas con coma bajo punto", horas(categoria::horassup, "7,5"), '.', "Número de horas N. Superior"},
-        {"horas 06 agrupadas", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod06 = "1.500"; }), ',', "código 06"},
-        {"horas incentivo vacías", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = ""; }), ',', "incentivo"},
-        {"horas 113 letras", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "x"; }), ',', "código 113"},
-        {"km fuera de rango", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "99999"; }), ',', "km semanales"},
-        {"hijos 256", con(cargo("971"), [](datosdocente& d) { d.hijos = true; d.cantidadhijos = "256"; }), ',', "«Hijos»"},
-        {"hijos negativos", con(cargo("971"), [](datosdocente& d) { d.hijosdisc = true; d.cantidadhijosdisc = "-1"; }), ',', "Hijos Diferenc"},
-        {"días con letras", con(cargo("971"), [](datosdocente& d) { d.dinasist = "dos"; }), ',', "Inasistencias"},
-        {"banda inexistente", con(cargo("971"), [](datosdocente& d) { d.antig = 90; }), ',', "antigüedad"},
-        {"zona inexistente", con(cargo("971"), [](datosdocente& d) { d.zona = 5; }), ',', "ubicación"},
-        {"horas enormes", horas(categoria::horasmedio, "1000000000000000"), ',', "Número de horas N. Medio"},
+        {"sin categoría", datosdocente{}, ',', "seleccione cargo u horas", "categoria"},
+        {"cargo sin elegir", cargo(""), ',', "Selección de cargo", "punbas"},
+        {"puntos con letras", cargo("12a"), ',', "Puntos básicos", "punbas"},
+        {"jornada fuera de 16 bits", cargo("971", "40000"), ',', "Jorn. completa", "jorcom"},
+        {"prolongación vacía", cargo("971", "0", ""), ',', "Prol. de jornada", "proljor"},
+        {"tarea con punto bajo coma", cargo("971", "0", "0", "1.5"), ',', "Tarea diferenc.", "tardif"},
+        {"horas con punto bajo coma", horas(categoria::horasmedio, "7.5"), ',', "Número de horas N. Medio", "numerohorasmed"},
+        {"horas con coma bajo punto", horas(categoria::horassup, "7,5"), '.', "Número de horas N. Superior", "numerohorassup"},
+        {"horas 06 agrupadas", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorascod06 = "1.500"; }), ',', "código 06", "numhorascod06"},
+        {"horas incentivo vacías", con(horas(categoria::horasmedio, "1"), [](datosdocente& d) { d.numhorasincen = ""; }), ',', "incentivo", "numhorasincen"},
+        {"horas 113 letras", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod113 = "x"; }), ',', "código 113", "numhorascod113"},
+        {"km fuera de rango", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "99999"; }), ',', "km semanales", "cantkm"},
+        {"hijos 256", con(cargo("971"), [](datosdocente& d) { d.hijos = true; d.cantidadhijos = "256"; }), ',', "«Hijos»", "cantidadhijos"},
+        {"hijos negativos", con(cargo("971"), [](datosdocente& d) { d.hijosdisc = true; d.cantidadhijosdisc = "-1"; }), ',', "Hijos Diferenc", "cantidadhijosdisc"},
+        {"días con letras", con(cargo("971"), [](datosdocente& d) { d.dinasist = "dos"; }), ',', "Inasistencias", "dinasist"},
+        {"banda inexistente", con(cargo("971"), [](datosdocente& d) { d.antig = 90; }), ',', "antigüedad", "antig"},
+        {"zona inexistente", con(cargo("971"), [](datosdocente& d) { d.zona = 5; }), ',', "ubicación", "zona"},
+        {"horas enormes", horas(categoria::horasmedio, "1000000000000000"), ',', "Número de horas N. Medio", "numerohorasmed"},
         // Negative counts would pay items whose rows are never shown.
-        {"horas negativas", horas(categoria::horasmedio, "-10"), ',', "Número de horas N. Medio"},
-        {"horas 06 negativas", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod06 = "-1"; }), ',', "código 06"},
-        {"horas incentivo negativas", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorasincen = "-3"; }), ',', "incentivo"},
-        {"jornada negativa", cargo("971", "-5"), ',', "Jorn. completa"},
-        {"prolongación negativa", cargo("971", "0", "-1"), ',', "Prol. de jornada"},
-        {"puntos negativos", cargo("-971"), ',', "Puntos básicos"},
-        {"km negativos", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "-3"; }), ',', "km semanales"},
-        {"tarea enorme", con(cargo("971", "0", "0", "900000000000000"), [](datosdocente& d) { d.antig = 120; }), ',', "Tarea diferenc."},
+        {"horas negativas", horas(categoria::horasmedio, "-10"), ',', "Número de horas N. Medio", "numerohorasmed"},
+        {"horas 06 negativas", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorascod06 = "-1"; }), ',', "código 06", "numhorascod06"},
+        {"horas incentivo negativas", con(horas(categoria::horassup, "1"), [](datosdocente& d) { d.numhorasincen = "-3"; }), ',', "incentivo", "numhorasincen"},
+        {"jornada negativa", cargo("971", "-5"), ',', "Jorn. completa", "jorcom"},
+        {"prolongación negativa", cargo("971", "0", "-1"), ',', "Prol. de jornada", "proljor"},
+        {"puntos negativos", cargo("-971"), ',', "Puntos básicos", "punbas"},
+        {"km negativos", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "-3"; }), ',', "km semanales", "cantkm"},
+        // A long text is quoted by its start alone.
+        {"puntos de mil cifras", con(cargo("0"), [](datosdocente& d) { d.punbas = std::string(1000, '1') + "x"; }), ',', "1111…»", "punbas"},
+        {"tarea enorme", con(cargo("971", "0", "0", "900000000000000"), [](datosdocente& d) { d.antig = 120; }), ',', "Tarea diferenc.", "tardif"},
     };
     for (const auto& c : casos) {
         try {
@@ -303,6 +306,8 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
         } catch (const errorentrada& e) {
             EXPECT_NE(std::string(e.what()).find(c.nombrado), std::string::npos)
                 << c.caso << ": el mensaje «" << e.what() << "» no nombra «" << c.nombrado << "»";
+            EXPECT_LE(std::string(e.what()).size(), 300u) << c.caso << ": mensaje largo: " << e.what();
+            EXPECT_EQ(e.campo, c.campo) << c.caso;
         }
     }
 }

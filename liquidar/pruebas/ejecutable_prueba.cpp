@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ejemplos.h"
+#include "liquidarlinea.h"
 
 namespace {
 
@@ -23,16 +24,8 @@ struct resultado {
     std::string salida;
 };
 
-// Runs `prefijo liquidar-haberes argumentos < entrada` through the shell.
-resultado ejecutar(const std::string& argumentos, const std::string& entrada,
-                   const std::string& prefijo = "") {
-    char plantilla[] = "/tmp/liquidar-entrada-XXXXXX";
-    const int descriptor = mkstemp(plantilla);
-    EXPECT_GE(descriptor, 0);
-    close(descriptor);
-    std::ofstream(plantilla) << entrada;
-    const std::string orden = prefijo + " '" LIQUIDAR_HABERES "' " + argumentos + " < " +
-                              plantilla + " 2>/dev/null";
+// Runs a shell command and keeps its standard output and exit status.
+resultado ejecutarorden(const std::string& orden) {
     resultado hecho;
     FILE* tubo = popen(orden.c_str(), "r");
     EXPECT_NE(tubo, nullptr) << orden;
@@ -42,9 +35,22 @@ resultado ejecutar(const std::string& argumentos, const std::string& entrada,
         hecho.salida.append(bloque, leidos);
     const int estado = pclose(tubo);
     hecho.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    std::remove(plantilla);
     std::istringstream partes(hecho.salida);
     for (std::string linea; std::getline(partes, linea);) hecho.lineas.push_back(linea);
+    return hecho;
+}
+
+// Runs `prefijo liquidar-haberes argumentos < entrada` through the shell.
+resultado ejecutar(const std::string& argumentos, const std::string& entrada,
+                   const std::string& prefijo = "") {
+    char plantilla[] = "/tmp/liquidar-entrada-XXXXXX";
+    const int descriptor = mkstemp(plantilla);
+    EXPECT_GE(descriptor, 0);
+    close(descriptor);
+    std::ofstream(plantilla) << entrada;
+    const resultado hecho = ejecutarorden(prefijo + " '" LIQUIDAR_HABERES "' " + argumentos + " < " +
+                                          plantilla + " 2>/dev/null");
+    std::remove(plantilla);
     return hecho;
 }
 
@@ -111,6 +117,8 @@ TEST(LiquidarHaberes, AyudaEnCastellano) {
     // The bands and zones are written in from the scale.
     EXPECT_NE(r.salida.find("110 o 120"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("-1 (ninguna) a 4"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find(std::to_string(haberes::largomaximolinea) + " bytes"), std::string::npos)
+        << "la ayuda no dice el largo máximo de una línea";
 }
 
 TEST(LiquidarHaberes, ExplicarDiceComoSeObtuvoCadaImporte) {
@@ -128,6 +136,67 @@ TEST(LiquidarHaberes, OrdenIncorrectaSaleConDos) {
         const resultado r = ejecutar(argumentos, ejemploA + "\n");
         EXPECT_EQ(r.estado, 2) << "argumentos: " << argumentos;
         EXPECT_EQ(r.salida, "") << "argumentos: " << argumentos;
+    }
+}
+
+// Lines the tool refuses in its reading of them: each gets its error line and
+// the next line is answered.
+TEST(LiquidarHaberes, LineasHostilesNoDetienenLasSiguientes) {
+    const struct {
+        const char* caso;
+        std::string linea;
+        const char* mensaje;
+    } casos[] = {
+        {"byte nulo", std::string(R"({"categoria":"horasmedio"})" "\0basura", 33), "carácter nulo"},
+        {"un byte más que el límite", std::string(haberes::largomaximolinea + 1, ' '), "1048576 bytes"},
+        {"20 MiB en una línea", R"({"Docente":")" + std::string(20 << 20, 'a') + "\"}", "1048576 bytes"},
+    };
+    for (const auto& c : casos) {
+        const resultado r = ejecutar("--separador ,", ejemploA + "\n" + c.linea + "\n" + ejemploA + "\n");
+        EXPECT_EQ(r.estado, 1) << c.caso;
+        ASSERT_EQ(r.lineas.size(), 3u) << c.caso << ": " << r.salida.substr(0, 500);
+        EXPECT_EQ(json::parse(r.lineas[0])["recibo"]["liquido"], "$ 2445,6125") << c.caso;
+        const json error = json::parse(r.lineas[1], nullptr, false);
+        EXPECT_TRUE(error.contains("error") &&
+                    error["error"].get<std::string>().find(c.mensaje) != std::string::npos)
+            << c.caso << ": " << r.lineas[1];
+        EXPECT_EQ(json::parse(r.lineas[2])["recibo"]["liquido"], "$ 2445,6125") << c.caso;
+    }
+}
+
+// A read error is not the end of the input: it is said, and the status is 1.
+TEST(LiquidarHaberes, ErrorDeLecturaDeLaEntrada) {
+    const resultado r = ejecutarorden("'" LIQUIDAR_HABERES "' --separador , < /tmp 2>&1");
+    EXPECT_EQ(r.estado, 1) << r.salida;
+    EXPECT_NE(r.salida.find("no se pudo leer la entrada estándar"), std::string::npos) << r.salida;
+}
+
+// Under a limit of 100 MiB of memory every line is answered, whatever it
+// holds: a line many times that size, a nested or long array within 1 MiB. The
+// sanitizers reserve far more address space than that, so this needs a plain
+// build.
+TEST(LiquidarHaberes, MemoriaAcotadaCualquieraSeaLaEntrada) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "con AddressSanitizer no se puede limitar la memoria virtual";
+#endif
+    const std::size_t mib = 1 << 20;
+    std::string ceros = "0";
+    while (ceros.size() < mib - 100) ceros += ",0";
+    const std::string lineas[] = {
+        R"({"categoria":"cargo","Docente":")" + std::string(64 * mib, 'a') + "\"}",
+        R"({"categoria":"cargo","Docente":[)" + ceros + "]}",
+        R"({"categoria":"cargo","Docente":)" + std::string(mib / 2 - 50, '[') + std::string(mib / 2 - 50, ']') + "}",
+        R"({"categoria":"cargo","Docente":[)" + std::string(32 * mib, '1') + "]}",
+    };
+    std::string entrada;
+    for (const std::string& linea : lineas) entrada += linea + "\n" + ejemploA + "\n";
+    const resultado r = ejecutar("--separador ,", entrada, "ulimit -v 102400 &&");
+    EXPECT_EQ(r.estado, 1) << r.salida.substr(0, 500);
+    ASSERT_EQ(r.lineas.size(), 8u) << r.salida.substr(0, 1000);
+    for (std::size_t i = 0; i < r.lineas.size(); i += 2) {
+        const json error = json::parse(r.lineas[i], nullptr, false);
+        EXPECT_TRUE(error.contains("error")) << "línea " << i + 1 << ": " << r.lineas[i].substr(0, 300);
+        EXPECT_EQ(json::parse(r.lineas[i + 1])["recibo"]["liquido"], "$ 2445,6125") << "línea " << i + 2;
     }
 }
 

@@ -167,7 +167,6 @@ TEST(LiquidarLinea, LineasConError) {
         {"esto no es JSON", ',', {"no es JSON"}},
         {R"({"categoria":"cargo","codigo":"604")", ',', {"no es JSON"}},
         {"[1, 2]", ',', {"objeto"}},
-        {R"({"categoria":"cargo","codigo":"604","zona":1e309})", ',', {"no es JSON"}},
         {R"({"codigo":"604"})", ',', {"«categoria»"}},
         {R"({"categoria":"cargos","codigo":"604"})", ',', {"«categoria»", "«cargos»"}},
         {R"({"categoria":"cargo","codigo":"123"})", ',', {"«codigo»", "«123»"}},
@@ -205,13 +204,128 @@ TEST(LiquidarLinea, LineasConError) {
 }
 
 // A position chosen without its points cannot be calculated: the calculation's
-// own message is passed on.
+// own message is passed on, led by the field.
 TEST(LiquidarLinea, ErrorDelCalculo) {
     bool ok = true;
-    const json salida = json::parse(liquidarlinea(R"({"categoria":"cargo"})", ',', ok));
+    const json salida =
+        json::parse(liquidarlinea(R"({"categoria":"cargo","codigo":"604","punbas":" "})", ',', ok));
     EXPECT_FALSE(ok);
     ASSERT_TRUE(salida.contains("error")) << salida.dump();
-    EXPECT_FALSE(salida["error"].get<std::string>().empty());
+    const std::string mensaje = salida["error"];
+    EXPECT_TRUE(mensaje.starts_with("el campo «punbas»: ") && mensaje.find("Selección de cargo") != std::string::npos)
+        << mensaje;
+}
+
+// Lines made to break the tool. Each gives one error line that names its field
+// (or says what is wrong with the line) and what is accepted, quoting at most
+// the start of a long value.
+TEST(LiquidarLinea, LineasHostiles) {
+    const std::string largo(100'000, '9');
+    const std::string anidado = std::string(400'000, '[') + std::string(400'000, ']');
+    const std::string ceros = [] {
+        std::string t = "0";
+        while (t.size() < 1'000'000) t += ",0";
+        return t;
+    }();
+    const std::string muchascampos = [] {
+        std::string t = "{";
+        for (int i = 0; t.size() < 1'000'000; ++i) t += "\"a" + std::to_string(i) + "\":0,";
+        t.back() = '}';
+        return t;
+    }();
+    struct caso {
+        std::string descripcion;
+        std::string linea;
+        std::vector<std::string> mensaje;  // parts the message must hold
+    };
+    const caso casos[] = {
+        {"byte nulo tras el objeto", std::string(R"({"categoria":"horasmedio"})" "\0basura", 33),
+         {"carácter nulo", "posición 27"}},
+        {"byte nulo dentro de un texto", std::string(R"({"categoria":"horas)" "\0" R"(medio"})", 27),
+         {"carácter nulo"}},
+        {"campo repetido", R"({"categoria":"cargo","codigo":"604","zona":1,"zona":2})",
+         {"«zona»", "más de una vez"}},
+        {"categoría repetida", R"({"categoria":"cargo","codigo":"604","categoria":"horasmedio"})",
+         {"«categoria»", "más de una vez"}},
+        {"1e400 en zona", R"({"categoria":"cargo","codigo":"604","zona":1e400})",
+         {"«zona»", "número entero de -1 a 4", "«1e400»"}},
+        {"1e400 en un texto", R"({"categoria":"cargo","Docente":1e400})",
+         {"«Docente»", "texto entre comillas", "«1e400»"}},
+        {"-1e400 en una marca", R"({"categoria":"cargo","Iosper":-1e400})", {"«Iosper»", "true o false"}},
+        {"1e400 dentro de un arreglo", R"({"categoria":"cargo","zona":[1,[1e400]]})", {"«zona»", "-1 a 4"}},
+        {"1e400 en un campo desconocido", R"({"categoria":"cargo","otro":1e400})", {"desconocido", "«otro»"}},
+        {"1e400 solo", "1e400", {"objeto JSON"}},
+        {"entero de 20 cifras en zona", R"({"categoria":"cargo","codigo":"604","zona":18446744073709551616})",
+         {"«zona»", "número entero de -1 a 4"}},
+        {"entero de 25 cifras en antig", R"({"categoria":"cargo","codigo":"604","antig":1000000000000000000000000})",
+         {"«antig»", "0, 10, 15"}},
+        {"zona con decimales", R"({"categoria":"cargo","codigo":"604","zona":2.5})",
+         {"«zona»", "número entero de -1 a 4", "«2.5»"}},
+        {"puntos negativos", R"({"categoria":"cargo","codigo":"604","punbas":"-5"})",
+         {"«punbas»", "(«-5»): escriba un número entero de puntos entre 0 y 32767"}},
+        {"jornada de 40000 puntos", R"({"categoria":"cargo","codigo":"604","jorcom":"40000"})",
+         {"«jorcom»", "entre 0 y 32767"}},
+        {"kilómetros con transporte", R"({"categoria":"cargo","codigo":"604","transporte":true,"cantkm":"x"})",
+         {"«cantkm»", "entre 0 y 32767"}},
+        {"horas negativas", R"({"categoria":"horassup","numerohorassup":"-1"})",
+         {"«numerohorassup»", "0 o más"}},
+        {"cargo sin código", R"({"categoria":"cargo"})", {"«codigo»"}},
+        {"número ilegible de 100000 cifras", R"({"categoria":"horasmedio","numerohorasmed":")" + largo + "x\"}",
+         {"«numerohorasmed»", "…"}},
+        {"categoría de 100000 letras", R"({"categoria":")" + largo + "\"}", {"«categoria»", "…"}},
+        {"código de 100000 cifras", R"({"categoria":"cargo","codigo":")" + largo + "\"}", {"«codigo»", "…"}},
+        {"campo de nombre largo", "{\"" + largo + "\":1}", {"desconocido", "…"}},
+        {"texto largo donde va una marca", R"({"categoria":"cargo","Iosper":")" + largo + "\"}",
+         {"«Iosper»", "true o false", "…"}},
+        {"800000 corchetes anidados", R"({"categoria":"cargo","Docente":)" + anidado + "}",
+         {"«Docente»", "texto entre comillas"}},
+        {"arreglo de 500000 ceros", R"({"categoria":"cargo","Docente":[)" + ceros + "]}", {"«Docente»"}},
+        {"cien mil campos desconocidos", muchascampos, {"desconocido", "«a0»"}},
+        {"un arreglo, no un objeto", "[" + ceros + "]", {"objeto JSON"}},
+        {"algo tras el objeto", R"({"categoria":"horasmedio"} x)", {"no es JSON"}},
+        {"más de 1 MiB", std::string(largomaximolinea + 1, ' '), {"1048576 bytes"}},
+    };
+    for (const caso& c : casos) {
+        bool ok = true;
+        const std::string salida = liquidarlinea(c.linea, ',', ok);
+        EXPECT_FALSE(ok) << c.descripcion;
+        const json leida = json::parse(salida, nullptr, false);
+        ASSERT_TRUE(leida.is_object() && leida.size() == 1 && leida.contains("error") &&
+                    leida["error"].is_string())
+            << c.descripcion << "\nsalida: " << salida.substr(0, 500);
+        const std::string mensaje = leida["error"];
+        EXPECT_LE(mensaje.size(), 400u) << c.descripcion << "\nmensaje: " << mensaje.substr(0, 500);
+        for (const std::string& parte : c.mensaje)
+            EXPECT_NE(mensaje.find(parte), std::string::npos)
+                << c.descripcion << "\nmensaje: " << mensaje.substr(0, 500) << "\nfalta: " << parte;
+    }
+}
+
+// As in the windows, a number is checked only where the calculation reads it
+// for the slip's category and ticks: a stale or empty entry elsewhere changes
+// nothing.
+TEST(LiquidarLinea, CamposQueElCalculoNoLeeNoSeRevisan) {
+    const struct {
+        const char* caso;
+        std::string base;
+        std::string extra;
+    } casos[] = {
+        {"horas medio con datos de cargo", R"({"categoria":"horasmedio","numerohorasmed":"10")",
+         R"("punbas":"","jorcom":"abc","proljor":"-5","tardif":"x")"},
+        {"horas superior con horas de medio", R"({"categoria":"horassup","numerohorassup":"3")",
+         R"("numerohorasmed":"x")"},
+        {"cargo con horas", R"({"categoria":"cargo","codigo":"604")",
+         R"("numerohorasmed":"abc","numhorascod06":"-1","numhorasincen":"","numhorascod113":"1.5")"},
+        {"kilómetros sin transporte", R"({"categoria":"cargo","codigo":"604")",
+         R"("transporte":false,"cantkm":"x")"},
+        {"hijos sin sus marcas", R"({"categoria":"cargo","codigo":"604")",
+         R"("cantidadhijos":"-3","cantidadhijosdisc":"300")"},
+    };
+    for (const auto& c : casos) {
+        const json sin = liquidarbien(c.base + "}", ',');
+        const json con = liquidarbien(c.base + "," + c.extra + "}", ',');
+        EXPECT_EQ(con["liquidacion"], sin["liquidacion"]) << c.caso;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 // scripted position 604 slip still gives its totals.
 //
 //   HABERES_SEMILLA=<n>    the seed (printed on every run; fixed by default)
+//   HABERES_SEMILLA_PREDETERMINADA=<n>  the seed when HABERES_SEMILLA is
+//                          unset: a test entry's own default, which an outer
+//                          HABERES_SEMILLA still overrides
 //   HABERES_EVENTOS=<n>    how many events (3000 by default)
 //   HABERES_BITACORA=1     prints every event
 //   QTEST_FUNCTION_TIMEOUT=<ms>  for long runs: QtTest stops a test function
@@ -563,8 +566,10 @@ private slots:
     void initTestCase() {
         callarplataforma();
         bool bien = false;
-        if (const quint64 s = qEnvironmentVariable("HABERES_SEMILLA").toULongLong(&bien); bien)
-            semilla = s;
+        // The entry's own default first; an outer seed over it.
+        for (const char* variable : {"HABERES_SEMILLA_PREDETERMINADA", "HABERES_SEMILLA"})
+            if (const quint64 s = qEnvironmentVariable(variable).toULongLong(&bien); bien)
+                semilla = s;
         if (const int n = qEnvironmentVariableIntValue("HABERES_EVENTOS", &bien); bien && n > 0)
             eventos = n;
         bitacoracompleta = qEnvironmentVariableIntValue("HABERES_BITACORA") != 0;
