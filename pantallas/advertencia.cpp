@@ -9,6 +9,7 @@
 #include "catalogo.h"
 #include "controles.h"
 #include "dibujos.h"
+#include "ventanas.h"
 
 namespace pantallas {
 
@@ -91,13 +92,10 @@ advertencia::advertencia(QWidget* padre)
     connect(cargox_, &QComboBox::activated, this, &advertencia::alElegirCargo);
     connect(listo_, &QPushButton::clicked, this, &advertencia::alPulsarListo);
     connect(salirsindatos_, &QPushButton::clicked, this, &advertencia::alPulsarSalirSinDatos);
+    apariencia::alaparecer(this, [this] { apariencia::encajar(this); });
 }
 
-void advertencia::abrir() {
-    show();
-    raise();
-    activateWindow();
-}
+void advertencia::abrir() { apariencia::alfrente(this); }
 
 QString advertencia::textocodigo() const { return codcargo_->text(); }
 QString advertencia::cargox() const { return cargox_->currentText(); }

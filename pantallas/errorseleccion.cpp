@@ -7,6 +7,7 @@
 #include "buscar.h"
 #include "controles.h"
 #include "dibujos.h"
+#include "ventanas.h"
 
 namespace pantallas {
 
@@ -45,9 +46,7 @@ error::error(QWidget* padre)
 
 void error::abrir() {
     if (!centrado_) centrar();
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
     aceptar_->setFocus();
 }
 

@@ -21,6 +21,7 @@
 #include "ingresotablas.h"
 #include "lectura.h"
 #include "regional.h"
+#include "ventanas.h"
 
 namespace pantallas {
 
@@ -194,9 +195,7 @@ void ingreso::alVolverRecibo() {
     limpiar(categorias_);
     mostrar(t::resumencargo, false);
     mostrar({"numerohorasmed", "numerohorassup", "Label3", "Label4"}, false);
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
 }
 
 // "Listo" of the position dialog: the position goes into the receipt window
@@ -217,9 +216,7 @@ void ingreso::alListoPosicion() {
     const std::string codigo = dialogo.textocodigo().toStdString();
     const auto numero = haberes::leerreal(codigo, separadordecimal());
     if (dialogo.textocodigo().isEmpty() || (numero && *numero == 0)) limpiar(boton("cargo"));
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
 }
 
 void ingreso::alSalirSinDatos() { limpiar(boton("cargo")); }
@@ -292,9 +289,7 @@ void ingreso::avisar(const QString& mensaje) {
         aviso_->setWindowModality(Qt::NonModal);
     }
     aviso_->setText(mensaje);
-    aviso_->show();
-    aviso_->raise();
-    aviso_->activateWindow();
+    apariencia::alfrente(aviso_);
 }
 
 // The receipt window, created hidden on first use and again after the user

@@ -16,6 +16,7 @@
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
+#include "ventanas.h"
 
 namespace d = disenohaberes;
 
@@ -142,6 +143,13 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     coloresdelsistema(movedor);
     colocar(movedor, d::movedor);
     connect(movedor, &QScrollBar::valueChanged, this, &Haberes::alCambiarMovedor);
+
+    // The outer height is known only once the window manager has framed the
+    // window; a window too large for the screen takes the screen's size.
+    apariencia::alaparecer(this, [this] {
+        apariencia::encajar(this);
+        ajustarmovedor();
+    });
 }
 
 void Haberes::armarhoja() {
@@ -274,9 +282,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
     setEnabled(true);
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
 }
 
 void Haberes::ponerposicion(const QString& numcargo_, const QString& punbasicos_,
