@@ -83,6 +83,10 @@ advertencia::advertencia(QWidget* padre)
     for (const haberes::itemcargo& item : haberes::catalogocargos) cargox_->addItem(textode(item.cargox));
     cargox_->setCurrentIndex(-1);
     cargox_->setEditText(QString());
+    // Typing in the name box changes its text and nothing else: the box must
+    // not look the typed text up in its list when editing ends (Enter, or the
+    // focus leaving for "Listo"). Only a click or an arrow key chooses.
+    QObject::disconnect(cargox_->lineEdit(), &QLineEdit::editingFinished, cargox_, nullptr);
     listo_->setDefault(true);
     ordenarfoco();
     codcargo_->setFocus();
