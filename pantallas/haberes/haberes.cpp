@@ -256,6 +256,9 @@ void Haberes::armarbotones() {
     Volver = nuevoboton(d::Volver, &Haberes::alPulsarVolver);
     Imprimir = nuevoboton(d::Imprimir, &Haberes::alPulsarImprimir);
     Salir = nuevoboton(d::Salir, &Haberes::alPulsarSalir);
+    // The window opens with the focus on its first button, not with a caret
+    // in the first text box of the panel.
+    Volver->setFocus();
 
     Text1 = nuevacaja(this, "Text1", d::puntosbase, false);
     Text1->setText(d::nota);

@@ -225,6 +225,15 @@ private slots:
         QCOMPARE(carsel->height(), px(300));
     }
 
+    // The window opens with the focus on "Volver": no caret in numcargo.
+    void abreConElFocoEnVolver() {
+        Haberes* v = nueva();
+        v->mostrarrecibo(decargo(6));
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QCOMPARE(QApplication::focusWidget(), control(v, "Volver"));
+        QVERIFY(!control(v, "numcargo")->hasFocus());
+    }
+
     // Arrows by 100, then back; the sheet's top follows the value, its height
     // grows by the value on every change.
     void desplazarConFlechas() {
