@@ -9,6 +9,7 @@
 #include "catalogo.h"
 #include "controles.h"
 #include "dibujos.h"
+#include "estilo.h"
 #include "ventanas.h"
 
 namespace pantallas {
@@ -62,6 +63,7 @@ QString textode(std::string_view texto) {
 
 advertencia::advertencia(QWidget* padre)
     : QDialog(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    apariencia::usarestilo();
     setObjectName(QStringLiteral("advertencia"));
     setWindowTitle(QString::fromUtf8(titulo));
     setModal(false);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
 
 namespace pantallas {
 
@@ -193,11 +194,18 @@ void lamina::ponerdibujo(const QPixmap& dibujo) {
     update();
 }
 
+// With the focus, the style's focus mark goes just inside the border, over
+// the picture.
 void lamina::paintEvent(QPaintEvent* evento) {
     QFrame::paintEvent(evento);
     QPainter p(this);
     p.setClipRect(contentsRect());
     p.drawPixmap(contentsRect().topLeft(), dibujo_);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect foco;
+    foco.initFrom(this);
+    foco.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
 }
 
 }  // namespace pantallas

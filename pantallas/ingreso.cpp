@@ -16,6 +16,7 @@
 #include "buscar.h"
 #include "calcular.h"
 #include "dibujos.h"
+#include "estilo.h"
 #include "errorseleccion.h"
 #include "haberes.h"
 #include "ingresotablas.h"
@@ -40,6 +41,7 @@ QString textode(const char* texto) { return QString::fromUtf8(texto); }
 }  // namespace
 
 ingreso::ingreso(QWidget* padre) : QWidget(padre) {
+    apariencia::usarestilo();
     construirventana();
     ordenarfoco();
     conectar();

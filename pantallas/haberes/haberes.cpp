@@ -13,6 +13,7 @@
 #include "apariencia.h"
 #include "buscar.h"
 #include "disenohaberes.h"
+#include "estilo.h"
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
@@ -122,6 +123,7 @@ QString nombrefila(const char* control, int i) {
 }  // namespace
 
 Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
+    apariencia::usarestilo();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(d::titulo);
     setWindowTitle(d::titulo);
