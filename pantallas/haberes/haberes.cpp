@@ -236,6 +236,11 @@ void Haberes::armarpanel() {
     }
     carsel = apariencia::buscar<QLabel>(this, "carsel");
     carsel->setWordWrap(true);
+    // Its text one pixel inside the border all round, without the wider
+    // indent a bordered label gives its text's side: one line fits the
+    // designed height.
+    carsel->setIndent(0);
+    carsel->setMargin(1);
     Label11 = apariencia::buscar<QLabel>(this, "Label11");
     numcargo = apariencia::buscar<QLineEdit>(this, "numcargo");
     punbasicos = apariencia::buscar<QLineEdit>(this, "punbasicos");
@@ -313,13 +318,11 @@ void Haberes::llenarpanel(const haberes::recibo& r) {
     numcargo->setText(texto(r.numcargo));
     punbasicos->setText(texto(r.punbasicos));
     carsel->setText(texto(r.carsel));
-    // carsel wraps its text within its width and grows downward to fit it.
+    // carsel wraps its text within its width and grows downward to fit it:
+    // the height the label itself needs, border and text indent included.
     const d::caja& lugar = d::panel[0].lugar;
-    const int borde = 2 * carsel->frameWidth();
-    const QRect medida = carsel->fontMetrics().boundingRect(
-        QRect(0, 0, apariencia::px(lugar.ancho) - borde, QWIDGETSIZE_MAX), Qt::TextWordWrap,
-        carsel->text());
-    carsel->resize(apariencia::px(lugar.ancho), std::max(apariencia::px(lugar.alto), medida.height() + borde));
+    const int ancho = apariencia::px(lugar.ancho);
+    carsel->resize(ancho, std::max(apariencia::px(lugar.alto), carsel->heightForWidth(ancho)));
     for (QWidget* control : controlespuntos) control->setVisible(r.muestrapuntos);
 }
 
