@@ -55,6 +55,12 @@ constexpr control controles[] = {
     {"Command2", clase::boton, "Salir sin datos", 6480, 5520, 2325, 435, boton},
 };
 
+// For screen readers: the heading above each box, "Cargo" left of the name box.
+constexpr nombrede nombres[] = {
+    {"codcargo", "Label1"}, {"punbas", "Label3"}, {"proljor", "Label5"},
+    {"jorcom", "Label6"},   {"tardif", "Label7"}, {"cargox", "Label4"},
+};
+
 QString textode(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
@@ -80,7 +86,9 @@ advertencia::advertencia(QWidget* padre)
     tardif_ = apariencia::buscar<QLineEdit>(this, "tardif");
     listo_ = apariencia::buscar<QPushButton>(this, "Command1");
     salirsindatos_ = apariencia::buscar<QPushButton>(this, "Command2");
-    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoadvertencia());
+    apariencia::buscar<lamina>(this, "Picture1")
+        ->ponerdibujo(dibujoadvertencia(), QString::fromUtf8(quemuestraadvertencia));
+    nombrar(this, nombres);
 
     for (const haberes::itemcargo& item : haberes::catalogocargos) cargox_->addItem(textode(item.cargox));
     cargox_->setCurrentIndex(-1);

@@ -80,7 +80,8 @@ void ingreso::construirventana() {
     zona->setEditText(textode(t::textozona));
 
     boton("opincentivo")->setChecked(true);
-    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso());
+    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso(), textode(quemuestraingreso));
+    nombrar(this, t::nombres);
     qobject_cast<QPushButton*>(control("Command1"))->setDefault(true);
     control("Docente")->setFocus();
 }

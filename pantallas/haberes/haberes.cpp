@@ -17,6 +17,7 @@
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
+#include "nombres.h"
 #include "ventanas.h"
 
 namespace d = disenohaberes;
@@ -138,6 +139,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
+    apariencia::nombrar(movedor, d::nombremovedor);
     movedor->setRange(0, d::valormaximo);
     movedor->setSingleStep(d::pasochico);
     movedor->setPageStep(d::pasogrande);
@@ -157,6 +159,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
 void Haberes::armarhoja() {
     sosten = new MarcoHoja(d::titulohoja, this);
     sosten->setObjectName("sosten");
+    apariencia::nombrar(sosten, d::titulohoja);
     apariencia::fondo(sosten, QColor(d::cian));
     arribahoja = d::sosten.y;
     altohoja = d::sosten.alto;
@@ -234,6 +237,10 @@ void Haberes::armarpanel() {
         colocar(control, c.lugar);
         if (c.depuntos) controlespuntos.push_back(control);
     }
+    for (const d::control& c : d::panel)
+        if (c.rotulo)
+            apariencia::nombrarpor(apariencia::buscar<QWidget>(this, c.nombre),
+                                   apariencia::buscar<QWidget>(this, c.rotulo));
     carsel = apariencia::buscar<QLabel>(this, "carsel");
     carsel->setWordWrap(true);
     // Its text one pixel inside the border all round, without the wider
@@ -255,7 +262,7 @@ void Haberes::armarbotones() {
         boton->setObjectName(b.nombre);
         boton->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosgrandes, true));
         apariencia::fondo(boton, QColor(b.cara));
-        if (*b.ayuda) boton->setToolTip(b.ayuda);
+        if (*b.ayuda) apariencia::ayuda(boton, b.ayuda);
         colocar(boton, b.lugar);
         connect(boton, &QPushButton::clicked, this, alPulsar);
         return boton;
@@ -269,6 +276,7 @@ void Haberes::armarbotones() {
 
     Text1 = nuevacaja(this, "Text1", d::puntosbase, false);
     Text1->setText(d::nota);
+    apariencia::nombrar(Text1, d::nombrenota);
     colocar(Text1, d::Text1);
 }
 
@@ -276,6 +284,7 @@ void Haberes::armarmarcas() {
     for (const d::marca& m : d::marcas) {
         QLineEdit* caja = nuevacaja(this, m.nombre, d::puntosbase, false);
         caja->setText(d::marcatexto);
+        apariencia::nombrar(caja, d::marcatexto);
         apariencia::colortexto(caja, QColor(m.color));
         apariencia::colocar(caja, d::marcax, m.y, d::marcaancho, d::marcaalto);
         caja->hide();
