@@ -301,7 +301,11 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
     setEnabled(true);
+    // Disabled by "Volver", the window lost its focus: it comes back with
+    // the focus on its first button, as it first opened.
+    const bool sinfoco = !focusWidget();
     apariencia::alfrente(this);
+    if (sinfoco) Volver->setFocus();
 }
 
 void Haberes::ponerposicion(const QString& numcargo_, const QString& punbasicos_,

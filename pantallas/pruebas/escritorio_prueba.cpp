@@ -139,6 +139,9 @@ private slots:
     }
 
     // The error dialog minimised: "Calcular" with no category brings it back.
+    // (openbox minimises the data-entry window with its dialog; the click
+    // reaches it all the same, as it would under a window manager that
+    // minimises the dialog alone.)
     void dialogoDeErrorMinimizadoVuelveConCalcular() {
         ingreso v;
         PASO(abrirenescritorio(v));
@@ -166,7 +169,7 @@ private slots:
 
     // Once framed: the scroll bar is the window's outer height less 400
     // twips, the window lies on the screen, and the focus is on a button,
-    // with no caret in a text box.
+    // with no caret in a text box; so again after "Volver" and "Calcular".
     void reciboAlAparecer() {
         ingreso v;
         PASO(abrirenescritorio(v));
@@ -177,6 +180,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(movedor->height(), h->frameGeometry().height() - px(400), espera);
         QTRY_VERIFY_WITH_TIMEOUT(h->isActiveWindow(), espera);
         QCOMPARE(QApplication::focusWidget(), de(h, "Volver"));
+        pulsar(h, "Volver");
+        QTRY_VERIFY_WITH_TIMEOUT(v.isActiveWindow(), espera);
+        pulsar(&v, "horasmedio");
+        pulsar(&v, "Command1");
+        QTRY_VERIFY_WITH_TIMEOUT(h->isActiveWindow(), espera);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), de(h, "Volver"), espera);
     }
 
     void dialogoDeCargoEnLaPantalla() {

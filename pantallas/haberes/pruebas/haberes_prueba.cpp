@@ -225,13 +225,18 @@ private slots:
         QCOMPARE(carsel->height(), px(300));
     }
 
-    // The window opens with the focus on "Volver": no caret in numcargo.
+    // The window opens with the focus on "Volver", no caret in numcargo;
+    // so again after "Volver" and a new receipt (the offscreen platform does
+    // not activate it again: its focus widget is what gets the focus).
     void abreConElFocoEnVolver() {
         Haberes* v = nueva();
         v->mostrarrecibo(decargo(6));
         QVERIFY(QTest::qWaitForWindowActive(v));
         QCOMPARE(QApplication::focusWidget(), control(v, "Volver"));
         QVERIFY(!control(v, "numcargo")->hasFocus());
+        QTest::mouseClick(control(v, "Volver"), Qt::LeftButton);
+        v->mostrarrecibo(decargo(7));
+        QCOMPARE(v->focusWidget(), control(v, "Volver"));
     }
 
     // carsel grows enough for its last wrapped line to clear its bottom
