@@ -43,8 +43,9 @@ esperar_campo Section misc
 [ -n "$(campo Description)" ] || falla "campo Description vacío"
 depends="$(campo Depends)"
 nombres_depends="$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')"
-# fonts-liberation2 is declared by hand; the rest must come from dpkg-shlibdeps.
-for dependencia in fonts-liberation2 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+# fonts-liberation2 and libcups2 are declared by hand; the rest must come from
+# dpkg-shlibdeps.
+for dependencia in fonts-liberation2 libcups2 libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$dependencia" <<<"$nombres_depends" \
     || falla "Depends no nombra $dependencia: '$depends'"
 done

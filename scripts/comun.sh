@@ -5,7 +5,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What building and running the application need.
 paquetes_construccion=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6printsupport6 libgl-dev libcups2-dev
+  qt6-base-dev libgl-dev libcups2-dev
   nlohmann-json3-dev
   fonts-liberation2 qt6-translations-l10n
 )

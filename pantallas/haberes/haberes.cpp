@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "lineas.h"
 #include "marcohoja.h"
 #include "nombres.h"
+#include "sinentrada.h"
 #include "ventanas.h"
 
 namespace d = disenohaberes;
@@ -426,7 +428,10 @@ void Haberes::ponervistaimpresion() {
     apariencia::fondo(this, QColor(d::blanco));
     for (QLineEdit* marca : marcas) marca->show();
     // Printing holds the event loop: paint the print look now so the window
-    // shows it while the printout is being made.
+    // shows it while the printout is being made. The text boxes just shown
+    // first take the palette and size events posted to them; painted before
+    // that, they show as blank blocks of the old background.
+    QCoreApplication::sendPostedEvents();
     repaint();
 }
 
@@ -442,10 +447,12 @@ void Haberes::quitarvistaimpresion() {
 }
 
 // The window is printed in its print look and comes back exactly as it was,
-// whatever happened to the printout; a failure is told afterwards.
+// whatever happened to the printout; a failure is told afterwards. Input made
+// meanwhile is dropped, so a second click does not print twice.
 void Haberes::alPulsarImprimir() {
     std::optional<impresion::falla> falla;
     {
+        const sinentrada bloqueo;
         ponervistaimpresion();
         const auto restaurar = qScopeGuard([this] { quitarvistaimpresion(); });
         falla = impresion::imprimir(*this);

@@ -1,23 +1,17 @@
 #include "impresion.h"
 
-#include <algorithm>
-
-#include <cups/cups.h>
-
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QLibrary>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWidget>
+
+#include "archivopdf.h"
+#include "colacups.h"
+#include "paginarecibo.h"
 
 namespace impresion {
 
@@ -28,10 +22,13 @@ const QString tituloaviso = QStringLiteral("Imprimir");
 const QString sinimpresora = QStringLiteral(
     "No hay una impresora predeterminada, o el servicio de impresión no está "
     "funcionando: el recibo no se imprimió.");
-const QString noabre = QStringLiteral(
-    "No se pudo abrir un trabajo en la impresora «%1»: el recibo no se imprimió.");
+const QString sinrespuesta = QStringLiteral(
+    "El servicio de impresión no responde: el recibo no se imprimió.");
 const QString rechazo = QStringLiteral(
     "La impresora «%1» rechazó el trabajo (%2): el recibo no se imprimió.");
+const QString sinhoja = QStringLiteral(
+    "No se pudo preparar la hoja del recibo (puede faltar memoria): el recibo no se "
+    "imprimió. Cierre otros programas y vuelva a intentarlo.");
 const QString oferta = QStringLiteral(
     "Puede guardar el recibo, tal como se iba a imprimir, en un archivo PDF.");
 const QString botonguardar = QStringLiteral("Guardar como PDF...");
@@ -39,98 +36,42 @@ const QString botoncerrar = QStringLiteral("Cerrar");
 const QString titulodialogo = QStringLiteral("Guardar el recibo como PDF");
 const QString archivosugerido = QStringLiteral("recibo.pdf");
 const QString filtropdf = QStringLiteral("Documentos PDF (*.pdf)");
-const QString noguardado = QStringLiteral("No se pudo guardar el archivo «%1»: %2");
+const QString noguardado = QStringLiteral("No se pudo guardar el archivo «%1»: %2.");
+const char* const propiedadpdf = "pdf";
 
-// The window's image fills the page's width or height, whichever comes
-// first, keeping its proportions, from the page's top-left corner.
-void dibujar(QWidget& ventana, QPainter& pintor, const QRectF& pagina) {
-    const double escala = std::min(pagina.width() / ventana.width(),
-                                   pagina.height() / ventana.height());
-    pintor.scale(escala, escala);
-    ventana.render(&pintor, QPoint(), QRegion(),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
-}
-
-// The same image as a one-page PDF, kept in memory; empty if it cannot be made.
-// The window is drawn as an image: at 300 dots per inch it prints sharp and
-// stays small.
-constexpr int puntosporpulgadapdf = 300;
-
-QByteArray comopdf(QWidget& ventana) {
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) return {};
-    const QString ruta = carpeta.filePath(archivosugerido);
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setResolution(puntosporpulgadapdf);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(ruta);
-    pdf.setDocName(nombretrabajo);
-    QPainter pintor;
-    if (!pintor.begin(&pdf)) return {};
-    dibujar(ventana, pintor, pdf.pageRect(QPrinter::DevicePixel));
-    if (!pintor.end()) return {};
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return {};
-    return archivo.readAll();
-}
-
-falla fallo(QWidget& ventana, const QString& motivo) { return {motivo, comopdf(ventana)}; }
-
-// CUPS is looked up only when printing: Qt's print plugin has loaded it by then,
-// and linking it into the program would load it, and all it needs, at every start.
-ipp_status_t ultimoerrorcups() {
-    using funcion = ipp_status_t (*)();
-    static const auto f = reinterpret_cast<funcion>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
-    return f ? f() : IPP_STATUS_OK;
-}
-
-QString textoultimoerrorcups() {
-    using funcion = const char* (*)();
-    static const auto f =
-        reinterpret_cast<funcion>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastErrorString"));
-    return f ? QString::fromUtf8(f()) : QString();
-}
-
-// Qt hands the job to CUPS when the painter ends and keeps the answer to
-// itself; CUPS still holds it as its last error on this thread.
-bool cupsrechazo() { return ultimoerrorcups() > IPP_STATUS_OK_EVENTS_COMPLETE; }
-
-// CUPS's own words come in the system's language; the usual refusals are
-// told in Spanish.
-QString porque(ipp_status_t estado) {
-    switch (estado) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-        return QStringLiteral("la impresora no está aceptando trabajos");
-    case IPP_STATUS_ERROR_NOT_FOUND:
-        return QStringLiteral("la impresora ya no existe");
-    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-    case IPP_STATUS_ERROR_FORBIDDEN:
-        return QStringLiteral("no hay permiso para imprimir en ella");
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-    case IPP_STATUS_ERROR_INTERNAL:
-        return QStringLiteral("el servicio de impresión no respondió");
+QString motivode(const colacups::servicio& cups) {
+    switch (cups.cual()) {
+    case colacups::resultado::sinrespuesta:
+        return sinrespuesta;
+    case colacups::resultado::rechazado:
+        return rechazo.arg(cups.impresora(), cups.porque());
     default:
-        return textoultimoerrorcups();
+        return sinimpresora;
     }
 }
 
-void mostraraviso(QWidget* padre, const QString& mensaje) {
-    auto* aviso = new QMessageBox(QMessageBox::Warning, tituloaviso, mensaje,
-                                  QMessageBox::Ok, padre);
+// The message still shown over the window, if any (a closed one waits to be deleted).
+QMessageBox* avisoabierto(QWidget* ventana) {
+    if (!ventana) return nullptr;
+    for (auto* aviso : ventana->findChildren<QMessageBox*>("avisoimpresion", Qt::FindDirectChildrenOnly))
+        if (aviso->isVisible()) return aviso;
+    return nullptr;
+}
+
+QMessageBox* nuevoaviso(QWidget* padre) {
+    auto* aviso = new QMessageBox(QMessageBox::Warning, tituloaviso, QString(),
+                                  QMessageBox::NoButton, padre);
     aviso->setObjectName("avisoimpresion");
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->setWindowModality(Qt::NonModal);
-    aviso->show();
+    return aviso;
 }
 
 void guardarpdf(QPointer<QWidget> padre, const QByteArray& pdf) {
     const QString ruta = pedirarchivopdf(padre);
     if (ruta.isEmpty()) return;
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        archivo.write(pdf) != pdf.size() || !archivo.flush()) {
-        mostraraviso(padre, noguardado.arg(ruta, archivo.errorString()));
-    }
+    if (const auto motivo = archivopdf::guardar(ruta, pdf))
+        avisar(padre, {noguardado.arg(QDir::toNativeSeparators(ruta), *motivo), {}});
 }
 
 }  // namespace
@@ -141,44 +82,45 @@ std::function<QString(QWidget*)> pedirarchivopdf = [](QWidget* padre) {
                                         nullptr, QFileDialog::DontUseNativeDialog);
 };
 
+// The printer's paper is asked first, so that the page is made once for it;
+// when CUPS cannot say, the page is made on the common paper for the PDF.
 std::optional<falla> imprimir(QWidget& ventana) {
-    const QPrinterInfo impresora = QPrinterInfo::defaultPrinter();
-    if (impresora.isNull()) return fallo(ventana, sinimpresora);
-
-    QPrinter salida(impresora, QPrinter::HighResolution);
-    salida.setDocName(nombretrabajo);
-    QPainter pintor;
-    if (!pintor.begin(&salida)) return fallo(ventana, noabre.arg(impresora.printerName()));
-    dibujar(ventana, pintor, salida.pageRect(QPrinter::DevicePixel));
-    if (!pintor.end() || cupsrechazo()) {
-        return fallo(ventana, rechazo.arg(impresora.printerName(), porque(ultimoerrorcups())));
+    colacups::servicio cups(esperacups);
+    paginarecibo::hoja hoja = paginarecibo::hojacomun();
+    if (cups.buscarpredeterminada()) {
+        if (const auto papel = cups.papelpredeterminado())
+            hoja = paginarecibo::hojapara(papel->tamano, papel->margenes);
     }
+    const QByteArray pdf = paginarecibo::comopdf(ventana, hoja, nombretrabajo);
+    if (pdf.isEmpty()) return falla{sinhoja, {}};
+    if (cups.cual() != colacups::resultado::hecho) return falla{motivode(cups), pdf};
+    if (!cups.enviar(pdf, nombretrabajo)) return falla{motivode(cups), pdf};
     return std::nullopt;
 }
 
 void avisar(QWidget* ventana, const falla& f) {
-    if (f.pdf.isEmpty()) {
-        mostraraviso(ventana, f.motivo);
-        return;
+    QMessageBox* aviso = avisoabierto(ventana);
+    if (!aviso) {
+        aviso = nuevoaviso(ventana);
+        QPushButton* guardar = aviso->addButton(botonguardar, QMessageBox::AcceptRole);
+        guardar->setObjectName("guardarpdf");
+        aviso->addButton(botoncerrar, QMessageBox::RejectRole);
+        // The file is asked for once the message has closed.
+        const QPointer<QWidget> padre = ventana;
+        QObject::connect(aviso, &QMessageBox::buttonClicked, aviso,
+                         [aviso, guardar, padre](QAbstractButton* boton) {
+                             if (boton != guardar) return;
+                             const QByteArray pdf = aviso->property(propiedadpdf).toByteArray();
+                             QMetaObject::invokeMethod(
+                                 qApp, [padre, pdf] { guardarpdf(padre, pdf); }, Qt::QueuedConnection);
+                         });
     }
-    auto* aviso = new QMessageBox(QMessageBox::Warning, tituloaviso,
-                                  f.motivo + QStringLiteral("\n\n") + oferta,
-                                  QMessageBox::NoButton, ventana);
-    aviso->setObjectName("avisoimpresion");
-    aviso->setAttribute(Qt::WA_DeleteOnClose);
-    aviso->setWindowModality(Qt::NonModal);
-    QPushButton* guardar = aviso->addButton(botonguardar, QMessageBox::AcceptRole);
-    guardar->setObjectName("guardarpdf");
-    aviso->addButton(botoncerrar, QMessageBox::RejectRole);
-    // The file is asked for once the message has closed.
-    const QPointer<QWidget> padre = ventana;
-    const QByteArray pdf = f.pdf;
-    QObject::connect(aviso, &QMessageBox::buttonClicked, aviso, [guardar, padre, pdf](QAbstractButton* boton) {
-        if (boton != guardar) return;
-        QMetaObject::invokeMethod(
-            qApp, [padre, pdf] { guardarpdf(padre, pdf); }, Qt::QueuedConnection);
-    });
+    aviso->setProperty(propiedadpdf, f.pdf);
+    aviso->setText(f.pdf.isEmpty() ? f.motivo : f.motivo + QStringLiteral("\n\n") + oferta);
+    aviso->findChild<QPushButton*>("guardarpdf")->setVisible(!f.pdf.isEmpty());
     aviso->show();
+    aviso->raise();
+    aviso->activateWindow();
 }
 
 }  // namespace impresion

@@ -1,7 +1,8 @@
 #pragma once
 // Printing the image of a window's client area on the default printer. When
 // the printout cannot go out the user is told why, without blocking, and may
-// keep the same image as a PDF file.
+// keep the same page as a PDF file.
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -12,18 +13,22 @@ class QWidget;
 
 namespace impresion {
 
-// Why the printout did not go out, in the user's words, and the image that
-// was meant for the printer as a one-page PDF.
+// Why the printout did not go out, in the user's words, and the page that
+// was meant for the printer as a one-page PDF (empty if it could not be made).
 struct falla {
     QString motivo;
     QByteArray pdf;
 };
 
-// Prints the window's client area as it looks now, scaled to the page.
+// The longest the print service is waited for, in all, on one printout.
+inline constexpr std::chrono::milliseconds esperacups{5000};
+
+// Prints the window's client area as it looks now, on the default printer's
+// paper at one fixed scale.
 std::optional<falla> imprimir(QWidget& ventana);
 
 // Tells the user what happened (a non-modal message over the window) and
-// offers to save the PDF.
+// offers to save the PDF. A message still shown is reused, not stacked.
 void avisar(QWidget* ventana, const falla& f);
 
 // Asks where to save the PDF; an empty answer means the user gave up.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ayudas.h"
+#include "clicsencola.h"
 #include "hojaimpresa.h"
 
 using namespace ayudas;
@@ -18,6 +19,7 @@ using pantallas::ingreso;
 
 namespace {
 
+using hojaimpresa::correr;
 using hojaimpresa::esperamaxima;
 using hojaimpresa::trabajosterminados;
 
@@ -39,6 +41,13 @@ void sobreescribir(QWidget* caja, const QString& nuevo) {
     QTest::keyClicks(QApplication::focusWidget(), nuevo);
 }
 
+// Three quick clicks on a button, as the window system queues them while the
+// program is busy with the first.
+void tresclics(QWidget* boton) {
+    clicsencola::encolar(boton, 3);
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 class PruebaRecorridoImpreso : public QObject {
@@ -47,14 +56,15 @@ class PruebaRecorridoImpreso : public QObject {
     QString salida;
     QTemporaryDir carpeta;
 
-    // "Imprimir" clicked: the window comes back as it was, nothing is
-    // reported, one more job completes on the queue "prueba" and its file is
+    // "Imprimir" clicked three times in a row: the window comes back as it
+    // was, nothing is reported, one job (not three) completes on the queue
+    // "prueba" and its file is
     // one page holding the window's image in its print look: white where the
     // window is cyan, no yellow buttons, the receipt's dark lines and letters.
     void imprimir(Haberes* h, const QString& caso) {
         QFile::remove(salida);
         const int antes = trabajosterminados();
-        pulsar(h, "Imprimir");
+        tresclics(de(h, "Imprimir"));
         for (const char* c : {"Volver", "Imprimir", "Salir", "Text1"})
             QVERIFY2(seve(h, c), qPrintable(caso + ": después de imprimir no se ve " + c));
         QCOMPARE(h->palette().color(QPalette::Window), QColor(0x00FFFF));
@@ -63,6 +73,11 @@ class PruebaRecorridoImpreso : public QObject {
         QTRY_VERIFY2_WITH_TIMEOUT(trabajosterminados() > antes,
                                   qPrintable(caso + ": el trabajo no terminó en la cola"),
                                   esperamaxima);
+        // Time for a second job to finish, if one was sent.
+        QTest::qWait(2000);
+        QVERIFY2(trabajosterminados() == antes + 1 && correr("lpstat", {"-o", "prueba"}).isEmpty(),
+                 qPrintable(caso + ": más de un trabajo\n" +
+                            correr("lpstat", {"-W", "all", "-o", "prueba"})));
         QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(caso + ": no se escribió " + salida));
         const auto hoja = hojaimpresa::leer(salida, carpeta.filePath("pagina"), 60, 128);
         QVERIFY2(hoja.unapagina, qPrintable(caso + ": " + salida + "\n" + hoja.info));
