@@ -10,13 +10,30 @@ namespace {
 using namespace haberes;
 
 void armar(benchmark::State& estado, const ejemplos::ejemplo& e) {
-    const liquidacion liq = calcular(e.datos, ',');
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, liq, ','));
+    const datosleidos leidos = leerentradas(e.datos, ',');
+    const liquidacion liq = calcular(leidos);
+    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ','));
     estado.SetItemsProcessed(estado.iterations());
 }
 
+// Reading the entries, the calculation and the receipt, as the windows and the
+// command-line tool run them.
 void calcularyarmar(benchmark::State& estado, const ejemplos::ejemplo& e) {
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, calcular(e.datos, ','), ','));
+    for (auto _ : estado) {
+        const datosleidos leidos = leerentradas(e.datos, ',');
+        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, calcular(leidos), ','));
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+
+// The same with every row and total explained.
+void conexplicacion(benchmark::State& estado, const ejemplos::ejemplo& e) {
+    registro traza;
+    for (auto _ : estado) {
+        const datosleidos leidos = leerentradas(e.datos, ',');
+        const liquidacion liq = calcular(leidos, &traza);
+        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ',', &traza));
+    }
     estado.SetItemsProcessed(estado.iterations());
 }
 
@@ -25,6 +42,8 @@ BENCHMARK_CAPTURE(armar, cargo604, ejemplos::cargo604());
 BENCHMARK_CAPTURE(armar, maslargo, ejemplos::maslargo());
 BENCHMARK_CAPTURE(calcularyarmar, cargo604, ejemplos::cargo604());
 BENCHMARK_CAPTURE(calcularyarmar, maslargo, ejemplos::maslargo());
+BENCHMARK_CAPTURE(conexplicacion, cargo604, ejemplos::cargo604());
+BENCHMARK_CAPTURE(conexplicacion, maslargo, ejemplos::maslargo());
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "calcular.h"
 #include "catalogo.h"
 #include "entrada.h"
+#include "escala.h"
 #include "liquidarlinea.h"
 #include "recibo.h"
 
@@ -19,14 +20,14 @@ constexpr int lineasgeneradas = 20000;
 // Every catalogue position and both hours levels in turn, with seniority,
 // zone, family and deductions varying from line to line.
 std::vector<std::string> entradagenerada() {
-    const int bandas[] = {0, 10, 15, 30, 40, 50, 60, 70, 80, 100, 110, 120};
+    const auto& bandas = haberes::escala::bandas;
     std::vector<std::string> lineas;
     lineas.reserve(lineasgeneradas);
     for (int i = 0; i < lineasgeneradas; ++i) {
         nlohmann::json linea = {
             {"Docente", "Docente " + std::to_string(i)},
-            {"antig", bandas[i % 12]},
-            {"zona", i % 6 - 1},
+            {"antig", bandas[i % bandas.size()].antig},
+            {"zona", haberes::escala::sinzona + i % static_cast<int>(haberes::escala::zonas.size() + 1)},
             {"hijos", i % 4 == 0},
             {"cantidadhijos", std::to_string(i % 5)},
             {"conyuge", i % 3 == 0},
@@ -88,8 +89,8 @@ void sinjson(benchmark::State& estado) {
     for (auto _ : estado)
         for (const nlohmann::json& objeto : objetos) {
             const haberes::datosdocente datos = haberes::leerdatos(objeto, ',');
-            benchmark::DoNotOptimize(
-                haberes::armarrecibo(datos, haberes::calcular(datos, ','), ','));
+            const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
+            benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), ','));
         }
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(objetos.size()));
 }

@@ -88,9 +88,11 @@ importe puntosimporte(const char* titulo, std::string_view texto, char separador
 
 bool estavacio(std::string_view texto) { return texto.find_first_not_of(" \t") == std::string_view::npos; }
 
+}  // namespace
+
 // Every entry of the chosen category is read before anything is computed, so an
 // unreadable entry stops the calculation with no partial result.
-datosleidos leerdatos(const datosdocente& datos, char separador) {
+datosleidos leerentradas(const datosdocente& datos, char separador) {
     datosleidos d;
     d.categoria = datos.categoria;
     switch (datos.categoria) {
@@ -114,29 +116,27 @@ datosleidos leerdatos(const datosdocente& datos, char separador) {
             break;
         }
     }
-    if (!escala::esbandaantiguedad(datos.antig))
+    if (escala::bandade(datos.antig) == nullptr)
         throw errorentrada("La antigüedad (" + std::to_string(datos.antig) +
                            " %) no corresponde a ninguna banda: elija una en «Antigüedad».");
     d.antig = datos.antig;
-    if (datos.zona < -1 || datos.zona > 4)
+    if (datos.zona != escala::sinzona && escala::zonade(datos.zona) == nullptr)
         throw errorentrada("La ubicación de la escuela no es válida: elija una de la lista.");
     d.zona = datos.zona;
     d.opincentivo = datos.opincentivo;
     d.transporte = datos.transporte;
     if (datos.transporte) d.cantkm = entero(titulokm, datos.cantkm, separador, "kilómetros");
-    if (datos.hijos) d.hijos = cantidad(titulohijos, datos.cantidadhijos, separador);
-    if (datos.hijosdisc) d.hijosdisc = cantidad(titulohijosdisc, datos.cantidadhijosdisc, separador);
+    d.hijos = datos.hijos;
+    if (datos.hijos) d.cantidadhijos = cantidad(titulohijos, datos.cantidadhijos, separador);
+    d.hijosdisc = datos.hijosdisc;
+    if (datos.hijosdisc) d.cantidadhijosdisc = cantidad(titulohijosdisc, datos.cantidadhijosdisc, separador);
     d.conyuge = datos.conyuge;
     d.dinasist = real(titulodias, datos.dinasist, separador);
-    d.Iosper = datos.Iosper;
-    d.Osplad = datos.Osplad;
-    d.APORTEJUB = datos.APORTEJUB;
-    d.Ley4035 = datos.Ley4035;
-    d.ULDEP = datos.ULDEP;
-    d.cajacomp = datos.cajacomp;
-    d.Seguro3011 = datos.Seguro3011;
+    for (std::size_t i = 0; i < escala::descuentos.size(); ++i) d.descuentos[i] = datos.*escala::descuentos[i].marca;
     return d;
 }
+
+namespace {
 
 // An amount out of range can only come from an unbounded entry: the tarea
 // diferenciada points of a position, or the hours of the level (the other hour
@@ -151,34 +151,36 @@ std::string mensajedesborde(const datosleidos& d) {
 
 }  // namespace
 
-liquidacion calcular(const datosdocente& datos, char separador) {
-    const datosleidos d = leerdatos(datos, separador);
+liquidacion calcular(const datosleidos& d, registro* traza) {
+    if (traza != nullptr) *traza = registro();
     liquidacion l;
     try {
-        pasos::asignacion(d, l);
-        pasos::jornadas(d, l);
-        pasos::tareadiferenciada(d, l);
-        pasos::adicart23(d, l);
-        pasos::incentivonacion(d, l);
-        pasos::cod113(d, l);
-        pasos::antiguedad(d, l);
-        pasos::zona(d, l);
-        pasos::productividad(d, l);
-        pasos::plusproductividad(d, l);
-        pasos::reajuste(d, l);
-        pasos::remunerativo(d, l);
-        pasos::adicminimo(d, l);
-        pasos::transportekm(d, l);
-        pasos::salfamhijo(d, l);
-        pasos::salfamhijodisc(d, l);
-        pasos::familianumerosa(d, l);
-        pasos::salfamcony(d, l);
-        pasos::descuentos(d, l);
-        pasos::totales(d, l);
+        pasos::asignacion(d, l, traza);
+        pasos::jornadas(d, l, traza);
+        pasos::tareadiferenciada(d, l, traza);
+        pasos::adicart23(d, l, traza);
+        pasos::incentivonacion(d, l, traza);
+        pasos::cod113(d, l, traza);
+        pasos::antiguedad(d, l, traza);
+        pasos::zona(d, l, traza);
+        pasos::productividad(d, l, traza);
+        pasos::plusproductividad(d, l, traza);
+        pasos::reajuste(d, l, traza);
+        pasos::remunerativo(d, l, traza);
+        pasos::adicminimo(d, l, traza);
+        pasos::transportekm(d, l, traza);
+        pasos::salfamhijo(d, l, traza);
+        pasos::salfamhijodisc(d, l, traza);
+        pasos::familianumerosa(d, l, traza);
+        pasos::salfamcony(d, l, traza);
+        pasos::descuentos(d, l, traza);
+        pasos::totales(d, l, traza);
     } catch (const fueraderango&) {
         throw errorentrada(mensajedesborde(d));
     }
     return l;
 }
+
+liquidacion calcular(const datosdocente& datos, char separador) { return calcular(leerentradas(datos, separador)); }
 
 }  // namespace haberes

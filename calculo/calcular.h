@@ -2,7 +2,9 @@
 #include <stdexcept>
 
 #include "datosdocente.h"
+#include "datosleidos.h"
 #include "liquidacion.h"
+#include "registro.h"
 
 namespace haberes {
 
@@ -13,11 +15,20 @@ struct errorentrada : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Runs every step of the pay calculation on one set of facts. `separador` is the
+// Reads every entry of the chosen category as a number. `separador` is the
 // regional decimal separator the entries were typed with. Throws errorentrada
-// when an entry cannot be read; there is never a partial result. The category
-// must not be `ninguna` (the data-entry window reports that case itself); if it
-// is, errorentrada is thrown as well.
+// when an entry cannot be read. The category must not be `ninguna` (the
+// data-entry window reports that case itself); if it is, errorentrada is
+// thrown as well.
+datosleidos leerentradas(const datosdocente& datos, char separador);
+
+// Runs every step of the pay calculation on facts already read. With `traza`
+// it also records how each amount was obtained (the record is emptied first);
+// without it nothing is recorded. Throws errorentrada when an entry gives an
+// amount too large to compute; there is never a partial result.
+liquidacion calcular(const datosleidos& leidos, registro* traza = nullptr);
+
+// Both: reads the entries and calculates.
 liquidacion calcular(const datosdocente& datos, char separador);
 
 }  // namespace haberes

@@ -1,8 +1,12 @@
 #pragma once
-// The facts of one calculation with every entry text already read as a number.
+// The facts of one calculation with every entry text already read as a
+// number. The calculation computes from it, and the receipt takes its numbers
+// from it: no entry text is read twice.
+#include <array>
 #include <cstdint>
 
 #include "datosdocente.h"
+#include "escala.h"
 #include "importe.h"
 
 namespace haberes {
@@ -23,22 +27,19 @@ struct datosleidos {
     double horascod113 = 0;
 
     std::uint8_t antig = 0;
-    std::int16_t zona = -1;
+    std::int16_t zona = escala::sinzona;
     bool opincentivo = false;
     bool transporte = false;
-    std::int16_t cantkm = 0;
-    int hijos = 0;      // n: 0 when the children's box is not ticked
-    int hijosdisc = 0;  // m: 0 when its box is not ticked
+    std::int16_t cantkm = 0;  // 0 unless transporte
+    bool hijos = false;
+    int cantidadhijos = 0;  // n: 0 unless hijos
+    bool hijosdisc = false;
+    int cantidadhijosdisc = 0;  // m: 0 unless hijosdisc
     bool conyuge = false;
     double dinasist = 0;
 
-    bool Iosper = false;
-    bool Osplad = false;
-    bool APORTEJUB = false;
-    bool Ley4035 = false;
-    bool ULDEP = false;
-    bool cajacomp = false;
-    bool Seguro3011 = false;
+    // Which deductions are ticked, in the order of escala::descuentos.
+    std::array<bool, escala::cantidaddescuentos> descuentos{};
 };
 
 }  // namespace haberes

@@ -11,18 +11,6 @@ namespace {
 constexpr std::int64_t diezmilesimosporpeso = 10000;
 __extension__ typedef unsigned __int128 natural128;
 
-std::int64_t sumaexacta(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw fueraderango("suma de importes fuera de rango");
-    return r;
-}
-
-std::int64_t restaexacta(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_sub_overflow(a, b, &r)) throw fueraderango("resta de importes fuera de rango");
-    return r;
-}
-
 std::int64_t productoexacto(std::int64_t a, std::int64_t b) {
     std::int64_t r;
     if (__builtin_mul_overflow(a, b, &r)) throw fueraderango("producto de importes fuera de rango");
@@ -90,8 +78,8 @@ std::string importe::texto(char separador) const {
     return resultado;
 }
 
-importe importe::operator+(importe otro) const { return importe(sumaexacta(cuenta_, otro.cuenta_)); }
-importe importe::operator-(importe otro) const { return importe(restaexacta(cuenta_, otro.cuenta_)); }
+void importe::fuera(const char* que) { throw fueraderango(que); }
+
 importe importe::operator*(std::int64_t factor) const { return importe(productoexacto(cuenta_, factor)); }
 
 std::string textoreal(double valor, char separador) {

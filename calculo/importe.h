@@ -29,8 +29,17 @@ public:
     // "400,9317", "110", "0,5", "-12,3": no grouping, no trailing zeros.
     std::string texto(char separador) const;
 
-    importe operator+(importe otro) const;
-    importe operator-(importe otro) const;
+    // Exact; an amount out of range throws fueraderango.
+    importe operator+(importe otro) const {
+        std::int64_t suma;
+        if (__builtin_add_overflow(cuenta_, otro.cuenta_, &suma)) fuera("suma de importes fuera de rango");
+        return importe(suma);
+    }
+    importe operator-(importe otro) const {
+        std::int64_t resta;
+        if (__builtin_sub_overflow(cuenta_, otro.cuenta_, &resta)) fuera("resta de importes fuera de rango");
+        return importe(resta);
+    }
     importe operator*(std::int64_t factor) const;
     importe& operator+=(importe otro) { return *this = *this + otro; }
     importe& operator-=(importe otro) { return *this = *this - otro; }
@@ -40,6 +49,7 @@ public:
 
 private:
     explicit constexpr importe(std::int64_t cuenta) : cuenta_(cuenta) {}
+    [[noreturn]] static void fuera(const char* que);
     std::int64_t cuenta_ = 0;
 };
 

@@ -1,210 +1,361 @@
 #include "pasos.h"
 
+#include <array>
+
+#include "cuenta.h"
 #include "escala.h"
 
 namespace haberes::pasos {
 
 namespace {
 
-// "As a real": the rule is computed in double precision in the order written
-// and the result becomes an importe once.
-importe real(double valor) { return importe::desdereal(valor); }
-importe pesos(std::int64_t entero) { return importe::desdeentero(entero); }
-
 bool eshoras(const datosleidos& d) {
     return d.categoria == categoria::horasmedio || d.categoria == categoria::horassup;
 }
 
+// Names of the figures a step computes on its way to its field.
+constexpr std::string_view zonaestimada = "zona estimada";
+constexpr std::string_view descuentoestimado = "descuento estimado";
+constexpr std::string_view bolsilloestimado = "bolsillo estimado";
+constexpr std::string_view netoestimado = "neto estimado";
+constexpr std::string_view sumafamiliar = "suma para el salario por hijo";
+
+// The cell of the article 2 and 3 table of a position, with the band and the
+// column that chose it.
+importe celdaart23(cuenta& c, const escala::banda& b, const datosleidos& d) {
+    const escala::columnaart23 col = escala::columnade(d.jorcom, d.punbas);
+    const importe monto = importe::desdeentero(b.adicionalart23[static_cast<std::size_t>(col.indice)]);
+    const figura banda = llamada(b.leyenda);
+    const figura jornada = de(escala::puntosjornadaart23);
+    const figura punbas = entrada(d.punbas, unidad::puntos);
+    const figura jorcom = entrada(d.jorcom, unidad::puntos);
+    if (col.conjornada && col.hasta != nullptr)
+        return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de {} de jornada completa o más y "
+                                        "hasta {} básicos (cargo de {} básicos y {} de jornada completa)",
+                              .datos = {banda, jornada, de(*col.hasta), punbas, jorcom}});
+    if (col.conjornada)
+        return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de {} de jornada completa o más y "
+                                        "más de {} básicos (cargo de {} básicos y {} de jornada completa)",
+                              .datos = {banda, jornada, de(*col.desde), punbas, jorcom}});
+    if (col.desde == nullptr)
+        return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de menos de {} de jornada completa "
+                                        "y hasta {} básicos (cargo de {} básicos y {} de jornada completa)",
+                              .datos = {banda, jornada, de(*col.hasta), punbas, jorcom}});
+    if (col.hasta == nullptr)
+        return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de menos de {} de jornada completa "
+                                        "y más de {} básicos (cargo de {} básicos y {} de jornada completa)",
+                              .datos = {banda, jornada, de(*col.desde), punbas, jorcom}});
+    return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de menos de {} de jornada completa y "
+                                    "más de {} y hasta {} básicos (cargo de {} básicos y {} de jornada completa)",
+                          .datos = {banda, jornada, de(*col.desde), de(*col.hasta), punbas, jorcom}});
+}
+
 }  // namespace
 
-void asignacion(const datosleidos& d, liquidacion& l) {
-    switch (d.categoria) {
-        case categoria::cargo:
-            l.asignacion = real(d.punbas * escala::valorpunto);
-            break;
-        case categoria::horasmedio:
-            l.puntoshoras = d.horas * escala::puntosporhoramedio;
-            l.asignacion = real((d.horas * escala::puntosporhoramedio) * escala::valorpunto);
-            break;
-        case categoria::horassup:
-            l.puntoshoras = d.horas * escala::puntosporhorasuperior;
-            l.asignacion = real((d.horas * escala::puntosporhorasuperior) * escala::valorpunto);
-            break;
-        case categoria::ninguna:
-            break;
-    }
-}
-
-// The two longer-day supplements are only ever shown and added as their sum.
-void jornadas(const datosleidos& d, liquidacion& l) {
-    if (d.categoria != categoria::cargo) return;
-    l.jornadacompleta = real(d.jorcom * escala::valorpuntojornada);
-    l.prolongacion = real(d.proljor * escala::valorpuntojornada);
-    l.jornadas = l.jornadacompleta + l.prolongacion;
-}
-
-void tareadiferenciada(const datosleidos& d, liquidacion& l) {
-    if (d.categoria != categoria::cargo || d.tardif <= importe()) return;
-    l.tareadiferenciada = real(d.tardif.real() * escala::valorpunto);
-}
-
-void adicart23(const datosleidos& d, liquidacion& l) {
-    switch (d.categoria) {
-        case categoria::cargo:
-            l.adicart23 = pesos(escala::adicionalart23cargo(d.antig, d.jorcom, d.punbas));
-            break;
-        case categoria::horasmedio:
-            l.adicart23 = d.horascod06 < escala::topehorascod06medio
-                              ? real(d.horascod06 * escala::adicionalporhoracod06)
-                              : pesos(escala::topeadicionalmedio);
-            break;
-        case categoria::horassup:
-            l.adicart23 = d.horascod06 < escala::topehorascod06superior
-                              ? real(d.horascod06 * escala::adicionalporhoracod06)
-                              : pesos(escala::topeadicionalsuperior);
-            break;
-        case categoria::ninguna:
-            break;
-    }
-}
-
-// The incentive box is read for a position only; hours pay the incentive per hour.
-void incentivonacion(const datosleidos& d, liquidacion& l) {
+void asignacion(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::asignacion);
     if (d.categoria == categoria::cargo) {
-        if (d.opincentivo)
-            l.incentivonacion = pesos(d.jorcom < escala::puntosjornadadoble ? escala::incentivocargo
-                                                                             : escala::incentivocargodoble);
-        return;
-    }
-    if (!eshoras(d) || d.horasincen <= 0) return;
-    const double porhora = d.categoria == categoria::horasmedio ? escala::incentivohoramedio
-                                                                 : escala::incentivohorasuperior;
-    const double monto = porhora * d.horasincen;
-    l.incentivonacion = monto < escala::topeincentivo ? real(monto) : pesos(escala::topeincentivo);
-}
-
-void cod113(const datosleidos& d, liquidacion& l) {
-    if (d.categoria == categoria::cargo) {
-        l.cod113 = pesos(d.jorcom < escala::puntosjornadadoble ? escala::cod113cargo : escala::cod113cargodoble);
+        l.asignacion = c.redondear(c.producto({entrada(d.punbas, unidad::puntos), de(escala::valorpunto)}));
         return;
     }
     if (!eshoras(d)) return;
-    const double porhora = d.categoria == categoria::horasmedio ? escala::cod113horamedio
-                                                                 : escala::cod113horasuperior;
-    const double monto = porhora * d.horascod113;
-    l.cod113 = monto < escala::topecod113 ? real(monto) : pesos(escala::topecod113);
+    const escala::nivelhoras& nivel = escala::nivel(d.categoria);
+    l.puntoshoras = d.horas * nivel.puntosporhora.valor;
+    l.asignacion = c.redondear(
+        c.producto({entrada(d.horas, unidad::horas), de(nivel.puntosporhora), de(escala::valorpunto)}));
 }
 
-void antiguedad(const datosleidos& d, liquidacion& l) {
-    const importe producto = (l.asignacion + l.tareadiferenciada + l.jornadas) * d.antig;
-    l.antiguedad = real(producto.real() / 100);
+// The two longer-day supplements are only ever shown and added as their sum.
+void jornadas(const datosleidos& d, liquidacion& l, registro* traza) {
+    if (d.categoria != categoria::cargo) return;
+    cuenta c(traza, campo::jornadas);
+    l.jornadacompleta = c.redondear(c.producto({entrada(d.jorcom, unidad::puntos), de(escala::valorpuntojornada)},
+                                               {.titulo = nombre(campo::jornadacompleta)}));
+    l.prolongacion = c.redondear(c.producto({entrada(d.proljor, unidad::puntos), de(escala::valorpuntojornada)},
+                                            {.titulo = nombre(campo::prolongacion)}));
+    l.jornadas = c.suma(l, {campo::jornadacompleta, campo::prolongacion});
+}
+
+void tareadiferenciada(const datosleidos& d, liquidacion& l, registro* traza) {
+    if (d.categoria != categoria::cargo) return;
+    cuenta c(traza, campo::tareadiferenciada);
+    if (d.tardif <= importe()) {
+        c.fijo(importe(), {.motivo = "sin puntos de tarea diferenciada"});
+        return;
+    }
+    l.tareadiferenciada =
+        c.redondear(c.producto({entrada(d.tardif.real(), unidad::puntos), de(escala::valorpunto)}));
+}
+
+// A position by the table of its seniority band; hours per hour with code 06
+// up to the level's cap.
+void adicart23(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::adicart23);
+    if (d.categoria == categoria::cargo) {
+        const escala::banda* banda = escala::bandade(d.antig);
+        l.adicart23 = banda != nullptr ? celdaart23(c, *banda, d)
+                                       : c.fijo(importe(), {.motivo = "sin banda de antigüedad"});
+        return;
+    }
+    if (!eshoras(d)) return;
+    const escala::parametro& tope = escala::nivel(d.categoria).topehorascod06;
+    if (d.horascod06 < tope.valor) {
+        l.adicart23 = c.redondear(
+            c.producto({entrada(d.horascod06, unidad::horas), de(escala::adicionalporhoracod06)}));
+        return;
+    }
+    l.adicart23 = c.redondear(c.producto(
+        {de(tope), de(escala::adicionalporhoracod06)},
+        {.motivo = "{} con código 06, tope {}", .datos = {entrada(d.horascod06, unidad::horas), de(tope)}}));
+}
+
+// The incentive box is read for a position only; hours pay the incentive per hour.
+void incentivonacion(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::incentivonacion);
+    if (d.categoria == categoria::cargo) {
+        if (!d.opincentivo) {
+            c.fijo(importe(), {.motivo = "«Incentivo» sin marcar"});
+            return;
+        }
+        const figura jornada = de(escala::puntosjornadadoble);
+        l.incentivonacion =
+            d.jorcom < escala::puntosjornadadoble.valor
+                ? c.fijo(pesos(escala::incentivocargo),
+                         {.motivo = "cargo con menos de {} de jornada completa", .datos = {jornada}})
+                : c.fijo(pesos(escala::incentivocargodoble),
+                         {.motivo = "cargo con {} de jornada completa o más", .datos = {jornada}});
+        return;
+    }
+    if (!eshoras(d)) return;
+    if (d.horasincen <= 0) {
+        c.fijo(importe(), {.motivo = "sin horas con incentivo"});
+        return;
+    }
+    l.incentivonacion = c.topar(
+        c.producto({entrada(d.horasincen, unidad::horas), de(escala::nivel(d.categoria).incentivoporhora)}),
+        escala::topeincentivo);
+}
+
+void cod113(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::cod113);
+    if (d.categoria == categoria::cargo) {
+        const figura jornada = de(escala::puntosjornadadoble);
+        l.cod113 = d.jorcom < escala::puntosjornadadoble.valor
+                       ? c.fijo(pesos(escala::cod113cargo),
+                                {.motivo = "cargo con menos de {} de jornada completa", .datos = {jornada}})
+                       : c.fijo(pesos(escala::cod113cargodoble),
+                                {.motivo = "cargo con {} de jornada completa o más", .datos = {jornada}});
+        return;
+    }
+    if (!eshoras(d)) return;
+    l.cod113 = c.topar(
+        c.producto({entrada(d.horascod113, unidad::horas), de(escala::nivel(d.categoria).cod113porhora)}),
+        escala::topecod113);
+}
+
+void antiguedad(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::antiguedad);
+    l.antiguedad = c.redondear(c.porcentaje(entrada(d.antig, unidad::porcentaje), l,
+                                            {campo::asignacion, campo::tareadiferenciada, campo::jornadas}));
 }
 
 // The zone percent applies to the basic assignment alone.
-void zona(const datosleidos& d, liquidacion& l) {
-    l.zonapct = escala::porcentajezona(d.zona);
-    if (l.zonapct == 0) return;
-    const importe producto = l.asignacion * l.zonapct;
-    l.zonaimporte = real(producto.real() / 100);
+void zona(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::zonaimporte);
+    const escala::zona* zona = escala::zonade(d.zona);
+    if (zona == nullptr) {
+        c.fijo(importe(), {.motivo = "sin zona elegida"});
+        return;
+    }
+    l.zonapct = zona->porcentaje;
+    if (l.zonapct == 0) {
+        c.fijo(importe(), {.motivo = "zona {}, sin adicional", .datos = {llamada(zona->nombre)}});
+        return;
+    }
+    l.zonaimporte = c.redondear(c.porcentaje(detabla(l.zonapct, unidad::porcentaje), l, {campo::asignacion},
+                                             {.motivo = "zona {}", .datos = {llamada(zona->nombre)}}));
 }
 
-void productividad(const datosleidos&, liquidacion& l) {
-    l.productividad = real(l.adicart23.real() * escala::tasaproductividad);
+void productividad(const datosleidos&, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::productividad);
+    l.productividad = c.redondear(c.tasa(de(escala::tasaproductividad), l, {campo::adicart23}));
 }
 
 // Computed after the article 2 and 3 items but without them.
-void plusproductividad(const datosleidos&, liquidacion& l) {
-    const importe base = l.zonaimporte + l.antiguedad + l.jornadas + l.asignacion + l.tareadiferenciada;
-    l.plusproductividad = real(base.real() * escala::tasaplusproductividad);
+void plusproductividad(const datosleidos&, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::plusproductividad);
+    l.plusproductividad = c.redondear(c.tasa(de(escala::tasaplusproductividad), l,
+                                             {campo::zonaimporte, campo::antiguedad, campo::jornadas,
+                                              campo::asignacion, campo::tareadiferenciada}));
 }
 
-// One, two or three days of absence take a quarter, half or three quarters of
-// the bonus; more than three take it all; anything else (a fraction, 0 or less) nothing.
-void reajuste(const datosleidos& d, liquidacion& l) {
-    const double bono = l.plusproductividad.real();
-    if (d.dinasist == 1) l.reajuste = real(escala::reajusteundia * bono);
-    else if (d.dinasist == 2) l.reajuste = real(escala::reajustedosdias * bono);
-    else if (d.dinasist == 3) l.reajuste = real(escala::reajustetresdias * bono);
-    else if (d.dinasist > 3) l.reajuste = l.plusproductividad;
+// Exactly one, two or three days of absence take their part of the bonus;
+// more take it all; anything else (a fraction, 0 or less) nothing.
+void reajuste(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::reajuste);
+    const figura dias = entrada(d.dinasist, unidad::dias);
+    for (const escala::reajustedias& r : escala::reajustes)
+        if (d.dinasist == r.dias) {
+            l.reajuste = c.redondear(c.tasa(de(r.parte), l, {campo::plusproductividad},
+                                            {.motivo = "{} de inasistencia", .datos = {dias}}));
+            return;
+        }
+    const int maximo = escala::reajustes.back().dias;
+    if (d.dinasist > maximo) {
+        l.reajuste = c.fijo(l.plusproductividad,
+                            {.motivo = "{} de inasistencia, más de {}, descuentan todo el plus productividad",
+                             .datos = {dias, detabla(maximo, unidad::dias)}});
+        return;
+    }
+    c.fijo(importe(), {.motivo = "{} de inasistencia, sin reajuste", .datos = {dias}});
 }
 
 // The incentive, code 113, the minimum supplement, family allowances and travel
 // are not remunerative.
-void remunerativo(const datosleidos&, liquidacion& l) {
-    l.remunerativo = (l.plusproductividad + l.productividad + l.adicart23 + l.antiguedad + l.zonaimporte +
-                      l.jornadas + l.asignacion + l.tareadiferenciada) -
-                     l.reajuste;
+void remunerativo(const datosleidos&, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::remunerativo);
+    l.remunerativo = c.suma(l, {campo::plusproductividad, campo::productividad, campo::adicart23, campo::antiguedad,
+                                campo::zonaimporte, campo::jornadas, campo::asignacion, campo::tareadiferenciada,
+                                menos(campo::reajuste)});
 }
 
 // Lifts a position's estimated take-home pay to the guaranteed minimum.
-void adicminimo(const datosleidos& d, liquidacion& l) {
-    if (d.categoria != categoria::cargo || d.punbas <= escala::puntosparaminimo) return;
-    const importe zonaestimada = real(l.zonaimporte.real() * escala::factorzonaestimado);
-    const double descuentoestimado =
-        (l.remunerativo - l.adicart23 - l.productividad - zonaestimada).real() * escala::tasadescuentoestimado;
-    const importe bolsillo = l.asignacion + l.antiguedad + l.tareadiferenciada + l.jornadas +
-                             l.plusproductividad + l.incentivonacion + l.cod113;
-    const double neto = bolsillo.real() - descuentoestimado;
-    if (neto < escala::minimogarantizado) {
-        l.conminimo = true;
-        l.adicminimo = real(escala::minimogarantizado - neto);
+void adicminimo(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::adicminimo);
+    if (d.categoria != categoria::cargo || d.punbas <= escala::puntosparaminimo.valor) {
+        c.fijo(importe(), {.motivo = "solo para cargos de más de {} básicos",
+                           .datos = {de(escala::puntosparaminimo)}});
+        return;
     }
+    const importe zona = c.redondear(c.producto({de(l, campo::zonaimporte), de(escala::factorzonaestimado)},
+                                                {.titulo = zonaestimada}));
+    const double descuento = c.tasa(de(escala::tasadescuentoestimado),
+                                    {de(l, campo::remunerativo), menos(de(l, campo::adicart23)),
+                                     menos(de(l, campo::productividad)), menos(intermedia(zonaestimada, zona))},
+                                    {.titulo = descuentoestimado});
+    const importe bolsillo =
+        c.suma(l,
+               {campo::asignacion, campo::antiguedad, campo::tareadiferenciada, campo::jornadas,
+                campo::plusproductividad, campo::incentivonacion, campo::cod113},
+               {.titulo = bolsilloestimado});
+    const double neto = c.diferencia(
+        {intermedia(bolsilloestimado, bolsillo), menos(intermedia(descuentoestimado, descuento))},
+        {.titulo = netoestimado});
+    if (neto < escala::minimogarantizado.valor) {
+        l.conminimo = true;
+        l.adicminimo = c.redondear(
+            c.diferencia({connombre(escala::minimogarantizado), menos(intermedia(netoestimado, neto))},
+                         {.motivo = "el neto estimado no llega al mínimo garantizado"}));
+        return;
+    }
+    c.fijo(importe(), {.motivo = "{} no menor que {}",
+                       .datos = {intermedia(netoestimado, neto), connombre(escala::minimogarantizado)}});
 }
 
-void transportekm(const datosleidos& d, liquidacion& l) {
-    if (!d.transporte) return;
-    const double monto = escala::pesosporkm * d.cantkm * escala::semanaspormes;
-    l.transportekm = monto < escala::topetransporte ? real(monto) : real(escala::topetransporte);
+void transportekm(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::transportekm);
+    if (!d.transporte) {
+        c.fijo(importe(), {.motivo = "«Transporte» sin marcar"});
+        return;
+    }
+    l.transportekm = c.topar(
+        c.producto({entrada(d.cantkm, unidad::km), de(escala::pesosporkm), de(escala::semanaspormes)}),
+        escala::topetransporte);
 }
 
 // The amount per child falls as the pay of this calculation rises; the family
 // allowances and travel are not part of that pay.
-void salfamhijo(const datosleidos& d, liquidacion& l) {
-    if (d.hijos == 0) return;
-    const importe suma = l.asignacion + l.adicart23 + l.productividad + l.jornadas + l.tareadiferenciada +
-                         l.antiguedad + l.plusproductividad + l.adicminimo + l.zonaimporte +
-                         l.incentivonacion + l.cod113;
-    std::int64_t porhijo = escala::hijomas2600;
-    if (suma <= pesos(escala::limitehijo75)) porhijo = escala::hijohasta1900;
-    else if (suma <= pesos(escala::limitehijo60)) porhijo = escala::hijohasta2600;
-    l.salfamhijo = pesos(porhijo) * d.hijos;
+void salfamhijo(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::salfamhijo);
+    const figura hijos = entrada(d.cantidadhijos, unidad::hijos);
+    if (d.cantidadhijos == 0) {
+        c.fijo(importe(), {.motivo = "{} contados", .datos = {hijos}});
+        return;
+    }
+    const importe suma = c.suma(l,
+                                {campo::asignacion, campo::adicart23, campo::productividad, campo::jornadas,
+                                 campo::tareadiferenciada, campo::antiguedad, campo::plusproductividad,
+                                 campo::adicminimo, campo::zonaimporte, campo::incentivonacion, campo::cod113},
+                                {.titulo = sumafamiliar});
+    const figura sumada = intermedia(sumafamiliar, suma);
+    if (suma <= pesos(escala::limiteprimertramo))
+        l.salfamhijo = c.veces(hijos, de(escala::hijoprimertramo),
+                               {.motivo = "{} hasta {}", .datos = {sumada, de(escala::limiteprimertramo)}});
+    else if (suma <= pesos(escala::limitesegundotramo))
+        l.salfamhijo = c.veces(hijos, de(escala::hijosegundotramo),
+                               {.motivo = "{} de más de {} hasta {}",
+                                .datos = {sumada, de(escala::limiteprimertramo), de(escala::limitesegundotramo)}});
+    else
+        l.salfamhijo = c.veces(hijos, de(escala::hijotercertramo),
+                               {.motivo = "{} de más de {}", .datos = {sumada, de(escala::limitesegundotramo)}});
 }
 
-void salfamhijodisc(const datosleidos& d, liquidacion& l) {
-    l.salfamhijodisc = pesos(escala::hijodiscapacidad) * d.hijosdisc;
+void salfamhijodisc(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::salfamhijodisc);
+    l.salfamhijodisc = c.veces(entrada(d.cantidadhijosdisc, unidad::hijos), de(escala::hijodiscapacidad));
 }
 
-void familianumerosa(const datosleidos& d, liquidacion& l) {
-    if (d.hijos + d.hijosdisc >= escala::hijosfamilianumerosa) l.familianumerosa = pesos(escala::familianumerosa);
+// Children and children with a disability counted together; a count whose
+// box is not ticked counts 0.
+void familianumerosa(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::familianumerosa);
+    const int contados = d.cantidadhijos + d.cantidadhijosdisc;
+    const figura hijos = entrada(contados, unidad::hijos);
+    const figura minimo = de(escala::hijosfamilianumerosa);
+    if (escala::esfamilianumerosa(contados))
+        l.familianumerosa = c.fijo(pesos(escala::familianumerosa),
+                                   {.motivo = "{} contados, {} o más", .datos = {hijos, minimo}});
+    else
+        c.fijo(importe(), {.motivo = "{} contados, menos de {}", .datos = {hijos, minimo}});
 }
 
-void salfamcony(const datosleidos& d, liquidacion& l) {
-    if (d.conyuge) l.salfamcony = pesos(escala::conyuge);
+void salfamcony(const datosleidos& d, liquidacion& l, registro* traza) {
+    cuenta c(traza, campo::salfamcony);
+    if (d.conyuge) l.salfamcony = c.fijo(pesos(escala::conyuge), {.motivo = "cónyuge"});
+    else c.fijo(importe(), {.motivo = "«Conyuge» sin marcar"});
 }
 
-void descuentos(const datosleidos& d, liquidacion& l) {
-    const auto descuento = [](bool marcado, double tasa, importe base) {
-        return marcado ? real(tasa * base.real()) : importe();
-    };
-    l.desciosper = descuento(d.Iosper, escala::tasaiosper, l.remunerativo);
-    l.descosplad = descuento(d.Osplad, escala::tasaosplad, l.remunerativo);
-    l.descaportejub = descuento(d.APORTEJUB, escala::tasaaportejub, l.remunerativo);
-    l.descley4035 = descuento(d.Ley4035, escala::tasaley4035, l.remunerativo);
-    // The union dues are also levied on the national incentive.
-    l.desculdep = descuento(d.ULDEP, escala::tasauldep, l.remunerativo + l.incentivonacion);
-    l.desccajacomp = descuento(d.cajacomp, escala::tasacajacomp, l.remunerativo);
-    l.descseguro = descuento(d.Seguro3011, escala::tasaseguro, l.remunerativo);
+// Each ticked deduction is its rate of the remunerative base, the union dues
+// of the base and the national incentive.
+void descuentos(const datosleidos& d, liquidacion& l, registro* traza) {
+    for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
+        const escala::descuento& descuento = escala::descuentos[i];
+        cuenta c(traza, descuento.destino);
+        importe& monto = l.*miembro(descuento.destino);
+        if (!d.descuentos[i]) {
+            monto = c.fijo(importe(), {.motivo = "sin marcar"});
+            continue;
+        }
+        const figura tasa = de(descuento.tasa);
+        monto = c.redondear(descuento.base == escala::basedescuento::remunerativo
+                                ? c.tasa(tasa, l, {campo::remunerativo})
+                                : c.tasa(tasa, l, {campo::remunerativo, campo::incentivonacion}));
+    }
 }
 
 // jornadas counts once although the receipt may show it on two rows.
-void totales(const datosleidos&, liquidacion& l) {
-    l.totalhaberes = l.asignacion + l.adicart23 + l.productividad + l.jornadas + l.tareadiferenciada +
-                     l.antiguedad + l.plusproductividad + l.adicminimo + l.salfamhijo + l.salfamhijodisc +
-                     l.familianumerosa + l.salfamcony + l.zonaimporte + l.incentivonacion + l.cod113 +
-                     l.transportekm;
-    l.totaldescuentos = l.desciosper + l.descosplad + l.descaportejub + l.descley4035 + l.desculdep +
-                        l.desccajacomp + l.descseguro + l.reajuste;
-    l.liquido = l.totalhaberes - l.totaldescuentos;
+void totales(const datosleidos&, liquidacion& l, registro* traza) {
+    cuenta haberes(traza, campo::totalhaberes);
+    l.totalhaberes = haberes.suma(
+        l,
+        {campo::asignacion, campo::adicart23, campo::productividad, campo::jornadas, campo::tareadiferenciada,
+         campo::antiguedad, campo::plusproductividad, campo::adicminimo, campo::salfamhijo, campo::salfamhijodisc,
+         campo::familianumerosa, campo::salfamcony, campo::zonaimporte, campo::incentivonacion, campo::cod113,
+         campo::transportekm},
+        {.sinceros = true});
+
+    // The deductions in the order of the scale's table, then the absence reduction.
+    static constexpr auto descontado = [] {
+        std::array<termino, escala::cantidaddescuentos + 1> terminos;
+        for (std::size_t i = 0; i < escala::descuentos.size(); ++i) terminos[i] = escala::descuentos[i].destino;
+        terminos.back() = campo::reajuste;
+        return terminos;
+    }();
+    cuenta descuentos(traza, campo::totaldescuentos);
+    l.totaldescuentos = descuentos.suma(l, descontado, {.sinceros = true});
+
+    cuenta liquido(traza, campo::liquido);
+    l.liquido = liquido.suma(l, {campo::totalhaberes, menos(campo::totaldescuentos)});
 }
 
 }  // namespace haberes::pasos

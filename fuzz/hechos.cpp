@@ -1,15 +1,13 @@
 #include "hechos.h"
 
-#include <array>
 #include <cstdint>
 
+#include "escala.h"
 #include "verificar.h"
 
 namespace {
 
 using namespace haberes;
-
-constexpr std::array<std::uint8_t, 12> bandas = {0, 10, 15, 30, 40, 50, 60, 70, 80, 100, 110, 120};
 
 // One numeric entry: arbitrary bytes, a whole number near the scale's
 // thresholds, any 32-bit whole number, or a number with up to five decimals.
@@ -48,9 +46,9 @@ datosdocente hechosdesde(FuzzedDataProvider& p, char separador) {
     d.numhorascod06 = entrada(p, separador);
     d.numhorasincen = entrada(p, separador);
     d.numhorascod113 = entrada(p, separador);
-    d.antig = p.ConsumeBool() ? p.PickValueInArray(bandas) : p.ConsumeIntegral<std::uint8_t>();
+    d.antig = p.ConsumeBool() ? p.PickValueInArray(escala::bandas).antig : p.ConsumeIntegral<std::uint8_t>();
     d.porcantig = p.ConsumeRandomLengthString(8);
-    d.zona = p.ConsumeBool() ? static_cast<std::int16_t>(p.ConsumeIntegralInRange(-1, 4))
+    d.zona = p.ConsumeBool() ? static_cast<std::int16_t>(p.ConsumeIntegralInRange(escala::sinzona, escala::ultimazona))
                              : p.ConsumeIntegral<std::int16_t>();
     d.opincentivo = p.ConsumeBool();
     d.transporte = p.ConsumeBool();
@@ -61,13 +59,7 @@ datosdocente hechosdesde(FuzzedDataProvider& p, char separador) {
     d.cantidadhijosdisc = entrada(p, separador);
     d.conyuge = p.ConsumeBool();
     d.dinasist = entrada(p, separador);
-    d.Iosper = p.ConsumeBool();
-    d.Osplad = p.ConsumeBool();
-    d.APORTEJUB = p.ConsumeBool();
-    d.Ley4035 = p.ConsumeBool();
-    d.ULDEP = p.ConsumeBool();
-    d.cajacomp = p.ConsumeBool();
-    d.Seguro3011 = p.ConsumeBool();
+    for (const escala::descuento& descuento : escala::descuentos) d.*descuento.marca = p.ConsumeBool();
     return d;
 }
 
@@ -91,9 +83,8 @@ std::string describir(const datosdocente& d, char separador) {
              campo("cantidadhijos", d.cantidadhijos) +
              campo("cantidadhijosdisc", d.cantidadhijosdisc) + campo("dinasist", d.dinasist);
     texto += marca("opincentivo", d.opincentivo) + marca("transporte", d.transporte) +
-             marca("hijos", d.hijos) + marca("hijosdisc", d.hijosdisc) + marca("conyuge", d.conyuge) +
-             marca("Iosper", d.Iosper) + marca("Osplad", d.Osplad) + marca("APORTEJUB", d.APORTEJUB) +
-             marca("Ley4035", d.Ley4035) + marca("ULDEP", d.ULDEP) + marca("cajacomp", d.cajacomp) +
-             marca("Seguro3011", d.Seguro3011);
+             marca("hijos", d.hijos) + marca("hijosdisc", d.hijosdisc) + marca("conyuge", d.conyuge);
+    for (const escala::descuento& descuento : escala::descuentos)
+        texto += marca(descuento.casilla, d.*descuento.marca);
     return texto;
 }

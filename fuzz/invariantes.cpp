@@ -1,9 +1,12 @@
 #include "invariantes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "campos.h"
+#include "escala.h"
 #include "verificar.h"
 
 namespace {
@@ -24,38 +27,41 @@ enum class columna { haber, descuento };
 struct filafija {
     std::string_view cod;
     std::string_view descripcion;
-    columna lado;
-    importe liquidacion::*monto;
+    columna lado = columna::haber;
+    campo monto = campo::asignacion;
 };
 
-constexpr filafija orden[] = {
-    {"001", "", columna::haber, &liquidacion::asignacion},  // description depends on the category
-    {"052", "Jornada completa", columna::haber, &liquidacion::jornadas},
-    {"052", "Prol. de Jornada", columna::haber, &liquidacion::jornadas},
-    {"016", "Tarea diferenciada", columna::haber, &liquidacion::tareadiferenciada},
-    {"010", "Antigüedad", columna::haber, &liquidacion::antiguedad},
-    {"078", "As. por zona", columna::haber, &liquidacion::zonaimporte},
-    {"006", "Adic. Art 2 y 3 Dcrto 5863/05", columna::haber, &liquidacion::adicart23},
-    {"014", "Product Dcrto 5863/05", columna::haber, &liquidacion::productividad},
-    {"084", "Incentivo de Nación", columna::haber, &liquidacion::incentivonacion},
-    {"113", "Negro de Nación", columna::haber, &liquidacion::cod113},
-    {"188", "Plus Productividad", columna::haber, &liquidacion::plusproductividad},
-    {"172", "Adic para mínimo", columna::haber, &liquidacion::adicminimo},
-    {"029", "transporte por KM", columna::haber, &liquidacion::transportekm},
-    {"1001", "Sal fam hijo", columna::haber, &liquidacion::salfamhijo},
-    {"1002", "Sal fam hijo diferenciado", columna::haber, &liquidacion::salfamhijodisc},
-    {"1003", "Familia numerosa", columna::haber, &liquidacion::familianumerosa},
-    {"1010", "Sal fam Cony", columna::haber, &liquidacion::salfamcony},
-    {"440", "Reajuste cod. 188", columna::descuento, &liquidacion::reajuste},
-    {"505", "IOSPER", columna::descuento, &liquidacion::desciosper},
-    {"508", "OSPLAD", columna::descuento, &liquidacion::descosplad},
-    {"502", "Aporte Jub.", columna::descuento, &liquidacion::descaportejub},
-    {"504", "Ley 4035", columna::descuento, &liquidacion::descley4035},
-    {"332", "ULDEP", columna::descuento, &liquidacion::desculdep},
-    {"512", "Caja Comp.", columna::descuento, &liquidacion::desccajacomp},
-    {"510", "Seguro 3011", columna::descuento, &liquidacion::descseguro},
+constexpr filafija haberesfijos[] = {
+    {"001", "", columna::haber, campo::asignacion},  // description depends on the category
+    {"052", "Jornada completa", columna::haber, campo::jornadas},
+    {"052", "Prol. de Jornada", columna::haber, campo::jornadas},
+    {"016", "Tarea diferenciada", columna::haber, campo::tareadiferenciada},
+    {"010", "Antigüedad", columna::haber, campo::antiguedad},
+    {"078", "As. por zona", columna::haber, campo::zonaimporte},
+    {"006", "Adic. Art 2 y 3 Dcrto 5863/05", columna::haber, campo::adicart23},
+    {"014", "Product Dcrto 5863/05", columna::haber, campo::productividad},
+    {"084", "Incentivo de Nación", columna::haber, campo::incentivonacion},
+    {"113", "Negro de Nación", columna::haber, campo::cod113},
+    {"188", "Plus Productividad", columna::haber, campo::plusproductividad},
+    {"172", "Adic para mínimo", columna::haber, campo::adicminimo},
+    {"029", "transporte por KM", columna::haber, campo::transportekm},
+    {"1001", "Sal fam hijo", columna::haber, campo::salfamhijo},
+    {"1002", "Sal fam hijo diferenciado", columna::haber, campo::salfamhijodisc},
+    {"1003", "Familia numerosa", columna::haber, campo::familianumerosa},
+    {"1010", "Sal fam Cony", columna::haber, campo::salfamcony},
+    {"440", "Reajuste cod. 188", columna::descuento, campo::reajuste},
 };
-constexpr int filasposibles = sizeof orden / sizeof orden[0];
+
+// The deductions follow in the order of the scale's table.
+constexpr auto orden = [] {
+    std::array<filafija, std::size(haberesfijos) + escala::cantidaddescuentos> filas{};
+    std::size_t i = 0;
+    for (const filafija& f : haberesfijos) filas[i++] = f;
+    for (const escala::descuento& d : escala::descuentos)
+        filas[i++] = {d.cod, d.descripcion, columna::descuento, d.destino};
+    return filas;
+}();
+constexpr int filasposibles = static_cast<int>(orden.size());
 
 std::string_view descripcionasignacion(categoria c) {
     if (c == categoria::horasmedio) return "Hs. N. Medio";
@@ -126,7 +132,7 @@ void verificarrecibo(const datosdocente& d, const liquidacion& liq, const recibo
                   "la cantidad está oculta donde no debe, o visible en \"1010\"", donde);
         const std::optional<std::string>& monto = fija.lado == columna::haber ? fila.haber : fila.descuento;
         verificar(monto.has_value(), "el importe está en la columna equivocada", donde);
-        const importe valor = liq.*fija.monto;
+        const importe valor = haberes::monto(liq, fija.monto);
         const std::string esperado = (posicion == 0 ? "$" : "$ ") + valor.texto(s);
         verificar(*monto == esperado, "importe \"" + escapado(*monto) + "\", esperado \"" + esperado + "\"",
                   donde);
@@ -152,15 +158,64 @@ void verificarsumas(const datosdocente& d, const liquidacion& liq, const recibo&
         const int posicion = posicionfija(hecho.renglones[i], d.categoria);
         if (posicion < 0) continue;
         const filafija& fija = orden[posicion];
-        if (fija.monto == &liquidacion::jornadas) {
+        if (fija.monto == campo::jornadas) {
             if (jornadas) continue;
             jornadas = true;
         }
-        (fija.lado == columna::haber ? haberes : descuentos) += (liq.*fija.monto).diezmilesimos();
+        (fija.lado == columna::haber ? haberes : descuentos) += monto(liq, fija.monto).diezmilesimos();
     }
     verificar(haberes == liq.totalhaberes.diezmilesimos(),
               "las filas de haberes no suman totalhaberes (" + liq.totalhaberes.texto('.') + ")", caso);
     verificar(descuentos == liq.totaldescuentos.diezmilesimos(),
               "las filas de descuentos no suman totaldescuentos (" + liq.totaldescuentos.texto('.') + ")",
               caso);
+}
+
+namespace {
+
+bool terminaen(const std::string& texto, const std::string& final) {
+    return texto.size() >= final.size() && texto.compare(texto.size() - final.size(), final.size(), final) == 0;
+}
+
+// "$1557,27" and "$ 1557,27" both explain as "... $ 1557,27".
+std::string comoexplicado(const std::string& monto) {
+    const std::size_t cifras = monto.find_first_not_of("$ ");
+    return "$ " + monto.substr(cifras == std::string::npos ? monto.size() : cifras);
+}
+
+void verificarexplicacion(const std::string& explicacion, const std::string& monto, const std::string& donde) {
+    verificar(!explicacion.empty(), "sin explicación", donde);
+    verificar(terminaen(explicacion, comoexplicado(monto)),
+              "la explicación \"" + escapado(explicacion) + "\" no termina en \"" + comoexplicado(monto) + "\"",
+              donde);
+}
+
+}  // namespace
+
+void verificarexplicaciones(const liquidacion& liq, const recibo& hecho, const recibo& explicado, char s,
+                            const std::string& caso) {
+    verificar(explicado.usados == hecho.usados, "con explicaciones el recibo tiene otras filas", caso);
+    for (int i = 0; i < hecho.usados && i < filasrecibo; ++i) {
+        const renglon& fila = hecho.renglones[i];
+        const renglon& conexplicacion = explicado.renglones[i];
+        const std::string donde = enfila(i, fila, caso);
+        verificar(fila.explicacion.empty(), "explicación que no se pidió", donde);
+        verificar(conexplicacion.cod == fila.cod && conexplicacion.cantidad == fila.cantidad &&
+                      conexplicacion.descripcion == fila.descripcion && conexplicacion.haber == fila.haber &&
+                      conexplicacion.descuento == fila.descuento,
+                  "con explicaciones la fila cambió", donde);
+        verificarexplicacion(conexplicacion.explicacion, fila.haber ? *fila.haber : fila.descuento.value_or(""),
+                             donde);
+    }
+    verificar(explicado.thaberes == hecho.thaberes && explicado.tdescuentos == hecho.tdescuentos &&
+                  explicado.liquido == hecho.liquido,
+              "con explicaciones cambió un total", caso);
+    verificar(hecho.explicacionthaberes.empty() && hecho.explicaciontdescuentos.empty() &&
+                  hecho.explicacionliquido.empty() && hecho.explicacionremunerativo.empty(),
+              "explicación de un total que no se pidió", caso);
+    verificarexplicacion(explicado.explicacionthaberes, hecho.thaberes, caso + " | thaberes");
+    verificarexplicacion(explicado.explicaciontdescuentos, hecho.tdescuentos, caso + " | tdescuentos");
+    verificarexplicacion(explicado.explicacionliquido, hecho.liquido, caso + " | liquido");
+    verificarexplicacion(explicado.explicacionremunerativo, "$ " + liq.remunerativo.texto(s),
+                         caso + " | remunerativo");
 }

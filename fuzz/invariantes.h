@@ -14,6 +14,12 @@ void verificarliquidacion(const haberes::liquidacion& liq, const std::string& ca
 void verificarrecibo(const haberes::datosdocente& d, const haberes::liquidacion& liq,
                      const haberes::recibo& hecho, char separador, const std::string& caso);
 
+// The receipt built with the record of the calculation is the plain one with
+// an explanation on every row and total, each ending in "$ " and the amount it
+// explains; the plain one has none.
+void verificarexplicaciones(const haberes::liquidacion& liq, const haberes::recibo& hecho,
+                            const haberes::recibo& explicado, char separador, const std::string& caso);
+
 // The amounts of the rows shown add up to the two totals.
 void verificarsumas(const haberes::datosdocente& d, const haberes::liquidacion& liq,
                     const haberes::recibo& hecho, const std::string& caso);

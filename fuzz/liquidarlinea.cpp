@@ -1,6 +1,7 @@
 // The liquidar-haberes line parser on arbitrary lines. Whatever the line, the
 // answer is one line holding one JSON object: {"error": "..."} when the line
 // fails, {"liquidacion": ..., "recibo": ...} when it succeeds, agreeing with `ok`.
+// The first byte chooses the separator and whether the rows are explained.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -22,7 +23,7 @@ std::string conseparador(std::string texto, char separador) {
     return texto;
 }
 
-void verificarrecibojson(const json& salida, char separador, const std::string& caso) {
+void verificarrecibojson(const json& salida, char separador, bool explicar, const std::string& caso) {
     const json& liq = salida["liquidacion"];
     const json& rec = salida["recibo"];
     verificar(liq.is_object() && rec.is_object(), "\"liquidacion\" o \"recibo\" no es un objeto", caso);
@@ -36,6 +37,11 @@ void verificarrecibojson(const json& salida, char separador, const std::string& 
         verificar(fila.is_object() && fila.contains("haber") && fila.contains("descuento") &&
                       fila["haber"].is_null() != fila["descuento"].is_null(),
                   "una fila no muestra exactamente un importe: " + fila.dump(), caso);
+    for (const json& fila : rec["renglones"])
+        verificar(fila.contains("explicacion") == explicar &&
+                      (!explicar || (fila["explicacion"].is_string() && !fila["explicacion"].empty())),
+                  "la explicación de una fila falta, sobra o está vacía: " + fila.dump(), caso);
+    verificar(rec.contains("explicacion") == explicar, "el objeto \"explicacion\" falta o sobra", caso);
     const std::pair<const char*, const char*> totales[] = {
         {"thaberes", "totalhaberes"}, {"tdescuentos", "totaldescuentos"}, {"liquido", "liquido"}};
     for (const auto& [texto, monto] : totales) {
@@ -51,13 +57,14 @@ void verificarrecibojson(const json& salida, char separador, const std::string& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
     if (largo == 0) return 0;
     const char separador = datos[0] % 2 == 0 ? ',' : '.';
+    const bool explicar = (datos[0] & 2) != 0;
     const std::string_view linea(reinterpret_cast<const char*>(datos) + 1, largo - 1);
     const std::string caso = "línea \"" + escapado(linea) + "\", separador '" + separador + "'";
 
     bool ok = false;
     std::string respuesta;
     try {
-        respuesta = haberes::liquidarlinea(linea, separador, ok);
+        respuesta = haberes::liquidarlinea(linea, separador, ok, explicar);
     } catch (const std::exception& e) {
         fallar(std::string("liquidarlinea lanzó una excepción: ") + e.what(), caso);
     } catch (...) {
@@ -75,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     }
     verificar(salida.size() == 2 && salida.contains("liquidacion") && salida.contains("recibo"),
               "un éxito no es {\"liquidacion\", \"recibo\"}: " + escapado(respuesta), caso);
-    verificarrecibojson(salida, separador, caso);
+    verificarrecibojson(salida, separador, explicar, caso);
     return 0;
 }

@@ -2,8 +2,10 @@
 // none), any flags, any seniority percent and zone index, either separator;
 // through calcular and armarrecibo. Besides not crashing, checks what every
 // slip keeps: the totals are the sums of their items, the rows follow their
-// fixed order and show each amount of the calculation, and an entry that
-// cannot be read stops the calculation with errorentrada, never a slip.
+// fixed order and show each amount of the calculation, an entry that cannot
+// be read stops the calculation with errorentrada, never a slip, and recording
+// the calculation changes no amount while every explanation ends in the
+// amount it explains.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "calcular.h"
+#include "escala.h"
 #include "hechos.h"
 #include "invariantes.h"
 #include "lectura.h"
@@ -43,12 +46,9 @@ bool todolegible(const datosdocente& d, char s) {
                       horas(d.numhorascod06) && horas(d.numhorasincen) && horas(d.numhorascod113);
             break;
     }
-    const bool bandas[] = {d.antig == 0,  d.antig == 10, d.antig == 15, d.antig == 30,
-                           d.antig == 40, d.antig == 50, d.antig == 60, d.antig == 70,
-                           d.antig == 80, d.antig == 100, d.antig == 110, d.antig == 120};
-    bool banda = false;
-    for (bool b : bandas) banda = banda || b;
-    return legible && banda && d.zona >= -1 && d.zona <= 4 && (!d.transporte || puntos(d.cantkm)) &&
+    const bool banda = escala::bandade(d.antig) != nullptr;
+    const bool zona = d.zona == escala::sinzona || escala::zonade(d.zona) != nullptr;
+    return legible && banda && zona && (!d.transporte || puntos(d.cantkm)) &&
            (!d.hijos || leerbyte(d.cantidadhijos, s)) && (!d.hijosdisc || leerbyte(d.cantidadhijosdisc, s)) &&
            leerreal(d.dinasist, s);
 }
@@ -83,14 +83,20 @@ void calcularyarmar(const datosdocente& d, char s) {
     verificar(calcular(d, s) == liq, "los mismos datos dieron otra liquidación", caso);
     verificarliquidacion(liq, caso);
 
+    const datosleidos leidos = leerentradas(d, s);
+    registro traza;
+    verificar(calcular(leidos, &traza) == liq, "registrar el cálculo cambió la liquidación", caso);
     recibo hecho;
+    recibo explicado;
     try {
-        hecho = armarrecibo(d, liq, s);
+        hecho = armarrecibo(d, leidos, liq, s);
+        explicado = armarrecibo(d, leidos, liq, s, &traza);
     } catch (const std::exception& e) {
         fallar(std::string("armarrecibo lanzó una excepción: ") + e.what(), caso);
     }
     verificarrecibo(d, liq, hecho, s, caso);
     verificarsumas(d, liq, hecho, caso);
+    verificarexplicaciones(liq, hecho, explicado, s, caso);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "entrada.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,13 +64,6 @@ constexpr campomarca camposdemarca[] = {
     {"hijos", &datosdocente::hijos},
     {"hijosdisc", &datosdocente::hijosdisc},
     {"conyuge", &datosdocente::conyuge},
-    {"Iosper", &datosdocente::Iosper},
-    {"Osplad", &datosdocente::Osplad},
-    {"APORTEJUB", &datosdocente::APORTEJUB},
-    {"Ley4035", &datosdocente::Ley4035},
-    {"ULDEP", &datosdocente::ULDEP},
-    {"cajacomp", &datosdocente::cajacomp},
-    {"Seguro3011", &datosdocente::Seguro3011},
 };
 
 struct nombrecategoria {
@@ -82,11 +76,6 @@ constexpr nombrecategoria categorias[] = {
     {"horassup", categoria::horassup},
 };
 
-// The largest seniority percent of the bands the data-entry window offers.
-constexpr int antigmaxima = 120;
-constexpr int zonaminima = -1;
-constexpr int zonamaxima = 4;
-constexpr std::string_view porciento = " %";
 
 std::string entrecomillas(std::string_view texto) {
     return "«" + std::string(texto) + "»";
@@ -173,23 +162,24 @@ void leercodigo(const json& valor, datosdocente& datos) {
 // The seniority band; its percent text is the one the window shows for it
 // unless given explicitly.
 void leerantig(const json& valor, datosdocente& datos) {
-    constexpr std::string_view bandas =
-        "debe ser uno de 0, 10, 15, 30, 40, 50, 60, 70, 80, 100, 110 o 120";
-    const int percent = enteroentre(valor, campoantig, 0, antigmaxima, bandas);
-    if (!escala::esbandaantiguedad(static_cast<std::uint8_t>(percent)))
-        fallar(campoantig, std::string(bandas) + ", no " + valor.dump());
+    const std::string bandas = "debe ser uno de " + escala::listabandas();
+    const int percent = enteroentre(valor, campoantig, 0, std::numeric_limits<std::uint8_t>::max(), bandas);
+    if (escala::bandade(static_cast<std::uint8_t>(percent)) == nullptr)
+        fallar(campoantig, bandas + ", no " + valor.dump());
     datos.antig = static_cast<std::uint8_t>(percent);
-    datos.porcantig = std::to_string(percent) + std::string(porciento);
+    datos.porcantig = escala::porciento(percent);
 }
 
 void leerzona(const json& valor, datosdocente& datos) {
-    const int zona = enteroentre(valor, campozona, zonaminima, zonamaxima, "debe estar entre -1 y 4");
+    const int zona = enteroentre(valor, campozona, escala::sinzona, escala::ultimazona,
+                                 "debe estar entre " + std::to_string(escala::sinzona) + " y " +
+                                     std::to_string(escala::ultimazona));
     datos.zona = static_cast<std::int16_t>(zona);
 }
 
-void leermarca(const json& valor, const campomarca& campo, datosdocente& datos) {
-    if (!valor.is_boolean()) fallar(campo.nombre, "debe ser true o false");
-    datos.*campo.campo = valor.get<bool>();
+void leermarca(const json& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
+    if (!valor.is_boolean()) fallar(nombre, "debe ser true o false");
+    datos.*campo = valor.get<bool>();
 }
 
 bool leercampo(std::string_view nombre, const json& valor, char separador, datosdocente& datos) {
@@ -200,9 +190,14 @@ bool leercampo(std::string_view nombre, const json& valor, char separador, datos
         }
     for (const campomarca& campo : camposdemarca)
         if (nombre == campo.nombre) {
-            leermarca(valor, campo, datos);
+            leermarca(valor, campo.nombre, campo.campo, datos);
             return true;
         }
+    // The deductions are named after their tick boxes.
+    if (const escala::descuento* descuento = escala::descuentode(nombre)) {
+        leermarca(valor, nombre, descuento->marca, datos);
+        return true;
+    }
     if (nombre == campocategoria) leercategoria(valor, datos);
     else if (nombre == campoantig) leerantig(valor, datos);
     else if (nombre == campozona) leerzona(valor, datos);

@@ -2,6 +2,7 @@
 #include "liquidarlinea.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "calcular.h"
 #include "entrada.h"
@@ -28,7 +29,7 @@ std::string fallo(const std::string& mensaje, bool& ok) {
 
 }  // namespace
 
-std::string liquidarlinea(std::string_view linea, char separador, bool& ok) {
+std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar) {
     json objeto;
     try {
         objeto = json::parse(linea);
@@ -44,12 +45,16 @@ std::string liquidarlinea(std::string_view linea, char separador, bool& ok) {
         const datosdocente datos = leerdatos(objeto, separador);
         if (datos.categoria == categoria::ninguna)
             return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
-        const liquidacion liq = calcular(datos, separador);
-        const recibo hecho = armarrecibo(datos, liq, separador);
+        const datosleidos leidos = leerentradas(datos, separador);
+        std::optional<registro> traza;
+        if (explicar) traza.emplace();
+        registro* registrado = traza ? &*traza : nullptr;
+        const liquidacion liq = calcular(leidos, registrado);
+        const recibo hecho = armarrecibo(datos, leidos, liq, separador, registrado);
         ok = true;
         return texto(nlohmann::ordered_json{
             {"liquidacion", escribirliquidacion(liq)},
-            {"recibo", escribirrecibo(hecho)},
+            {"recibo", escribirrecibo(hecho, explicar)},
         });
     } catch (const errorcampo& e) {
         return fallo(e.what(), ok);

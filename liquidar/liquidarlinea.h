@@ -9,6 +9,7 @@ namespace haberes {
 // returns one line of JSON (no newline): {"liquidacion": ..., "recibo": ...},
 // or {"error": "..."} naming the field and the problem. `ok` tells which.
 // `separador` is the regional decimal separator for entries and receipt texts.
-std::string liquidarlinea(std::string_view linea, char separador, bool& ok);
+// With `explicar`, every receipt row and total also says how it was obtained.
+std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar = false);
 
 }  // namespace haberes

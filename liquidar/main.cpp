@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "escala.h"
 #include "liquidarlinea.h"
 #include "separador.h"
 
@@ -15,7 +16,7 @@ constexpr int salidacorrecta = 0;
 constexpr int salidaconerrores = 1;
 constexpr int salidamalusada = 2;
 
-constexpr std::string_view uso = "Uso: liquidar-haberes [--separador ,|.]\n";
+constexpr std::string_view uso = "Uso: liquidar-haberes [--separador ,|.] [--explicar]\n";
 constexpr std::string_view ayuda = R"(
 Lee de la entrada estándar los datos de un recibo de haberes por línea, como un
 objeto JSON, y escribe en la salida estándar una línea JSON por cada uno con la
@@ -24,6 +25,8 @@ liquidación y el recibo. Las líneas en blanco se saltean.
 Opciones:
   --separador ,   los números se teclean y el recibo se escribe con coma decimal
   --separador .   ... con punto decimal
+  --explicar      agrega a cada renglón del recibo y a cada total un texto
+                  "explicacion" que dice cómo se obtuvo su importe
   --help          muestra esta ayuda
 Sin --separador se usa el de la configuración regional indicada por LC_ALL,
 LC_NUMERIC o LANG (la primera definida): "es_AR.UTF-8" da la coma.
@@ -39,10 +42,10 @@ Campos de entrada (todos optativos salvo "categoria"):
   "numerohorasmed", "numerohorassup", "numhorascod06",
   "numhorasincen", "numhorascod113", "dinasist"             horas y días, textos
   "cantkm", "cantidadhijos", "cantidadhijosdisc"            cantidades, textos
-  "antig"              porcentaje de antigüedad, número: 0, 10, 15, 30, 40, 50,
-                       60, 70, 80, 100, 110 o 120
+  "antig"              porcentaje de antigüedad de una banda, número:
+                       {bandas}
   "porcantig"          el porcentaje como se muestra; si falta, "<antig> %"
-  "zona"               número de -1 (ninguna) a 4
+  "zona"               número de -1 (ninguna) a {ultimazona}
   "opincentivo", "transporte", "hijos", "hijosdisc", "conyuge", "Iosper",
   "Osplad", "APORTEJUB", "Ley4035", "ULDEP", "cajacomp", "Seguro3011"
                        marcas, true o false
@@ -59,6 +62,9 @@ Salida por línea:
                                            válido, un campo de tipo equivocado o
                                            desconocido, un código o una categoría
                                            que no existen, un número ilegible
+Con --explicar, cada renglón del recibo lleva además su "explicacion" y el
+recibo un objeto "explicacion" con las de "thaberes", "tdescuentos", "liquido"
+y "remunerativo" (la base de los descuentos).
 
 Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error,
 2 si la línea de órdenes es incorrecta.
@@ -66,11 +72,24 @@ Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error,
 
 constexpr std::string_view opcionayuda = "--help";
 constexpr std::string_view opcionseparador = "--separador";
+constexpr std::string_view opcionexplicar = "--explicar";
 
 struct opciones {
     bool ayuda = false;
+    bool explicar = false;
     std::optional<char> separador;
 };
+
+// The help with the seniority percents and the zones of the scale in place.
+std::string textoayuda() {
+    std::string texto(ayuda);
+    const auto reemplazar = [&texto](std::string_view marca, const std::string& valor) {
+        texto.replace(texto.find(marca), marca.size(), valor);
+    };
+    reemplazar("{bandas}", haberes::escala::listabandas());
+    reemplazar("{ultimazona}", std::to_string(haberes::escala::ultimazona));
+    return texto;
+}
 
 std::optional<char> separadorvalido(std::string_view valor) {
     if (valor == ",") return ',';
@@ -86,6 +105,8 @@ std::optional<opciones> leeropciones(int argc, char** argv) {
         const std::string conigual = std::string(opcionseparador) + "=";
         if (argumento == opcionayuda || argumento == "-h") {
             leidas.ayuda = true;
+        } else if (argumento == opcionexplicar) {
+            leidas.explicar = true;
         } else if (argumento == opcionseparador && i + 1 < argc) {
             leidas.separador = separadorvalido(argv[++i]);
             if (!leidas.separador) return std::nullopt;
@@ -105,13 +126,13 @@ bool enblanco(std::string_view linea) {
 
 // One output line per input line; the output is flushed whenever no more
 // input is waiting, so a program feeding lines one at a time gets each answer.
-int liquidartodo(char separador) {
+int liquidartodo(char separador, bool explicar) {
     bool todasbien = true;
     std::string linea;
     while (std::getline(std::cin, linea)) {
         if (enblanco(linea)) continue;
         bool ok = false;
-        std::cout << haberes::liquidarlinea(linea, separador, ok) << '\n';
+        std::cout << haberes::liquidarlinea(linea, separador, ok, explicar) << '\n';
         todasbien = todasbien && ok;
         if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
     }
@@ -134,10 +155,10 @@ int main(int argc, char** argv) {
         return salidamalusada;
     }
     if (leidas->ayuda) {
-        std::cout << uso << ayuda;
+        std::cout << uso << textoayuda();
         return salidacorrecta;
     }
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
-    return liquidartodo(separador);
+    return liquidartodo(separador, leidas->explicar);
 }

@@ -64,13 +64,16 @@ json celda(const std::optional<std::string>& texto) {
     return texto ? json(*texto) : json(nullptr);
 }
 
-json escribirrenglon(const renglon& fila) {
+constexpr std::string_view campoexplicacion = "explicacion";
+
+json escribirrenglon(const renglon& fila, bool explicacion) {
     json salida = json::object();
     salida["cod"] = fila.cod;
     salida["cantidad"] = celda(fila.cantidad);
     salida["descripcion"] = fila.descripcion;
     salida["haber"] = celda(fila.haber);
     salida["descuento"] = celda(fila.descuento);
+    if (explicacion) salida[std::string(campoexplicacion)] = fila.explicacion;
     return salida;
 }
 
@@ -86,10 +89,10 @@ json escribirliquidacion(const liquidacion& liq) {
     return salida;
 }
 
-json escribirrecibo(const recibo& hecho) {
+json escribirrecibo(const recibo& hecho, bool explicaciones) {
     json salida = json::object();
     json& renglones = salida["renglones"] = json::array();
-    for (int i = 0; i < hecho.usados; ++i) renglones.push_back(escribirrenglon(hecho.renglones[i]));
+    for (int i = 0; i < hecho.usados; ++i) renglones.push_back(escribirrenglon(hecho.renglones[i], explicaciones));
     salida["usados"] = hecho.usados;
     salida["docente"] = hecho.docente;
     salida["titulonumcargo"] = hecho.titulonumcargo;
@@ -100,6 +103,13 @@ json escribirrecibo(const recibo& hecho) {
     salida["thaberes"] = hecho.thaberes;
     salida["tdescuentos"] = hecho.tdescuentos;
     salida["liquido"] = hecho.liquido;
+    if (explicaciones)
+        salida[std::string(campoexplicacion)] = {
+            {"thaberes", hecho.explicacionthaberes},
+            {"tdescuentos", hecho.explicaciontdescuentos},
+            {"liquido", hecho.explicacionliquido},
+            {"remunerativo", hecho.explicacionremunerativo},
+        };
     return salida;
 }
 

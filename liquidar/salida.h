@@ -8,8 +8,10 @@
 namespace haberes {
 
 // Amounts of the calculation are written with a point whatever the regional
-// setting; the receipt's texts are as the receipt builder made them.
+// setting; the receipt's texts are as the receipt builder made them. With
+// `explicaciones`, each row gets its "explicacion" and the receipt an
+// "explicacion" object with those of the totals and the remunerative base.
 nlohmann::ordered_json escribirliquidacion(const liquidacion& liq);
-nlohmann::ordered_json escribirrecibo(const recibo& hecho);
+nlohmann::ordered_json escribirrecibo(const recibo& hecho, bool explicaciones = false);
 
 }  // namespace haberes

@@ -18,6 +18,7 @@
 #include "dibujos.h"
 #include "estilo.h"
 #include "errorseleccion.h"
+#include "escala.h"
 #include "haberes.h"
 #include "ingresotablas.h"
 #include "lectura.h"
@@ -65,17 +66,27 @@ void ingreso::construirventana() {
 
     construir(this, t::ventana);
     construir(control("Frame2"), t::categoria);
-    construir(control("Frame3"), t::descuentos);
+    std::vector<pantallas::control> descuentos;
+    for (const t::casilladescuento& c : t::descuentos)
+        descuentos.push_back({c.casilla, clase::palanca, haberes::escala::descuentode(c.casilla)->leyenda,
+                              t::descuentox, c.arriba, t::descuentoancho, t::descuentoalto, t::descuento});
+    construir(control("Frame3"), descuentos);
+    // Captions and percents of the bands come from the scale, in its order.
+    std::vector<std::string> porcentajes;
+    for (const haberes::escala::banda& b : haberes::escala::bandas)
+        porcentajes.push_back(haberes::escala::porciento(b.antig));
     std::vector<pantallas::control> bandas;
-    for (const t::banda& b : t::bandas)
-        bandas.push_back({b.opcion, clase::opcion, b.leyenda, t::bandax, b.arriba, t::bandaancho,
-                          t::bandaalto, t::opcionbanda, b.porcentaje});
+    for (std::size_t i = 0; i < t::bandas.size(); ++i)
+        bandas.push_back({t::bandas[i].opcion, clase::opcion, haberes::escala::bandas[i].leyenda, t::bandax,
+                          t::bandas[i].arriba, t::bandaancho, t::bandaalto, t::opcionbanda,
+                          porcentajes[i].c_str()});
     construir(control("Frame1"), bandas);
     construir(control("Frame1"), t::antiguedad);
     categorias_ = grupode(control("Frame2"));
 
+    // The zones in the scale's order, unsorted: the index is what counts.
     auto* zona = apariencia::buscar<QComboBox>(this, "zona");
-    for (const char* entrada : t::zonas) zona->addItem(textode(entrada));
+    for (const haberes::escala::zona& entrada : haberes::escala::zonas) zona->addItem(textode(entrada.nombre));
     zona->setCurrentIndex(-1);
     zona->setEditText(textode(t::textozona));
 
@@ -109,8 +120,8 @@ void ingreso::conectar() {
 
 // The seniority bands: the option's percent goes into porcantig and antig.
 void ingreso::alPulsarAntiguedad(int banda) {
-    ponertexto("porcantig", textode(t::bandas[banda].porcentaje));
-    antig_ = t::bandas[banda].antig;
+    antig_ = haberes::escala::bandas[static_cast<std::size_t>(banda)].antig;
+    ponertexto("porcantig", QString::fromStdString(haberes::escala::porciento(antig_)));
 }
 
 // Each of these check boxes owns a count box (travel also its caption), which
@@ -168,7 +179,8 @@ void ingreso::alPulsarCalcular() {
     const char separador = separadordecimal();
     haberes::recibo r;
     try {
-        r = haberes::armarrecibo(datos, haberes::calcular(datos, separador), separador);
+        const haberes::datosleidos leidos = haberes::leerentradas(datos, separador);
+        r = haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), separador);
     } catch (const haberes::errorentrada& e) {
         avisar(QString::fromUtf8(e.what()));
         return;
@@ -270,13 +282,8 @@ haberes::datosdocente ingreso::datosdeventana() const {
     if (d.hijosdisc) d.cantidadhijosdisc = texto("cantidadhijosdisc");
     d.conyuge = marcado("conyuge");
     d.dinasist = texto("dinasist");
-    d.Iosper = marcado("Iosper");
-    d.Osplad = marcado("Osplad");
-    d.APORTEJUB = marcado("APORTEJUB");
-    d.Ley4035 = marcado("Ley4035");
-    d.ULDEP = marcado("ULDEP");
-    d.cajacomp = marcado("cajacomp");
-    d.Seguro3011 = marcado("Seguro3011");
+    for (const haberes::escala::descuento& descuento : haberes::escala::descuentos)
+        d.*descuento.marca = marcado(descuento.casilla);
     return d;
 }
 

@@ -2,9 +2,9 @@
 // The data-entry window "Ingreso de datos" as tables: every control with its
 // caption, place and size in twips, look, tooltip and state at start.
 #include <array>
-#include <cstdint>
 
 #include "controles.h"
+#include "escala.h"
 
 namespace pantallas::tablasingreso {
 
@@ -130,52 +130,39 @@ inline constexpr control categoria[] = {
      "Seleccione para evaluar horas de nivel superior"},
 };
 
-// Deductions frame Frame3: seven check boxes, all clear at start.
+// Deductions frame Frame3: a toggle-look check box per deduction of the scale,
+// named and captioned as the scale's table says, at left 120 in the frame,
+// 1935 x 375, all clear at start.
+struct casilladescuento {
+    const char* casilla;
+    int arriba;
+};
+inline constexpr int descuentox = 120, descuentoancho = 1935, descuentoalto = 375;
 inline constexpr vista descuento = {.fondo = 0xFFFF80, .tinta = 0x000080, .tipo = {familia::arial, 9}};
-inline constexpr control descuentos[] = {
-    {"Iosper", clase::palanca, "IOSPER", 120, 240, 1935, 375, descuento},
-    {"Osplad", clase::palanca, "OSPLAD", 120, 600, 1935, 375, descuento},
-    {"ULDEP", clase::palanca, "ULDEP", 120, 960, 1935, 375, descuento},
-    {"APORTEJUB", clase::palanca, "Aporte jubilatorio", 120, 1320, 1935, 375, descuento},
-    {"cajacomp", clase::palanca, "Caja compensadora", 120, 1680, 1935, 375, descuento},
-    {"Ley4035", clase::palanca, "Ley 4035", 120, 2040, 1935, 375, descuento},
-    {"Seguro3011", clase::palanca, "Seguro (3011)", 120, 2400, 1935, 375, descuento},
+inline constexpr casilladescuento descuentos[] = {
+    {"Iosper", 240}, {"Osplad", 600}, {"ULDEP", 960}, {"APORTEJUB", 1320},
+    {"cajacomp", 1680}, {"Ley4035", 2040}, {"Seguro3011", 2400},
 };
 
-// Seniority frame Frame1: twelve bands, each an option at left 120 in the
-// frame, 1815 x 255; the band's percent is its tooltip and goes into porcantig.
+// Seniority frame Frame1: an option per band of the scale, in its order, with
+// the band's caption, at left 120 in the frame, 1815 x 255; the band's percent
+// is its tooltip and goes into porcantig.
 struct banda {
     const char* opcion;
-    const char* leyenda;
     int arriba;
-    const char* porcentaje;
-    std::uint8_t antig;
 };
 inline constexpr int bandax = 120, bandaancho = 1815, bandaalto = 255;
 inline constexpr vista opcionbanda = {.fondo = 0xFFFF80, .tinta = 0x000080};
-inline constexpr std::array<banda, 12> bandas = {{
-    {"Option1", "Menos de 1 año", 240, "0 %", 0},
-    {"Option2", "Entre 1 y 2 años", 480, "10 %", 10},
-    {"Option3", "Entre 2 y 5 años", 720, "15 %", 15},
-    {"Option4", "Entre 5 y 7 años", 960, "30 %", 30},
-    {"Option5", "Entre 7 y 10 años", 1200, "40 %", 40},
-    {"Option6", "Entre 10 y 12 años", 1440, "50 %", 50},
-    {"Option7", "Entre 12 y 15 años", 1680, "60 %", 60},
-    {"Option8", "Entre 15 y 17 años", 1920, "70 %", 70},
-    {"Option9", "Entre 17 y 20 años", 2160, "80 %", 80},
-    {"Option10", "Entre 20 y 22 años", 2400, "100 %", 100},
-    {"Option11", "Entre 22 y 24 años", 2645, "110 %", 110},
-    {"Option12", "Más de 24 años", 2880, "120 %", 120},
+inline constexpr std::array<banda, haberes::escala::bandas.size()> bandas = {{
+    {"Option1", 240}, {"Option2", 480}, {"Option3", 720}, {"Option4", 960},
+    {"Option5", 1200}, {"Option6", 1440}, {"Option7", 1680}, {"Option8", 1920},
+    {"Option9", 2160}, {"Option10", 2400}, {"Option11", 2645}, {"Option12", 2880},
 }};
 inline constexpr control antiguedad[] = {
     {"porcantig", clase::textofijo, "", 720, 3150, 615, 375,
      {.tinta = 0x000080, .tipo = {familia::arial, 9.75}, .centrado = true},
      "Porcentaje de Antigüedad"},
 };
-
-// The zone list, in this order and unsorted; its index is what counts.
-inline constexpr const char* zonas[] = {
-    "Común", "Alejada radio urbano", "Desfavorable", "Muy desfavorable", "Zona Inhóspita"};
 
 // The position summary that the position dialog fills and shows.
 // The check boxes that own a count box (travel also the caption beside it):

@@ -1,6 +1,7 @@
 // The receipt of one calculation: header, side texts, rows and totals.
 #include <string_view>
 
+#include "explicacion.h"
 #include "recibo.h"
 #include "renglones.h"
 
@@ -33,20 +34,25 @@ void encabezado(const datosdocente& datos, const liquidacion& liq, char separado
     destino.muestrapuntos = true;
 }
 
-void totales(const liquidacion& liq, char separador, recibo& destino) {
+void totales(const liquidacion& liq, char separador, const registro* traza, recibo& destino) {
     destino.thaberes = pesos(liq.totalhaberes, separador);
     destino.tdescuentos = pesos(liq.totaldescuentos, separador);
     destino.liquido = pesos(liq.liquido, separador);
+    if (traza == nullptr) return;
+    destino.explicacionthaberes = explicar(*traza, campo::totalhaberes, separador);
+    destino.explicaciontdescuentos = explicar(*traza, campo::totaldescuentos, separador);
+    destino.explicacionliquido = explicar(*traza, campo::liquido, separador);
+    destino.explicacionremunerativo = explicar(*traza, campo::remunerativo, separador);
 }
 
 }  // namespace
 
-recibo armarrecibo(const datosdocente& datos, const liquidacion& liq, char separador) {
+recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq, char separador,
+                   const registro* traza) {
     recibo nuevo;
     encabezado(datos, liq, separador, nuevo);
-    agregarhaberes(datos, liq, separador, nuevo);
-    agregardescuentos(datos, liq, separador, nuevo);
-    totales(liq, separador, nuevo);
+    agregarrenglones({datos, leidos, liq, separador, traza}, nuevo);
+    totales(liq, separador, traza, nuevo);
     return nuevo;
 }
 

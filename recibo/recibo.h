@@ -6,7 +6,9 @@
 #include <string>
 
 #include "datosdocente.h"
+#include "datosleidos.h"
 #include "liquidacion.h"
+#include "registro.h"
 
 namespace haberes {
 
@@ -17,6 +19,7 @@ struct renglon {
     std::string descripcion;
     std::optional<std::string> haber;
     std::optional<std::string> descuento;
+    std::string explicacion;  // how its amount was obtained; empty unless asked for
 };
 
 constexpr int filasrecibo = 27;
@@ -33,10 +36,20 @@ struct recibo {
     std::string thaberes;
     std::string tdescuentos;
     std::string liquido;
+    // How the three totals and the remunerative base the deductions are levied
+    // on were obtained; empty unless asked for.
+    std::string explicacionthaberes;
+    std::string explicaciontdescuentos;
+    std::string explicacionliquido;
+    std::string explicacionremunerativo;
 };
 
-// Builds the receipt of a successful calculation. `separador` is the regional
-// decimal separator used for amounts, the hours points and the row "014".
-recibo armarrecibo(const datosdocente& datos, const liquidacion& liq, char separador);
+// Builds the receipt of a successful calculation: `datos` gives the texts shown
+// as typed, `leidos` the numbers they were read as, `liq` the amounts.
+// `separador` is the regional decimal separator used for amounts, the hours
+// points, the row "014" and the explanations. With the record of the
+// calculation, every row and total also gets its explanation.
+recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq, char separador,
+                   const registro* traza = nullptr);
 
 }  // namespace haberes

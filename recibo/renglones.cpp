@@ -1,185 +1,162 @@
-// The receipt rows in their fixed order, each appended only when its item applies.
+// The receipt rows as one table, in their fixed order: code, description, the
+// field whose amount it shows and in which column, its quantity and when it is
+// shown. The seven deductions follow in the order of the scale's table.
 #include "renglones.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 #include "escala.h"
-#include "lectura.h"
+#include "explicacion.h"
 
 namespace haberes {
 namespace {
 
 constexpr std::string_view signopesos = "$";
-constexpr std::string_view porciento = " %";
 
-// Quantity of row "014", written by the regional setting («0,7»).
-constexpr double cantidadproductividad = 0.7;
-// Quantity of row "188", written with a point whatever the regional setting.
-constexpr std::string_view cantidadplus = "7.0";
-// Quantity of row "001" for a position.
-constexpr std::string_view unaposicion = "1";
+enum class columna { haber, descuento };
 
-// The receipt writes an hours figure as typed while it is below the most hours
-// the item pays, and that cap from there on.
-struct topeshoras {
-    int cod06;
-    int incentivo;
-    int cod113;
-};
-constexpr topeshoras topesmedio{static_cast<int>(escala::topehorascod06medio), 30, 30};
-constexpr topeshoras topessuperior{static_cast<int>(escala::topehorascod06superior), 24, 24};
+// A row's quantity; std::nullopt hides the cell.
+using cantidad = std::optional<std::string> (*)(const fuente&);
+// Whether the row's item applies.
+using condicion = bool (*)(const fuente&);
 
-struct filadescuento {
-    bool datosdocente::*marcado;
+struct fila {
     std::string_view cod;
-    std::string_view tasa;
     std::string_view descripcion;
-    importe liquidacion::*monto;
+    campo monto;
+    columna lado;
+    cantidad cuanto;
+    condicion cuando;
+    bool signojunto = false;  // "$1557,27"
 };
 
-// The seven deductions, in the order they are listed on the receipt. The rates
-// are fixed texts: "0,6" and "4,5" keep their comma under any setting.
-constexpr filadescuento descuentos[] = {
-    {&datosdocente::Iosper, "505", "3", "IOSPER", &liquidacion::desciosper},
-    {&datosdocente::Osplad, "508", "3", "OSPLAD", &liquidacion::descosplad},
-    {&datosdocente::APORTEJUB, "502", "16", "Aporte Jub.", &liquidacion::descaportejub},
-    {&datosdocente::Ley4035, "504", "0,6", "Ley 4035", &liquidacion::descley4035},
-    {&datosdocente::ULDEP, "332", "2", "ULDEP", &liquidacion::desculdep},
-    {&datosdocente::cajacomp, "512", "4,5", "Caja Comp.", &liquidacion::desccajacomp},
-    {&datosdocente::Seguro3011, "510", "2", "Seguro 3011", &liquidacion::descseguro},
-};
+bool escargo(const fuente& f) { return f.leidos.categoria == categoria::cargo; }
+bool esmedio(const fuente& f) { return f.leidos.categoria == categoria::horasmedio; }
+bool essuperior(const fuente& f) { return f.leidos.categoria == categoria::horassup; }
+bool eshoras(const fuente& f) { return esmedio(f) || essuperior(f); }
 
-bool esposicion(const datosdocente& datos) { return datos.categoria == categoria::cargo; }
-bool eshoras(const datosdocente& datos) {
-    return datos.categoria == categoria::horasmedio || datos.categoria == categoria::horassup;
+// The receipt writes an hours figure as typed while it is below the hours the
+// item pays at most, and those hours, whole, from there on. For the incentive
+// and code 113 these are the hours at which the money cap is reached.
+std::optional<std::string> horastopadas(const fuente& f, double leidas, const std::string& tecleadas,
+                                        double tope) {
+    if (!eshoras(f)) return std::string();
+    const int enteras = static_cast<int>(tope);
+    return leidas < enteras ? tecleadas : std::to_string(enteras);
 }
-const topeshoras& topes(const datosdocente& datos) {
-    return datos.categoria == categoria::horassup ? topessuperior : topesmedio;
-}
+const escala::nivelhoras& nivel(const fuente& f) { return escala::nivel(f.leidos.categoria); }
 
-// The entries were read once by the calculation that came before; an entry
-// that cannot be read counts 0 here.
-std::int16_t entero16(const std::string& texto, char separador) {
-    return leerentero16(texto, separador).value_or(0);
+std::optional<std::string> vacia(const fuente&) { return std::string(); }
+std::optional<std::string> oculta(const fuente&) { return std::nullopt; }
+std::optional<std::string> unaposicion(const fuente&) { return "1"; }
+std::optional<std::string> horasdelnivel(const fuente& f) { return horastecleadas(f.datos); }
+std::optional<std::string> porcantig(const fuente& f) { return f.datos.porcantig; }
+std::optional<std::string> porcentajezona(const fuente& f) { return escala::porciento(f.liq.zonapct); }
+std::optional<std::string> horascod06(const fuente& f) {
+    return horastopadas(f, f.leidos.horascod06, f.datos.numhorascod06, nivel(f).topehorascod06.valor);
 }
-int cuenta(bool marcado, const std::string& texto, char separador) {
-    return marcado ? leerbyte(texto, separador).value_or(0) : 0;
+std::optional<std::string> horasincentivo(const fuente& f) {
+    return horastopadas(f, f.leidos.horasincen, f.datos.numhorasincen,
+                        escala::topeincentivo.valor / nivel(f).incentivoporhora.valor);
 }
+std::optional<std::string> horascod113(const fuente& f) {
+    return horastopadas(f, f.leidos.horascod113, f.datos.numhorascod113,
+                        escala::topecod113.valor / nivel(f).cod113porhora.valor);
+}
+// Row "014" writes the productivity rate in tenths of its percent («0,7» for
+// 7 %) by the regional setting; the figure is written once.
+std::optional<std::string> tasaproductividad(const fuente& f) {
+    static const std::string conpunto = textoreal(escala::tasaproductividad.valor * 10, '.');
+    std::string texto = conpunto;
+    std::replace(texto.begin(), texto.end(), '.', f.separador);
+    return texto;
+}
+// Row "188" writes the bonus rate as a percent with one decimal and a point
+// («7.0»), whatever the regional setting.
+std::optional<std::string> tasaplus(const fuente&) {
+    static const std::string texto = [] {
+        char cifras[32];
+        std::snprintf(cifras, sizeof cifras, "%.1f", escala::tasaplusproductividad.valor * 100);
+        return std::string(cifras);
+    }();
+    return texto;
+}
+// The printed rate of each deduction, written once.
+const std::string& tasaimpresa(std::size_t descuento) {
+    static const auto tasas = [] {
+        std::array<std::string, escala::cantidaddescuentos> textos;
+        for (std::size_t i = 0; i < textos.size(); ++i) textos[i] = escala::tasaimpresa(escala::descuentos[i].tasa);
+        return textos;
+    }();
+    return tasas[descuento];
+}
+std::optional<std::string> cantidadhijos(const fuente& f) { return std::to_string(f.leidos.cantidadhijos); }
+std::optional<std::string> cantidadhijosdisc(const fuente& f) {
+    return std::to_string(f.leidos.cantidadhijosdisc);
+}
+std::optional<std::string> hijoscontados(const fuente& f) {
+    return std::to_string(f.leidos.cantidadhijos + f.leidos.cantidadhijosdisc);
+}
+std::optional<std::string> diastecleados(const fuente& f) { return f.datos.dinasist; }
 
-std::string horastopadas(const std::string& texto, int tope, char separador) {
-    const double horas = leerreal(texto, separador).value_or(0);
-    return horas < tope ? texto : std::to_string(tope);
+bool siempre(const fuente&) { return true; }
+bool conjornadacompleta(const fuente& f) { return escargo(f) && f.leidos.jorcom >= 1; }
+bool conprolongacion(const fuente& f) { return escargo(f) && f.leidos.proljor >= 1; }
+bool contareadiferenciada(const fuente& f) { return escargo(f) && f.leidos.tardif > importe(); }
+bool conantiguedad(const fuente& f) { return f.leidos.antig != 0; }
+bool conzona(const fuente& f) { return f.liq.zonapct != 0; }
+bool conincentivo(const fuente& f) { return f.liq.incentivonacion > importe(); }
+bool conminimo(const fuente& f) { return f.liq.conminimo; }
+bool contransporte(const fuente& f) { return f.leidos.transporte; }
+bool conhijos(const fuente& f) { return f.leidos.hijos; }
+bool conhijosdisc(const fuente& f) { return f.leidos.hijosdisc; }
+bool confamilianumerosa(const fuente& f) {
+    return escala::esfamilianumerosa(f.leidos.cantidadhijos + f.leidos.cantidadhijosdisc);
 }
-// An hours quantity for hours categories; empty for a position.
-std::string cantidadhoras(const datosdocente& datos, const std::string& texto, int tope,
-                          char separador) {
-    return eshoras(datos) ? horastopadas(texto, tope, separador) : std::string();
-}
-
-// The next free row of the grid, filled in place.
-renglon* siguiente(recibo& destino) {
-    return destino.usados < filasrecibo ? &destino.renglones[destino.usados++] : nullptr;
-}
-void agregarhaber(recibo& destino, std::string_view cod, std::optional<std::string> cantidad,
-                  std::string_view descripcion, std::string monto) {
-    renglon* fila = siguiente(destino);
-    if (fila == nullptr) return;
-    fila->cod = cod;
-    fila->cantidad = std::move(cantidad);
-    fila->descripcion = descripcion;
-    fila->haber = std::move(monto);
-}
-void agregardescuento(recibo& destino, std::string_view cod, std::string cantidad,
-                      std::string_view descripcion, std::string monto) {
-    renglon* fila = siguiente(destino);
-    if (fila == nullptr) return;
-    fila->cod = cod;
-    fila->cantidad = std::move(cantidad);
-    fila->descripcion = descripcion;
-    fila->descuento = std::move(monto);
-}
-
-void asignacion(const datosdocente& datos, const liquidacion& liq, char separador,
-                recibo& destino) {
-    std::string_view descripcion = "Asign. de la categoría";
-    std::string cantidad(unaposicion);
-    if (datos.categoria == categoria::horasmedio) descripcion = "Hs. N. Medio";
-    if (datos.categoria == categoria::horassup) descripcion = "Hs. N. Superior";
-    if (eshoras(datos)) cantidad = horastecleadas(datos);
-    agregarhaber(destino, "001", cantidad, descripcion, pesosjunto(liq.asignacion, separador));
-}
+bool conconyuge(const fuente& f) { return f.leidos.conyuge; }
+bool conreajuste(const fuente& f) { return f.liq.reajuste > importe(); }
 
 // Both "052" rows show the sum jornadas; the totals count it once.
-void suplementosposicion(const datosdocente& datos, const liquidacion& liq, char separador,
-                         recibo& destino) {
-    if (!esposicion(datos)) return;
-    if (entero16(datos.jorcom, separador) >= 1)
-        agregarhaber(destino, "052", "", "Jornada completa", pesos(liq.jornadas, separador));
-    if (entero16(datos.proljor, separador) >= 1)
-        agregarhaber(destino, "052", "", "Prol. de Jornada", pesos(liq.jornadas, separador));
-    if (leerimporte(datos.tardif, separador).value_or(importe()) > importe())
-        agregarhaber(destino, "016", "", "Tarea diferenciada",
-                     pesos(liq.tareadiferenciada, separador));
-}
+constexpr fila filas[] = {
+    {"001", "Asign. de la categoría", campo::asignacion, columna::haber, unaposicion, escargo, true},
+    {"001", "Hs. N. Medio", campo::asignacion, columna::haber, horasdelnivel, esmedio, true},
+    {"001", "Hs. N. Superior", campo::asignacion, columna::haber, horasdelnivel, essuperior, true},
+    {"052", "Jornada completa", campo::jornadas, columna::haber, vacia, conjornadacompleta},
+    {"052", "Prol. de Jornada", campo::jornadas, columna::haber, vacia, conprolongacion},
+    {"016", "Tarea diferenciada", campo::tareadiferenciada, columna::haber, vacia, contareadiferenciada},
+    {"010", "Antigüedad", campo::antiguedad, columna::haber, porcantig, conantiguedad},
+    {"078", "As. por zona", campo::zonaimporte, columna::haber, porcentajezona, conzona},
+    {"006", "Adic. Art 2 y 3 Dcrto 5863/05", campo::adicart23, columna::haber, horascod06, siempre},
+    {"014", "Product Dcrto 5863/05", campo::productividad, columna::haber, tasaproductividad, siempre},
+    {"084", "Incentivo de Nación", campo::incentivonacion, columna::haber, horasincentivo, conincentivo},
+    {"113", "Negro de Nación", campo::cod113, columna::haber, horascod113, siempre},
+    {"188", "Plus Productividad", campo::plusproductividad, columna::haber, tasaplus, siempre},
+    {"172", "Adic para mínimo", campo::adicminimo, columna::haber, vacia, conminimo},
+    {"029", "transporte por KM", campo::transportekm, columna::haber, vacia, contransporte},
+    {"1001", "Sal fam hijo", campo::salfamhijo, columna::haber, cantidadhijos, conhijos},
+    {"1002", "Sal fam hijo diferenciado", campo::salfamhijodisc, columna::haber, cantidadhijosdisc, conhijosdisc},
+    {"1003", "Familia numerosa", campo::familianumerosa, columna::haber, hijoscontados, confamilianumerosa},
+    {"1010", "Sal fam Cony", campo::salfamcony, columna::haber, oculta, conconyuge},
+    {"440", "Reajuste cod. 188", campo::reajuste, columna::descuento, diastecleados, conreajuste},
+};
 
-void antiguedadyzona(const datosdocente& datos, const liquidacion& liq, char separador,
-                     recibo& destino) {
-    if (datos.antig != 0)
-        agregarhaber(destino, "010", datos.porcantig, "Antigüedad",
-                     pesos(liq.antiguedad, separador));
-    if (liq.zonapct != 0)
-        agregarhaber(destino, "078", std::to_string(liq.zonapct) + std::string(porciento),
-                     "As. por zona", pesos(liq.zonaimporte, separador));
-}
-
-void adicionalesnacion(const datosdocente& datos, const liquidacion& liq, char separador,
-                       recibo& destino) {
-    agregarhaber(destino, "006",
-                 cantidadhoras(datos, datos.numhorascod06, topes(datos).cod06, separador),
-                 "Adic. Art 2 y 3 Dcrto 5863/05", pesos(liq.adicart23, separador));
-    agregarhaber(destino, "014", textoreal(cantidadproductividad, separador),
-                 "Product Dcrto 5863/05", pesos(liq.productividad, separador));
-    if (liq.incentivonacion > importe())
-        agregarhaber(destino, "084",
-                     cantidadhoras(datos, datos.numhorasincen, topes(datos).incentivo,
-                                   separador),
-                     "Incentivo de Nación", pesos(liq.incentivonacion, separador));
-    agregarhaber(destino, "113",
-                 cantidadhoras(datos, datos.numhorascod113, topes(datos).cod113, separador),
-                 "Negro de Nación", pesos(liq.cod113, separador));
-    agregarhaber(destino, "188", std::string(cantidadplus), "Plus Productividad",
-                 pesos(liq.plusproductividad, separador));
-}
-
-void minimoytransporte(const datosdocente& datos, const liquidacion& liq, char separador,
-                       recibo& destino) {
-    if (liq.conminimo)
-        agregarhaber(destino, "172", "", "Adic para mínimo", pesos(liq.adicminimo, separador));
-    if (datos.transporte)
-        agregarhaber(destino, "029", "", "transporte por KM",
-                     pesos(liq.transportekm, separador));
-}
-
-// A count whose box is not ticked counts 0, also towards the large family.
-void asignacionesfamiliares(const datosdocente& datos, const liquidacion& liq, char separador,
-                            recibo& destino) {
-    const int hijos = cuenta(datos.hijos, datos.cantidadhijos, separador);
-    const int hijosdisc = cuenta(datos.hijosdisc, datos.cantidadhijosdisc, separador);
-    if (datos.hijos)
-        agregarhaber(destino, "1001", std::to_string(hijos), "Sal fam hijo",
-                     pesos(liq.salfamhijo, separador));
-    if (datos.hijosdisc)
-        agregarhaber(destino, "1002", std::to_string(hijosdisc), "Sal fam hijo diferenciado",
-                     pesos(liq.salfamhijodisc, separador));
-    if (hijos + hijosdisc >= escala::hijosfamilianumerosa)
-        agregarhaber(destino, "1003", std::to_string(hijos + hijosdisc), "Familia numerosa",
-                     pesos(liq.familianumerosa, separador));
-    if (datos.conyuge)
-        agregarhaber(destino, "1010", std::nullopt, "Sal fam Cony",
-                     pesos(liq.salfamcony, separador));
+// Fills the next free row of the grid.
+void agregar(const fuente& f, std::string_view cod, std::string_view descripcion, std::optional<std::string> cuanto,
+             campo monto, columna lado, bool signojunto, recibo& destino) {
+    if (destino.usados >= filasrecibo) return;
+    renglon& nueva = destino.renglones[destino.usados++];
+    nueva.cod = cod;
+    nueva.cantidad = std::move(cuanto);
+    nueva.descripcion = descripcion;
+    const importe valor = haberes::monto(f.liq, monto);
+    std::string texto = signojunto ? pesosjunto(valor, f.separador) : pesos(valor, f.separador);
+    (lado == columna::haber ? nueva.haber : nueva.descuento) = std::move(texto);
+    if (f.traza != nullptr) nueva.explicacion = explicar(*f.traza, monto, f.separador);
 }
 
 }  // namespace
@@ -193,29 +170,17 @@ std::string pesosjunto(importe monto, char separador) {
 }
 
 const std::string& horastecleadas(const datosdocente& datos) {
-    return datos.categoria == categoria::horassup ? datos.numerohorassup
-                                                  : datos.numerohorasmed;
+    return datos.categoria == categoria::horassup ? datos.numerohorassup : datos.numerohorasmed;
 }
 
-void agregarhaberes(const datosdocente& datos, const liquidacion& liq, char separador,
-                    recibo& destino) {
-    asignacion(datos, liq, separador, destino);
-    suplementosposicion(datos, liq, separador, destino);
-    antiguedadyzona(datos, liq, separador, destino);
-    adicionalesnacion(datos, liq, separador, destino);
-    minimoytransporte(datos, liq, separador, destino);
-    asignacionesfamiliares(datos, liq, separador, destino);
-}
-
-void agregardescuentos(const datosdocente& datos, const liquidacion& liq, char separador,
-                       recibo& destino) {
-    if (liq.reajuste > importe())
-        agregardescuento(destino, "440", datos.dinasist, "Reajuste cod. 188",
-                         pesos(liq.reajuste, separador));
-    for (const filadescuento& fila : descuentos)
-        if (datos.*fila.marcado)
-            agregardescuento(destino, fila.cod, std::string(fila.tasa) + std::string(porciento),
-                             fila.descripcion, pesos(liq.*fila.monto, separador));
+void agregarrenglones(const fuente& f, recibo& destino) {
+    for (const fila& r : filas)
+        if (r.cuando(f)) agregar(f, r.cod, r.descripcion, r.cuanto(f), r.monto, r.lado, r.signojunto, destino);
+    for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
+        const escala::descuento& d = escala::descuentos[i];
+        if (f.leidos.descuentos[i])
+            agregar(f, d.cod, d.descripcion, tasaimpresa(i), d.destino, columna::descuento, false, destino);
+    }
 }
 
 }  // namespace haberes

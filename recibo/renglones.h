@@ -14,11 +14,16 @@ std::string pesosjunto(importe monto, char separador);
 // The hours as typed in the box of the category (hours categories only).
 const std::string& horastecleadas(const datosdocente& datos);
 
-// Rows "001" to "1010", each only when its item applies.
-void agregarhaberes(const datosdocente& datos, const liquidacion& liq, char separador,
-                    recibo& destino);
-// Rows "440" and the seven deductions, each only when it applies.
-void agregardescuentos(const datosdocente& datos, const liquidacion& liq, char separador,
-                       recibo& destino);
+// What the rows are made from.
+struct fuente {
+    const datosdocente& datos;  // texts shown as typed
+    const datosleidos& leidos;  // the numbers read from them
+    const liquidacion& liq;
+    char separador;
+    const registro* traza;  // the record of the calculation, when explanations are asked for
+};
+
+// Every row whose item applies, earnings first, then the deductions.
+void agregarrenglones(const fuente& f, recibo& destino);
 
 }  // namespace haberes

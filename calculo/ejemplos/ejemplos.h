@@ -119,4 +119,29 @@ inline ejemplo maslargo() {
             "$ 2503,2979", "$ 430,4642", "$ 2072,8337"};
 }
 
+// Bare facts for a case of a table: a position with its points and nothing
+// else, hours of one level, and facts changed by a function.
+inline haberes::datosdocente cargo(const char* punbas, const char* jorcom = "0", const char* proljor = "0",
+                                   const char* tardif = "0") {
+    haberes::datosdocente d;
+    d.categoria = haberes::categoria::cargo;
+    d.punbas = punbas;
+    d.jorcom = jorcom;
+    d.proljor = proljor;
+    d.tardif = tardif;
+    return d;
+}
+
+inline haberes::datosdocente horas(haberes::categoria c, const char* cuantas) {
+    haberes::datosdocente d;
+    d.categoria = c;
+    (c == haberes::categoria::horasmedio ? d.numerohorasmed : d.numerohorassup) = cuantas;
+    return d;
+}
+
+inline haberes::datosdocente con(haberes::datosdocente d, void (*cambio)(haberes::datosdocente&)) {
+    cambio(d);
+    return d;
+}
+
 }  // namespace ejemplos

@@ -48,23 +48,9 @@ void comparar(const char* caso, const liquidacion& l, const std::map<std::string
     }
 }
 
-datosdocente cargo(const char* punbas, const char* jorcom = "0", const char* proljor = "0",
-                   const char* tardif = "0") {
-    datosdocente d;
-    d.categoria = categoria::cargo;
-    d.punbas = punbas;
-    d.jorcom = jorcom;
-    d.proljor = proljor;
-    d.tardif = tardif;
-    return d;
-}
-
-datosdocente horas(categoria c, const char* cuantas) {
-    datosdocente d;
-    d.categoria = c;
-    (c == categoria::horasmedio ? d.numerohorasmed : d.numerohorassup) = cuantas;
-    return d;
-}
+using ejemplos::cargo;
+using ejemplos::con;
+using ejemplos::horas;
 
 TEST(Calcular, Cargo604ConAntiguedadZonaYTresDescuentos) {
     const ejemplos::ejemplo e = ejemplos::cargo604();
@@ -90,6 +76,35 @@ TEST(Calcular, Cargo971ConHijosConyugeYMinimo) {
     EXPECT_TRUE(l.conminimo);
 }
 
+// The tarea diferenciada counts in the productivity bonus and in the
+// remunerative base (and so in the minimum supplement's estimate).
+TEST(Calcular, TareaDiferenciadaEnElPlusYElRemunerativo) {
+    comparar("971 puntos, 17 de tarea diferenciada", calcular(cargo("971", "0", "0", "17"), ','),
+             {{"asignacion", "480.645"}, {"tareadiferenciada", "8.415"}, {"adicart23", "80"},
+              {"productividad", "5.6"}, {"incentivonacion", "110"}, {"cod113", "100"},
+              {"plusproductividad", "34.2342"}, {"remunerativo", "608.8942"}, {"adicminimo", "409.2715"},
+              {"totalhaberes", "1228.1657"}, {"liquido", "1228.1657"}});
+}
+
+// 922 points, zone "Muy desfavorable": with 967,0775 tarea diferenciada points
+// the estimated take-home pay is exactly 1040 (1236,1078 less 19,6 % of
+// 1000,55), which needs no supplement; a ten-thousandth of a point less falls
+// short by a ten-thousandth of a peso.
+TEST(Calcular, NetoEstimadoDeExactamente1040NoLlevaMinimo) {
+    const struct {
+        const char* tardif;
+        const char* adicminimo;
+        bool conminimo;
+    } casos[] = {{"967,0775", "0", false}, {"967,0774", "0.0001", true}};
+    for (const auto& c : casos) {
+        datosdocente d = cargo("922", "0", "0", c.tardif);
+        d.zona = 3;
+        const liquidacion l = calcular(d, ',');
+        EXPECT_EQ(l.adicminimo.texto('.'), c.adicminimo) << "tarea diferenciada " << c.tardif;
+        EXPECT_EQ(l.conminimo, c.conminimo) << "tarea diferenciada " << c.tardif;
+    }
+}
+
 TEST(Calcular, MismosDatosMismoResultadoAunqueOtroCalculoVengaEntreMedio) {
     const liquidacion primero = calcular(ejemplos::cargo604().datos, ',');
     datosdocente otro = cargo("971", "0", "0", "150");
@@ -108,10 +123,6 @@ struct casocampo {
     const char* esperado;
 };
 
-datosdocente con(datosdocente d, void (*cambio)(datosdocente&)) {
-    cambio(d);
-    return d;
-}
 
 // Each rule at its thresholds and caps.
 TEST(Calcular, UmbralesYTopes) {
@@ -202,7 +213,8 @@ TEST(Pasos, AsignacionPorHijoEnLosLimitesDeLaSuma) {
     for (const auto& c : casos) {
         datosleidos d;
         d.categoria = categoria::cargo;
-        d.hijos = 2;
+        d.hijos = true;
+        d.cantidadhijos = 2;
         liquidacion l;
         l.asignacion = importe::desdediezmilesimos(c.suma - 10000);
         l.cod113 = importe::desdeentero(1);
@@ -227,7 +239,7 @@ TEST(Pasos, MinimoSoloParaCargosDeMasDe900Puntos) {
 
 TEST(Pasos, SieteDescuentosSobreElRemunerativo) {
     datosleidos d;
-    d.Iosper = d.Osplad = d.APORTEJUB = d.Ley4035 = d.ULDEP = d.cajacomp = d.Seguro3011 = true;
+    d.descuentos.fill(true);
     liquidacion l;
     l.remunerativo = importe::desdeentero(1000);
     l.incentivonacion = importe::desdeentero(110);

@@ -106,7 +106,20 @@ TEST(LiquidarHaberes, AyudaEnCastellano) {
     EXPECT_EQ(r.estado, 0);
     EXPECT_NE(r.salida.find("Uso: liquidar-haberes"), std::string::npos) << r.salida;
     EXPECT_NE(r.salida.find("--separador"), std::string::npos);
+    EXPECT_NE(r.salida.find("--explicar"), std::string::npos);
     EXPECT_NE(r.salida.find("Estado de salida"), std::string::npos);
+    // The bands and zones are written in from the scale.
+    EXPECT_NE(r.salida.find("110 o 120"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("-1 (ninguna) a 4"), std::string::npos) << r.salida;
+}
+
+TEST(LiquidarHaberes, ExplicarDiceComoSeObtuvoCadaImporte) {
+    const resultado r = ejecutar("--separador , --explicar", ejemploA + "\n");
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    ASSERT_EQ(r.lineas.size(), 1u) << r.salida;
+    const json recibo = json::parse(r.lineas[0])["recibo"];
+    EXPECT_EQ(recibo["renglones"][0]["explicacion"], "3146 puntos × $ 0,495 por punto = $ 1557,27");
+    EXPECT_TRUE(recibo["explicacion"]["thaberes"].is_string());
 }
 
 TEST(LiquidarHaberes, OrdenIncorrectaSaleConDos) {

@@ -121,6 +121,27 @@ TEST(LiquidarLinea, CodigoYCamposQueLoCompletan) {
     EXPECT_EQ(jornada["recibo"]["carsel"], " JEFE DPTO. EDUCACION FISICA (transformado) 971 + 620");
 }
 
+// --explicar adds an "explicacion" to every row and an "explicacion" object
+// for the totals and the remunerative base; without it there is none.
+TEST(LiquidarLinea, ExplicacionesSoloSiSePiden) {
+    const json simple = liquidarbien(ejemploA, ',');
+    for (const json& fila : simple["recibo"]["renglones"])
+        EXPECT_FALSE(fila.contains("explicacion")) << fila.dump();
+    EXPECT_FALSE(simple["recibo"].contains("explicacion"));
+
+    bool ok = false;
+    const json explicada = json::parse(liquidarlinea(ejemploA, ',', ok, true));
+    ASSERT_TRUE(ok) << explicada.dump();
+    EXPECT_EQ(explicada["liquidacion"], simple["liquidacion"]);
+    EXPECT_EQ(renglon(explicada, "001")["explicacion"], "3146 puntos × $ 0,495 por punto = $ 1557,27");
+    for (const json& fila : explicada["recibo"]["renglones"])
+        EXPECT_TRUE(fila["explicacion"].is_string() && !fila["explicacion"].empty()) << fila.dump();
+    const json& totales = explicada["recibo"]["explicacion"];
+    EXPECT_EQ(totales["liquido"], "total de haberes $ 3042,6741 − total de descuentos $ 597,0616 = $ 2445,6125");
+    for (const char* total : {"thaberes", "tdescuentos", "remunerativo"})
+        EXPECT_TRUE(totales[total].is_string() && !totales[total].empty()) << total;
+}
+
 // Names reach the output as UTF-8; the tab and quotes of entry 291 are escaped
 // by the JSON writer and survive the round trip.
 TEST(LiquidarLinea, NombresDelCatalogoIntactos) {

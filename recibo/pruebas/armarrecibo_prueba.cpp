@@ -15,6 +15,12 @@ namespace {
 
 importe dm(std::int64_t diezmilesimos) { return importe::desdediezmilesimos(diezmilesimos); }
 
+// The receipt of the facts, read as the calculation reads them, with the
+// amounts of the case.
+recibo armar(const datosdocente& datos, const liquidacion& liq, char separador) {
+    return armarrecibo(datos, leerentradas(datos, separador), liq, separador);
+}
+
 const std::optional<std::string> oculto = std::nullopt;
 
 struct filaesperada {
@@ -84,7 +90,7 @@ liquidacion liquidacionejemploA() {
 }
 
 TEST(ArmarRecibo, Cargo604ConComaDecimal) {
-    const recibo r = armarrecibo(datosejemploA(), liquidacionejemploA(), ',');
+    const recibo r = armar(datosejemploA(), liquidacionejemploA(), ',');
     comparar(r,
              {
                  {"001", "1", "Asign. de la categoría", "$1557,27", oculto},
@@ -120,7 +126,7 @@ TEST(ArmarRecibo, PuntoDecimalSoloEnLoQueSigueLaConfiguracion) {
     liquidacion liq = liquidacionejemploA();
     liq.descley4035 = dm(169960);
     liq.desccajacomp = dm(1274703);
-    const recibo r = armarrecibo(datos, liq, '.');
+    const recibo r = armar(datos, liq, '.');
     EXPECT_EQ(r.renglones[0].haber, "$1557.27");
     EXPECT_EQ(r.renglones[1].haber, "$ 467.181");
     EXPECT_EQ(buscar(r, "014")->cantidad, "0.7");
@@ -157,7 +163,7 @@ TEST(ArmarRecibo, PosicionSinSuplementosConYSinIncentivo) {
     liq.productividad = dm(56000);
     liq.incentivonacion = dm(1100000);
     liq.cod113 = dm(1000000);
-    const recibo con = armarrecibo(posicionsinnada(), liq, ',');
+    const recibo con = armar(posicionsinnada(), liq, ',');
     EXPECT_EQ(codigos(con),
               (std::vector<std::string>{"001", "006", "014", "084", "113", "188"}));
     EXPECT_EQ(buscar(con, "006")->haber, "$ 80");
@@ -167,7 +173,7 @@ TEST(ArmarRecibo, PosicionSinSuplementosConYSinIncentivo) {
     datosdocente sinincentivo = posicionsinnada();
     sinincentivo.opincentivo = false;
     liq.incentivonacion = importe();
-    const recibo sin = armarrecibo(sinincentivo, liq, ',');
+    const recibo sin = armar(sinincentivo, liq, ',');
     comparar(sin,
              {
                  {"001", "1", "Asign. de la categoría", "$480,645", oculto},
@@ -198,7 +204,7 @@ TEST(ArmarRecibo, HorasDeNivelMedio) {
     liq.adicart23 = dm(1880000);
     liq.incentivonacion = dm(440000);
     liq.cod113 = dm(400000);
-    const recibo r = armarrecibo(datos, liq, ',');
+    const recibo r = armar(datos, liq, ',');
     comparar(r,
              {
                  {"001", "12", "Hs. N. Medio", "$384,318", oculto},
@@ -220,18 +226,18 @@ TEST(ArmarRecibo, HorasConComaDecimal) {
     liquidacion liq;
     liq.puntoshoras = 7.5 * 64.7;
     liq.asignacion = dm(2401987);
-    const recibo coma = armarrecibo(horas(categoria::horasmedio, "7,5"), liq, ',');
+    const recibo coma = armar(horas(categoria::horasmedio, "7,5"), liq, ',');
     EXPECT_EQ(coma.renglones[0].cantidad, "7,5");
     EXPECT_EQ(coma.numcargo, "7,5");
     EXPECT_EQ(coma.punbasicos, "485,25");
 
-    const recibo punto = armarrecibo(horas(categoria::horasmedio, "7.5"), liq, '.');
+    const recibo punto = armar(horas(categoria::horasmedio, "7.5"), liq, '.');
     EXPECT_EQ(punto.renglones[0].cantidad, "7.5");
     EXPECT_EQ(punto.punbasicos, "485.25");
 
     liquidacion sup;
     sup.puntoshoras = 10 * 86.9;
-    const recibo superior = armarrecibo(horas(categoria::horassup, "10"), sup, ',');
+    const recibo superior = armar(horas(categoria::horassup, "10"), sup, ',');
     EXPECT_EQ(superior.renglones[0].descripcion, "Hs. N. Superior");
     EXPECT_EQ(superior.punbasicos, "869");
     EXPECT_EQ(superior.carsel, "Horas de nivel superior");
@@ -271,7 +277,7 @@ TEST(ArmarRecibo, CantidadesDeHorasHastaSuTope) {
         datos.*c.campo = c.tecleado;
         liquidacion liq;
         liq.incentivonacion = dm(10000);
-        const recibo r = armarrecibo(datos, liq, ',');
+        const recibo r = armar(datos, liq, ',');
         const renglon* fila = buscar(r, c.cod);
         const std::string nivel = c.cat == categoria::horassup ? "superior" : "medio";
         ASSERT_NE(fila, nullptr) << nivel << ", fila " << c.cod;
@@ -292,7 +298,7 @@ TEST(ArmarRecibo, AsignacionesFamiliares) {
     liq.salfamhijodisc = dm(4000000);
     liq.familianumerosa = dm(30000);
     liq.salfamcony = dm(150000);
-    const recibo r = armarrecibo(datos, liq, ',');
+    const recibo r = armar(datos, liq, ',');
     EXPECT_EQ(codigos(r), (std::vector<std::string>{"001", "006", "014", "113", "188", "1001",
                                                     "1002", "1003", "1010"}));
     const std::vector<filaesperada> familia = {
@@ -317,10 +323,10 @@ TEST(ArmarRecibo, CuentaSinMarcarNoSumaFamiliaNumerosa) {
     datos.hijos = true;
     datos.cantidadhijos = "2";
     datos.cantidadhijosdisc = "3";
-    EXPECT_EQ(codigos(armarrecibo(datos, liquidacion(), ',')),
+    EXPECT_EQ(codigos(armar(datos, liquidacion(), ',')),
               (std::vector<std::string>{"001", "006", "014", "113", "188", "1001"}));
     datos.cantidadhijos = "3";
-    EXPECT_EQ(buscar(armarrecibo(datos, liquidacion(), ','), "1003")->cantidad, "3");
+    EXPECT_EQ(buscar(armar(datos, liquidacion(), ','), "1003")->cantidad, "3");
 }
 
 TEST(ArmarRecibo, InasistenciasEnLaColumnaDeDescuentos) {
@@ -328,7 +334,7 @@ TEST(ArmarRecibo, InasistenciasEnLaColumnaDeDescuentos) {
     datos.dinasist = "2";
     liquidacion liq;
     liq.reajuste = dm(22430);
-    const recibo r = armarrecibo(datos, liq, ',');
+    const recibo r = armar(datos, liq, ',');
     const renglon* fila = buscar(r, "440");
     ASSERT_NE(fila, nullptr);
     EXPECT_EQ(fila->cantidad, "2");
@@ -336,7 +342,7 @@ TEST(ArmarRecibo, InasistenciasEnLaColumnaDeDescuentos) {
     EXPECT_EQ(fila->haber, std::nullopt);
     EXPECT_EQ(fila->descuento, "$ 2,243");
     // Absences ticked that reduce nothing leave no row.
-    EXPECT_EQ(buscar(armarrecibo(datos, liquidacion(), ','), "440"), nullptr);
+    EXPECT_EQ(buscar(armar(datos, liquidacion(), ','), "440"), nullptr);
 }
 
 // Every earnings row, both "052" rows and "172", and every deduction.
@@ -366,7 +372,7 @@ TEST(ArmarRecibo, ElReciboMasLargoUsaVeinticincoFilas) {
     liq.conminimo = true;
     liq.adicminimo = dm(1234567);
     liq.reajuste = dm(10000);
-    const recibo r = armarrecibo(datos, liq, ',');
+    const recibo r = armar(datos, liq, ',');
     EXPECT_EQ(codigos(r), (std::vector<std::string>{
                               "001", "052", "052", "016", "010", "078", "006", "014", "084",
                               "113", "188", "172", "029", "1001", "1002", "1003", "1010",
@@ -396,8 +402,7 @@ TEST(ArmarRecibo, ElReciboMasLargoUsaVeinticincoFilas) {
     }
 }
 
-// Position supplements appear from 1 point on; a row whose entry cannot be
-// read is left out instead of failing.
+// Position supplements appear from 1 point on.
 TEST(ArmarRecibo, SuplementosDeLaPosicion) {
     struct caso {
         std::string jorcom, proljor, tardif;
@@ -408,15 +413,14 @@ TEST(ArmarRecibo, SuplementosDeLaPosicion) {
         {"1", "0", "0", {"052"}},
         {"0", "1", "0", {"052"}},
         {"0", "0", "0,5", {"016"}},
-        {"-5", "0", "-1", {}},
-        {"abc", "", "x", {}},
+        {"0", "0", "-1", {}},
     };
     for (const caso& c : casos) {
         datosdocente datos = posicionsinnada();
         datos.jorcom = c.jorcom;
         datos.proljor = c.proljor;
         datos.tardif = c.tardif;
-        const recibo r = armarrecibo(datos, liquidacion(), ',');
+        const recibo r = armar(datos, liquidacion(), ',');
         std::vector<std::string> suplementos;
         for (const std::string& cod : codigos(r))
             if (cod == "052" || cod == "016") suplementos.push_back(cod);
@@ -427,15 +431,15 @@ TEST(ArmarRecibo, SuplementosDeLaPosicion) {
     datosdocente hs = horas(categoria::horasmedio, "5");
     hs.jorcom = "155";
     hs.tardif = "17";
-    EXPECT_EQ(buscar(armarrecibo(hs, liquidacion(), ','), "052"), nullptr);
-    EXPECT_EQ(buscar(armarrecibo(hs, liquidacion(), ','), "016"), nullptr);
+    EXPECT_EQ(buscar(armar(hs, liquidacion(), ','), "052"), nullptr);
+    EXPECT_EQ(buscar(armar(hs, liquidacion(), ','), "016"), nullptr);
 }
 
 // The whole path, calculation and receipt, for each shared example slip.
 TEST(ArmarRecibo, EjemplosCalculados) {
     for (const ejemplos::ejemplo& e : {ejemplos::cargo604(), ejemplos::cargo750hijos(),
                                        ejemplos::horasmedio7coma5(), ejemplos::maslargo()}) {
-        const recibo r = armarrecibo(e.datos, calcular(e.datos, ','), ',');
+        const recibo r = armar(e.datos, calcular(e.datos, ','), ',');
         std::string filas;
         for (const std::string& cod : codigos(r)) filas += (filas.empty() ? "" : " ") + cod;
         EXPECT_EQ(filas, e.filas) << e.nombre;
