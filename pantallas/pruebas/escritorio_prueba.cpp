@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <functional>
 
 #include "apariencia.h"
 #include "ayudas.h"
@@ -58,6 +59,15 @@ void verificaralfrente(QWidget* ventana) {
                               qPrintable(ventana->objectName() + ": " + estadox(ventana)), espera);
     QTRY_VERIFY2_WITH_TIMEOUT(ventana->isActiveWindow(),
                               qPrintable(ventana->objectName() + " no quedó activa"), espera);
+}
+
+// A window up at the front, minimised by the user, and brought back by the
+// program's own button (`pulsarboton`).
+void minimizadavuelve(QWidget* ventana, const std::function<void()>& pulsarboton) {
+    PASO(verificaralfrente(ventana));
+    PASO(minimizar(ventana));
+    pulsarboton();
+    PASO(verificaralfrente(ventana));
 }
 
 void abrirenescritorio(ingreso& v) {
@@ -118,11 +128,7 @@ private slots:
         PASO(abrirenescritorio(v));
         Haberes* h = recibodehoras(v);
         QVERIFY(h);
-        PASO(verificaralfrente(h));
-        PASO(minimizar(h));
-        v.activateWindow();
-        pulsar(&v, "Command1");
-        PASO(verificaralfrente(h));
+        PASO(minimizadavuelve(h, [&v] { pulsar(&v, "Command1"); }));
     }
 
     // The position dialog minimised: "Cargo" brings it back.
@@ -132,10 +138,7 @@ private slots:
         pulsar(&v, "cargo");
         auto* d = de<advertencia>(&v, "advertencia");
         QVERIFY(QTest::qWaitForWindowExposed(d, espera));
-        PASO(verificaralfrente(d));
-        PASO(minimizar(d));
-        pulsar(&v, "cargo");
-        PASO(verificaralfrente(d));
+        PASO(minimizadavuelve(d, [&v] { pulsar(&v, "cargo"); }));
     }
 
     // The error dialog minimised: "Calcular" with no category brings it back.
@@ -148,10 +151,7 @@ private slots:
         pulsar(&v, "Command1");
         QWidget* error = de(&v, "error");
         QVERIFY(QTest::qWaitForWindowExposed(error, espera));
-        PASO(verificaralfrente(error));
-        PASO(minimizar(error));
-        pulsar(&v, "Command1");
-        PASO(verificaralfrente(error));
+        PASO(minimizadavuelve(error, [&v] { pulsar(&v, "Command1"); }));
     }
 
     // The data-entry window minimised behind the receipt: "Volver" brings it
