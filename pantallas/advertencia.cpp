@@ -9,6 +9,8 @@
 #include "catalogo.h"
 #include "controles.h"
 #include "dibujos.h"
+#include "estilo.h"
+#include "ventanas.h"
 
 namespace pantallas {
 
@@ -53,6 +55,12 @@ constexpr control controles[] = {
     {"Command2", clase::boton, "Salir sin datos", 6480, 5520, 2325, 435, boton},
 };
 
+// For screen readers: the heading above each box, "Cargo" left of the name box.
+constexpr nombrede nombres[] = {
+    {"codcargo", "Label1"}, {"punbas", "Label3"}, {"proljor", "Label5"},
+    {"jorcom", "Label6"},   {"tardif", "Label7"}, {"cargox", "Label4"},
+};
+
 QString textode(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
@@ -61,6 +69,7 @@ QString textode(std::string_view texto) {
 
 advertencia::advertencia(QWidget* padre)
     : QDialog(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    apariencia::usarestilo();
     setObjectName(QStringLiteral("advertencia"));
     setWindowTitle(QString::fromUtf8(titulo));
     setModal(false);
@@ -77,11 +86,17 @@ advertencia::advertencia(QWidget* padre)
     tardif_ = apariencia::buscar<QLineEdit>(this, "tardif");
     listo_ = apariencia::buscar<QPushButton>(this, "Command1");
     salirsindatos_ = apariencia::buscar<QPushButton>(this, "Command2");
-    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoadvertencia());
+    apariencia::buscar<lamina>(this, "Picture1")
+        ->ponerdibujo(dibujoadvertencia(), QString::fromUtf8(quemuestraadvertencia));
+    nombrar(this, nombres);
 
     for (const haberes::itemcargo& item : haberes::catalogocargos) cargox_->addItem(textode(item.cargox));
     cargox_->setCurrentIndex(-1);
     cargox_->setEditText(QString());
+    // Typing in the name box changes its text and nothing else: the box must
+    // not look the typed text up in its list when editing ends (Enter, or the
+    // focus leaving for "Listo"). Only a click or an arrow key chooses.
+    QObject::disconnect(cargox_->lineEdit(), &QLineEdit::editingFinished, cargox_, nullptr);
     listo_->setDefault(true);
     ordenarfoco();
     codcargo_->setFocus();
@@ -91,13 +106,10 @@ advertencia::advertencia(QWidget* padre)
     connect(cargox_, &QComboBox::activated, this, &advertencia::alElegirCargo);
     connect(listo_, &QPushButton::clicked, this, &advertencia::alPulsarListo);
     connect(salirsindatos_, &QPushButton::clicked, this, &advertencia::alPulsarSalirSinDatos);
+    apariencia::alaparecer(this, [this] { apariencia::encajar(this); });
 }
 
-void advertencia::abrir() {
-    show();
-    raise();
-    activateWindow();
-}
+void advertencia::abrir() { apariencia::alfrente(this); }
 
 QString advertencia::textocodigo() const { return codcargo_->text(); }
 QString advertencia::cargox() const { return cargox_->currentText(); }

@@ -1,6 +1,7 @@
 #include "controles.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+
+#include "buscar.h"
+#include "nombres.h"
 
 namespace pantallas {
 
@@ -109,6 +114,13 @@ void hundirsimarcado(QWidget* w, const control& c) {
     });
 }
 
+// A picture box is an image to screen readers, not a plain frame.
+QAccessibleInterface* accesiblelamina(const QString& clase, QObject* objeto) {
+    if (clase != QLatin1String(lamina::staticMetaObject.className()) || !objeto->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
+}
+
 bool escontenedor(clase tipo) { return tipo == clase::marco || tipo == clase::rectangulo; }
 
 void vestir(QWidget* w, const control& c) {
@@ -141,10 +153,20 @@ void construir(QWidget* contenedor, std::span<const control> tabla) {
         vestir(w, c);
         escribir(w, c);
         hundirsimarcado(w, c);
-        if (c.ayuda) w->setToolTip(QString::fromUtf8(c.ayuda));
+        if (c.ayuda) apariencia::ayuda(w, QString::fromUtf8(c.ayuda));
         w->setProperty(propiedadmedida, static_cast<int>(c.aspecto.tamano));
         ajustar(w);
         w->setVisible(c.estado == visible);
+    }
+}
+
+void nombrar(QWidget* ventana, std::span<const nombrede> tabla) {
+    for (const nombrede& n : tabla) {
+        auto* control = apariencia::buscar<QWidget>(ventana, n.control);
+        if (n.rotulo)
+            apariencia::nombrarpor(control, apariencia::buscar<QWidget>(ventana, n.rotulo));
+        else
+            apariencia::nombrar(control, QString::fromUtf8(n.nombre));
     }
 }
 
@@ -183,21 +205,31 @@ void ajustar(QWidget* etiqueta) {
 }
 
 lamina::lamina(QWidget* padre) : QFrame(padre) {
+    static const bool comoimagen = (QAccessible::installFactory(accesiblelamina), true);
+    Q_UNUSED(comoimagen);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void lamina::ponerdibujo(const QPixmap& dibujo) {
+void lamina::ponerdibujo(const QPixmap& dibujo, const QString& quemuestra) {
     dibujo_ = dibujo;
+    apariencia::nombrar(this, quemuestra);
     update();
 }
 
+// With the focus, the style's focus mark goes just inside the border, over
+// the picture.
 void lamina::paintEvent(QPaintEvent* evento) {
     QFrame::paintEvent(evento);
     QPainter p(this);
     p.setClipRect(contentsRect());
     p.drawPixmap(contentsRect().topLeft(), dibujo_);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect foco;
+    foco.initFrom(this);
+    foco.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &foco, &p, this);
 }
 
 }  // namespace pantallas

@@ -63,10 +63,21 @@ struct control {
     alinicio estado = visible;
 };
 
+// For screen readers, a control with no caption of its own: the control
+// whose caption names it (a label, a toggle, a frame), or else a fixed name.
+struct nombrede {
+    const char* control;
+    const char* rotulo;
+    const char* nombre = nullptr;
+};
+
 // Creates every control of the table inside `contenedor`, named after the
 // table. The options of one table are put in one exclusive group owned by the
 // container (see grupode).
 void construir(QWidget* contenedor, std::span<const control> tabla);
+
+// Names the controls of the table, looked up anywhere in `ventana`.
+void nombrar(QWidget* ventana, std::span<const nombrede> tabla);
 
 // The option group of a container built from a table with options.
 QButtonGroup* grupode(QWidget* contenedor);
@@ -84,10 +95,12 @@ void fondocontenedor(QWidget* contenedor, int rgb);
 void ajustar(QWidget* etiqueta);
 
 // A picture box: draws its picture at natural size from its top-left corner.
+// Screen readers see it as an image called by what it shows.
 class lamina : public QFrame {
+    Q_OBJECT
 public:
     explicit lamina(QWidget* padre = nullptr);
-    void ponerdibujo(const QPixmap& dibujo);
+    void ponerdibujo(const QPixmap& dibujo, const QString& quemuestra);
     const QPixmap& dibujo() const { return dibujo_; }
 
 protected:

@@ -7,6 +7,8 @@
 #include "buscar.h"
 #include "controles.h"
 #include "dibujos.h"
+#include "estilo.h"
+#include "ventanas.h"
 
 namespace pantallas {
 
@@ -31,6 +33,7 @@ error::error(QWidget* padre)
     : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       fondo_(dibujoerror()) {
+    apariencia::usarestilo();
     setObjectName(QStringLiteral("error"));
     setWindowTitle(QString::fromUtf8(titulo));
     setModal(false);
@@ -45,9 +48,7 @@ error::error(QWidget* padre)
 
 void error::abrir() {
     if (!centrado_) centrar();
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
     aceptar_->setFocus();
 }
 

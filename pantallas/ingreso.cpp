@@ -16,12 +16,14 @@
 #include "buscar.h"
 #include "calcular.h"
 #include "dibujos.h"
+#include "estilo.h"
 #include "errorseleccion.h"
 #include "escala.h"
 #include "haberes.h"
 #include "ingresotablas.h"
 #include "lectura.h"
 #include "regional.h"
+#include "ventanas.h"
 
 namespace pantallas {
 
@@ -40,6 +42,7 @@ QString textode(const char* texto) { return QString::fromUtf8(texto); }
 }  // namespace
 
 ingreso::ingreso(QWidget* padre) : QWidget(padre) {
+    apariencia::usarestilo();
     construirventana();
     ordenarfoco();
     conectar();
@@ -88,7 +91,8 @@ void ingreso::construirventana() {
     zona->setEditText(textode(t::textozona));
 
     boton("opincentivo")->setChecked(true);
-    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso());
+    apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso(), textode(quemuestraingreso));
+    nombrar(this, t::nombres);
     qobject_cast<QPushButton*>(control("Command1"))->setDefault(true);
     control("Docente")->setFocus();
 }
@@ -210,9 +214,7 @@ void ingreso::alVolverRecibo() {
     limpiar(categorias_);
     mostrar(t::resumencargo, false);
     mostrar({"numerohorasmed", "numerohorassup", "Label3", "Label4"}, false);
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
 }
 
 // "Listo" of the position dialog: the position goes into the receipt window
@@ -233,9 +235,7 @@ void ingreso::alListoPosicion() {
     const std::string codigo = dialogo.textocodigo().toStdString();
     const auto numero = haberes::leerreal(codigo, separadordecimal());
     if (dialogo.textocodigo().isEmpty() || (numero && *numero == 0)) limpiar(boton("cargo"));
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
 }
 
 void ingreso::alSalirSinDatos() { limpiar(boton("cargo")); }
@@ -303,9 +303,7 @@ void ingreso::avisar(const QString& mensaje) {
         aviso_->setWindowModality(Qt::NonModal);
     }
     aviso_->setText(mensaje);
-    aviso_->show();
-    aviso_->raise();
-    aviso_->activateWindow();
+    apariencia::alfrente(aviso_);
 }
 
 // The receipt window, created hidden on first use and again after the user

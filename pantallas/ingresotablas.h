@@ -183,6 +183,25 @@ inline constexpr const char* resumencargo[] = {
     "cargoselect", "codcartit", "codcarval", "puncartit", "puncarval", "punproljortit",
     "punproljorval", "punjorcomtit", "punjorcomval", "puntardiftit", "puntardifval"};
 
+// For screen readers, what names each box: the label beside it, the toggle or
+// check box that shows it; the zone box by the text it shows at start, the
+// notice by what it is. porcantig takes its frame's caption on its own.
+inline constexpr const char* textoaviso = "Aviso";
+inline constexpr nombrede nombres[] = {
+    {"Docente", "Label5"},
+    {"numerohorasmed", "Label3"},
+    {"numerohorassup", "Label4"},
+    {"numhorascod06", "Label2"},
+    {"numhorasincen", "Label7"},
+    {"numhorascod113", "Label6"},
+    {"cantkm", "mensajekm"},
+    {"dinasist", "inasist"},
+    {"cantidadhijos", "hijos"},
+    {"cantidadhijosdisc", "hijosdisc"},
+    {"zona", nullptr, textozona},
+    {"Text2", nullptr, textoaviso},
+};
+
 // Focus order under Tab; hidden controls are skipped.
 inline constexpr const char* ordenfoco[] = {
     "Docente", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7",

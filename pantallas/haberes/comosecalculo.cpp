@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "apariencia.h"
+#include "nombres.h"
+#include "ventanas.h"
 
 namespace {
 
@@ -58,12 +60,11 @@ ComoSeCalculo::ComoSeCalculo(QWidget* padre) : QWidget(padre, Qt::Window) {
     texto->setReadOnly(true);
     texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     texto->setFont(apariencia::fuente(apariencia::familia::arial, 9.75));
-    texto->setAccessibleName(QString::fromUtf8(nombretexto));
+    apariencia::nombrar(texto, QString::fromUtf8(nombretexto));
 
     Copiar = new QPushButton(QString::fromUtf8(textocopiar), this);
     Copiar->setObjectName(QStringLiteral("Copiar"));
-    Copiar->setToolTip(QString::fromUtf8(ayudacopiar));
-    Copiar->setAccessibleDescription(QString::fromUtf8(ayudacopiar));
+    apariencia::ayuda(Copiar, QString::fromUtf8(ayudacopiar));
     connect(Copiar, &QPushButton::clicked, this, &ComoSeCalculo::alPulsarCopiar);
 
     auto* columna = new QVBoxLayout(this);
@@ -73,10 +74,7 @@ ComoSeCalculo::ComoSeCalculo(QWidget* padre) : QWidget(padre, Qt::Window) {
 
 void ComoSeCalculo::mostrar(const haberes::recibo& r) {
     texto->setPlainText(textoexplicacion(r));
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
+    apariencia::alfrente(this);
     texto->setFocus();
 }
 

@@ -24,7 +24,9 @@ inline constexpr caja sosten{840, 0, 6840, 12000};
 inline constexpr int arribaenvalorcero = 100;
 
 // The scroll bar: its height is the window's outer height less `margenmovedor`.
+// Screen readers call it `nombremovedor`.
 inline constexpr caja movedor{11520, 0, 345, 7605};
+inline constexpr const char* nombremovedor = "Desplazamiento del recibo";
 inline constexpr int margenmovedor = 400;
 inline constexpr int valormaximo = 32767;
 inline constexpr int pasochico = 100;
@@ -43,9 +45,11 @@ inline constexpr boton Imprimir{"Imprimir", {9870, 5565, 1215, 375}, 0xFFFF80,
                                 "Se imprime con fondo blanco."};
 inline constexpr boton Salir{"Salir", {9870, 6120, 1215, 375}, 0xFFFF00, ""};
 
-// The note beside the buttons, hidden while printing.
+// The note beside the buttons, hidden while printing; screen readers call it
+// `nombrenota`.
 inline constexpr caja Text1{9000, 6720, 2415, 285};
 inline constexpr const char* nota = "Se imprime en blanco y negro";
+inline constexpr const char* nombrenota = "Nota";
 
 // Side panel, right of the sheet: bordered labels and centred text boxes,
 // all in 9.75-point type.
@@ -59,19 +63,20 @@ struct control {
     Qt::Alignment alineacion;
     const char* texto;  // fixed caption, or nullptr when the receipt fills it
     bool depuntos;      // one of the six point controls
+    const char* rotulo = nullptr;  // a text box: the label that names it, for screen readers
 };
 inline constexpr control panel[] = {
     {"carsel", tipo::rotulo, {7665, 735, 3360, 300}, fondo::blanco, Qt::AlignLeft, nullptr, false},
     {"Label11", tipo::rotulo, {7665, 1365, 1890, 300}, fondo::resaltado, Qt::AlignLeft, nullptr, false},
-    {"numcargo", tipo::texto, {7980, 1785, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, false},
+    {"numcargo", tipo::texto, {7980, 1785, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, false, "Label11"},
     {"Label12", tipo::rotulo, {7680, 2400, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Puntaje", false},
-    {"punbasicos", tipo::texto, {7980, 2835, 1275, 360}, fondo::blanco, Qt::AlignCenter, nullptr, false},
+    {"punbasicos", tipo::texto, {7980, 2835, 1275, 360}, fondo::blanco, Qt::AlignCenter, nullptr, false, "Label12"},
     {"Label14", tipo::rotulo, {7665, 3465, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Prol jorn", true},
-    {"proljor", tipo::texto, {7980, 3885, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true},
+    {"proljor", tipo::texto, {7980, 3885, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true, "Label14"},
     {"Label20", tipo::rotulo, {7665, 4515, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Jorn Comp", true},
-    {"jorcom", tipo::texto, {7980, 4935, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true},
+    {"jorcom", tipo::texto, {7980, 4935, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true, "Label20"},
     {"Label21", tipo::rotulo, {7665, 5565, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Tarea dif", true},
-    {"tardif", tipo::texto, {7980, 5985, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true},
+    {"tardif", tipo::texto, {7980, 5985, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true, "Label21"},
 };
 
 // Watermark words in the window's left margin, shown only while printing.

@@ -14,11 +14,14 @@
 #include "apariencia.h"
 #include "buscar.h"
 #include "disenohaberes.h"
+#include "estilo.h"
 #include "explicacioneshoja.h"
 #include "impresion.h"
 #include "lineas.h"
 #include "marcohoja.h"
+#include "nombres.h"
 #include "sinentrada.h"
+#include "ventanas.h"
 
 namespace d = disenohaberes;
 
@@ -124,6 +127,7 @@ QString nombrefila(const char* control, int i) {
 }  // namespace
 
 Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
+    apariencia::usarestilo();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(d::titulo);
     setWindowTitle(d::titulo);
@@ -139,6 +143,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
+    apariencia::nombrar(movedor, d::nombremovedor);
     movedor->setRange(0, d::valormaximo);
     movedor->setSingleStep(d::pasochico);
     movedor->setPageStep(d::pasogrande);
@@ -146,11 +151,19 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     coloresdelsistema(movedor);
     colocar(movedor, d::movedor);
     connect(movedor, &QScrollBar::valueChanged, this, &Haberes::alCambiarMovedor);
+
+    // The outer height is known only once the window manager has framed the
+    // window; a window too large for the screen takes the screen's size.
+    apariencia::alaparecer(this, [this] {
+        apariencia::encajar(this);
+        ajustarmovedor();
+    });
 }
 
 void Haberes::armarhoja() {
     sosten = new MarcoHoja(d::titulohoja, this);
     sosten->setObjectName("sosten");
+    apariencia::nombrar(sosten, d::titulohoja);
     apariencia::fondo(sosten, QColor(d::cian));
     arribahoja = d::sosten.y;
     altohoja = d::sosten.alto;
@@ -228,8 +241,17 @@ void Haberes::armarpanel() {
         colocar(control, c.lugar);
         if (c.depuntos) controlespuntos.push_back(control);
     }
+    for (const d::control& c : d::panel)
+        if (c.rotulo)
+            apariencia::nombrarpor(apariencia::buscar<QWidget>(this, c.nombre),
+                                   apariencia::buscar<QWidget>(this, c.rotulo));
     carsel = apariencia::buscar<QLabel>(this, "carsel");
     carsel->setWordWrap(true);
+    // Its text one pixel inside the border all round, without the wider
+    // indent a bordered label gives its text's side: one line fits the
+    // designed height.
+    carsel->setIndent(0);
+    carsel->setMargin(1);
     Label11 = apariencia::buscar<QLabel>(this, "Label11");
     numcargo = apariencia::buscar<QLineEdit>(this, "numcargo");
     punbasicos = apariencia::buscar<QLineEdit>(this, "punbasicos");
@@ -244,7 +266,7 @@ void Haberes::armarbotones() {
         boton->setObjectName(b.nombre);
         boton->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosgrandes, true));
         apariencia::fondo(boton, QColor(b.cara));
-        if (*b.ayuda) boton->setToolTip(b.ayuda);
+        if (*b.ayuda) apariencia::ayuda(boton, b.ayuda);
         colocar(boton, b.lugar);
         connect(boton, &QPushButton::clicked, this, alPulsar);
         return boton;
@@ -252,9 +274,13 @@ void Haberes::armarbotones() {
     Volver = nuevoboton(d::Volver, &Haberes::alPulsarVolver);
     Imprimir = nuevoboton(d::Imprimir, &Haberes::alPulsarImprimir);
     Salir = nuevoboton(d::Salir, &Haberes::alPulsarSalir);
+    // The window opens with the focus on its first button, not with a caret
+    // in the first text box of the panel.
+    Volver->setFocus();
 
     Text1 = nuevacaja(this, "Text1", d::puntosbase, false);
     Text1->setText(d::nota);
+    apariencia::nombrar(Text1, d::nombrenota);
     colocar(Text1, d::Text1);
 }
 
@@ -262,6 +288,7 @@ void Haberes::armarmarcas() {
     for (const d::marca& m : d::marcas) {
         QLineEdit* caja = nuevacaja(this, m.nombre, d::puntosbase, false);
         caja->setText(d::marcatexto);
+        apariencia::nombrar(caja, d::marcatexto);
         apariencia::colortexto(caja, QColor(m.color));
         apariencia::colocar(caja, d::marcax, m.y, d::marcaancho, d::marcaalto);
         caja->hide();
@@ -279,9 +306,11 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     docente->setText(texto(r.docente));
     explicaciones->poner(r);
     setEnabled(true);
-    show();
-    raise();
-    activateWindow();
+    // Disabled by "Volver", the window lost its focus: it comes back with
+    // the focus on its first button, as it first opened.
+    const bool sinfoco = !focusWidget();
+    apariencia::alfrente(this);
+    if (sinfoco) Volver->setFocus();
 }
 
 void Haberes::ponerposicion(const QString& numcargo_, const QString& punbasicos_,
@@ -307,13 +336,11 @@ void Haberes::llenarpanel(const haberes::recibo& r) {
     numcargo->setText(texto(r.numcargo));
     punbasicos->setText(texto(r.punbasicos));
     carsel->setText(texto(r.carsel));
-    // carsel wraps its text within its width and grows downward to fit it.
+    // carsel wraps its text within its width and grows downward to fit it:
+    // the height the label itself needs, border and text indent included.
     const d::caja& lugar = d::panel[0].lugar;
-    const int borde = 2 * carsel->frameWidth();
-    const QRect medida = carsel->fontMetrics().boundingRect(
-        QRect(0, 0, apariencia::px(lugar.ancho) - borde, QWIDGETSIZE_MAX), Qt::TextWordWrap,
-        carsel->text());
-    carsel->resize(apariencia::px(lugar.ancho), std::max(apariencia::px(lugar.alto), medida.height() + borde));
+    const int ancho = apariencia::px(lugar.ancho);
+    carsel->resize(ancho, std::max(apariencia::px(lugar.alto), carsel->heightForWidth(ancho)));
     for (QWidget* control : controlespuntos) control->setVisible(r.muestrapuntos);
 }
 

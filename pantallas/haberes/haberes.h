@@ -22,7 +22,8 @@ public:
     explicit Haberes(QWidget* parent = nullptr);
 
     // Shows the receipt: hides every row of the previous one, fills the side
-    // panel, rows, totals block and name, then shows, enables and raises itself.
+    // panel, rows, totals block and name, then enables itself and comes to the
+    // front, out of the minimised state if the user had minimised it.
     void mostrarrecibo(const haberes::recibo& r);
 
     // What the position dialog's "Listo" writes: numcargo, punbasicos,

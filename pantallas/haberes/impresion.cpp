@@ -12,6 +12,7 @@
 #include "archivopdf.h"
 #include "colacups.h"
 #include "paginarecibo.h"
+#include "ventanas.h"
 
 namespace impresion {
 
@@ -118,9 +119,7 @@ void avisar(QWidget* ventana, const falla& f) {
     aviso->setProperty(propiedadpdf, f.pdf);
     aviso->setText(f.pdf.isEmpty() ? f.motivo : f.motivo + QStringLiteral("\n\n") + oferta);
     aviso->findChild<QPushButton*>("guardarpdf")->setVisible(!f.pdf.isEmpty());
-    aviso->show();
-    aviso->raise();
-    aviso->activateWindow();
+    apariencia::alfrente(aviso);
 }
 
 }  // namespace impresion

@@ -51,6 +51,8 @@ private slots:
     void eleccionporclic();
     void eleccionporflechas();
     void nombreescrito();
+    void nombreescritoalterminar_data();
+    void nombreescritoalterminar();
     void listo();
     void listoalaprimeraapertura();
     void salirsindatos();
@@ -215,6 +217,46 @@ void PruebaAdvertencia::nombreescrito() {
     escribir(d, "cargox", "MAESTRA RURAL");
     pulsar(d, "Command1");
     QCOMPARE(texto(&v, "cargoselect"), QString("MAESTRA RURAL"));
+    QCOMPARE(texto(&v, "codcarval"), QString("604"));
+    QCOMPARE(texto(&v, "puncarval"), QString("3146"));
+}
+
+// However the editing of the name box ends (Enter, which presses "Listo";
+// the focus leaving for "Listo" or for the next box), a typed name that is
+// also in the list chooses nothing: the position stays the one chosen, and
+// "Listo" hands the name on exactly as typed.
+void PruebaAdvertencia::nombreescritoalterminar_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("fin");
+    QTest::newRow("« PSICOLOGO» y Enter") << " PSICOLOGO" << "Enter";
+    QTest::newRow("« PSICOLOGO» y clic en Listo") << " PSICOLOGO" << "clic";
+    QTest::newRow("« PSICOPEDAGOGO», dos veces en la lista, y clic en Listo")
+        << " PSICOPEDAGOGO" << "clic";
+    QTest::newRow("« PSICOLOGO», Tab y clic en Listo") << " PSICOLOGO" << "Tab";
+}
+
+void PruebaAdvertencia::nombreescritoalterminar() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, fin);
+    ingreso v;
+    abrir(v);
+    advertencia* d = abrirdialogo(v);
+    pulsar(d, "codcargo");
+    QTest::keyClicks(de(d, "codcargo"), "604");
+    escribir(d, "cargox", nombre);
+    if (fin == "Enter") {
+        tecla(Qt::Key_Return);
+    } else {
+        if (fin == "Tab") tecla(Qt::Key_Tab);
+        pulsar(d, "Command1");
+    }
+    QVERIFY2(!d->isVisible(), "Listo no se pulsó");
+    QCOMPARE(d->seleccion(), 3);
+    QCOMPARE(de<QComboBox>(d, "cargox")->currentIndex(), 3);
+    QCOMPARE(d->codigocargo(), QString("604"));
+    QCOMPARE(texto(d, "codcargo"), QString("604"));
+    QCOMPARE(texto(d, "punbas"), QString("3146"));
+    QCOMPARE(texto(&v, "cargoselect"), nombre);
     QCOMPARE(texto(&v, "codcarval"), QString("604"));
     QCOMPARE(texto(&v, "puncarval"), QString("3146"));
 }

@@ -225,6 +225,53 @@ private slots:
         QCOMPARE(carsel->height(), px(300));
     }
 
+    // The window opens with the focus on "Volver", no caret in numcargo;
+    // so again after "Volver" and a new receipt (the offscreen platform does
+    // not activate it again: its focus widget is what gets the focus).
+    void abreConElFocoEnVolver() {
+        Haberes* v = nueva();
+        v->mostrarrecibo(decargo(6));
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QCOMPARE(QApplication::focusWidget(), control(v, "Volver"));
+        QVERIFY(!control(v, "numcargo")->hasFocus());
+        QTest::mouseClick(control(v, "Volver"), Qt::LeftButton);
+        v->mostrarrecibo(decargo(7));
+        QCOMPARE(v->focusWidget(), control(v, "Volver"));
+    }
+
+    // carsel grows enough for its last wrapped line to clear its bottom
+    // border: drawn taller, it shows no text where that border stood.
+    void carselDejaLibreSuBorde_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("dos líneas, paréntesis")
+            << " PRECEPTOR AYUDANTE INTERN. 1ERA CAT. CON P. DE JORN. (Pasó a 684)";
+        QTest::newRow("dos líneas") << " MAESTRO ESPECIAL JORNADA SIMPLE SIN PROLONGACION DE JORNADA";
+        QTest::newRow("escrito, con letras bajo la línea") << "psicopedagoga y fonoaudióloga, jornada completa";
+        QTest::newRow("escrito, cuatro líneas")
+            << "PROFESOR DE ENSEÑANZA MEDIA Y SUPERIOR EN CIENCIAS DE LA EDUCACION CON ORIENTACION "
+               "EN PSICOPEDAGOGIA Y GESTION INSTITUCIONAL (JUJUY)";
+    }
+    void carselDejaLibreSuBorde() {
+        QFETCH(QString, nombre);
+        Haberes* v = nueva();
+        haberes::recibo r = decargo(6);
+        r.carsel = nombre.toStdString();
+        v->mostrarrecibo(r);
+        QLabel* carsel = control<QLabel>(v, "carsel");
+        const QSize tamano = carsel->size();
+        carsel->resize(tamano.width(), tamano.height() + 40);
+        const QImage alto = carsel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        carsel->resize(tamano);
+        const QRgb fondo = alto.pixel(tamano.width() / 2, tamano.height() + 30);
+        for (int y = tamano.height() - 1; y < alto.height() - 1; ++y)
+            for (int x = 1; x < tamano.width() - 1; ++x)
+                QVERIFY2(alto.pixel(x, y) == fondo,
+                         qPrintable(QString("texto en la fila %1 de %2 px (su borde inferior está en la %3)")
+                                        .arg(y)
+                                        .arg(alto.height())
+                                        .arg(tamano.height() - 1)));
+    }
+
     // Arrows by 100, then back; the sheet's top follows the value, its height
     // grows by the value on every change.
     void desplazarConFlechas() {

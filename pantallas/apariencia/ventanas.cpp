@@ -1,0 +1,68 @@
+#include "ventanas.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace apariencia {
+
+void alfrente(QWidget* ventana) {
+    ventana->setWindowState((ventana->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
+}
+
+void encajar(QWidget* ventana) {
+    if (ventana->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QRect area = ventana->screen()->availableGeometry();
+    const QRect cliente = ventana->geometry();
+    const QRect marco = ventana->frameGeometry();
+    const QMargins bordes(cliente.left() - marco.left(), cliente.top() - marco.top(),
+                          marco.right() - cliente.right(), marco.bottom() - cliente.bottom());
+    QRect nuevo = QRect(marco.topLeft(), marco.size().boundedTo(area.size()));
+    if (nuevo.right() > area.right()) nuevo.moveRight(area.right());
+    if (nuevo.bottom() > area.bottom()) nuevo.moveBottom(area.bottom());
+    if (nuevo.left() < area.left()) nuevo.moveLeft(area.left());
+    if (nuevo.top() < area.top()) nuevo.moveTop(area.top());
+    nuevo = nuevo.marginsRemoved(bordes);
+    if (nuevo != cliente) ventana->setGeometry(nuevo);
+}
+
+namespace {
+
+// Watches the window for being shown, and its platform window for the
+// exposure that follows.
+class vigia : public QObject {
+public:
+    vigia(QWidget* ventana, std::function<void()> accion)
+        : QObject(ventana), ventana_(ventana), accion_(std::move(accion)) {
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == ventana_ && evento->type() == QEvent::Show && !evento->spontaneous()) {
+            pendiente_ = true;
+            if (QWindow* plataforma = ventana_->windowHandle()) plataforma->installEventFilter(this);
+        } else if (pendiente_ && evento->type() == QEvent::Expose && objeto == ventana_->windowHandle() &&
+                   ventana_->windowHandle()->isExposed()) {
+            pendiente_ = false;
+            accion_();
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+    std::function<void()> accion_;
+    bool pendiente_ = false;
+};
+
+}  // namespace
+
+void alaparecer(QWidget* ventana, std::function<void()> accion) { new vigia(ventana, std::move(accion)); }
+
+}  // namespace apariencia
