@@ -17,16 +17,23 @@ struct ejemplo {
     std::string thaberes, tdescuentos, liquido;  // the totals' texts
 };
 
-// Position 604 " ASESOR PEDAGOGICO" (3146 points), "Entre 5 y 7 años" (30 %),
-// zone "Desfavorable" (2), incentive, IOSPER, pension contribution and ULDEP.
-inline ejemplo cargo604() {
+// A catalogue position as the position dialog hands it on, with no supplement
+// points, for the teacher of every example.
+inline haberes::datosdocente posicion(const char* codigo, const char* nombre, const char* puntos) {
     haberes::datosdocente d;
     d.Docente = "Perez Ana";
     d.categoria = haberes::categoria::cargo;
-    d.codigocargo = "604";
-    d.cargox = " ASESOR PEDAGOGICO";
-    d.puntosbasicos = d.punbas = "3146";
+    d.codigocargo = codigo;
+    d.cargox = nombre;
+    d.puntosbasicos = d.punbas = puntos;
     d.jorcom = d.proljor = d.tardif = "0";
+    return d;
+}
+
+// Position 604 " ASESOR PEDAGOGICO" (3146 points), "Entre 5 y 7 años" (30 %),
+// zone "Desfavorable" (2), incentive, IOSPER, pension contribution and ULDEP.
+inline ejemplo cargo604() {
+    haberes::datosdocente d = posicion("604", " ASESOR PEDAGOGICO", "3146");
     d.antig = 30;
     d.porcantig = "30 %";
     d.zona = 2;
@@ -42,12 +49,7 @@ inline ejemplo cargo604() {
 // incentive, two children, spouse, IOSPER and pension contribution: the
 // minimum supplement applies.
 inline ejemplo cargo750hijos() {
-    haberes::datosdocente d;
-    d.Docente = "Perez Ana";
-    d.categoria = haberes::categoria::cargo;
-    d.codigocargo = "750";
-    d.cargox = " BIBLIOTECARIO";
-    d.puntosbasicos = d.punbas = "971";
+    haberes::datosdocente d = posicion("750", " BIBLIOTECARIO", "971");
     d.jorcom = d.proljor = d.tardif = "0";
     d.hijos = true;
     d.cantidadhijos = "2";
@@ -89,12 +91,7 @@ inline ejemplo horasmedio7coma5() {
 // children with a disability, spouse, one day of absence and every
 // deduction; the minimum supplement applies.
 inline ejemplo maslargo() {
-    haberes::datosdocente d;
-    d.Docente = "Perez Ana";
-    d.categoria = haberes::categoria::cargo;
-    d.codigocargo = "750";
-    d.cargox = " BIBLIOTECARIO";
-    d.puntosbasicos = d.punbas = "971";
+    haberes::datosdocente d = posicion("750", " BIBLIOTECARIO", "971");
     d.jorcom = "155";
     d.proljor = "300";
     d.tardif = "17";
