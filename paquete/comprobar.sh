@@ -65,8 +65,11 @@ archivos="$(awk '$1 !~ /^d/ {print $6}' "$tmp/contenido")"
 for archivo in "${esperados[@]}"; do
   grep -qxF "$archivo" <<<"$archivos" || falla "el paquete no trae $archivo"
 done
+# A here-string, not a pipe: with pipefail, grep -q leaving at the first match
+# can kill printf with SIGPIPE and fail the check at random.
+lista="$(printf '%s\n' "${esperados[@]}")"
 for archivo in $archivos; do
-  printf '%s\n' "${esperados[@]}" | grep -qxF "$archivo" || falla "el paquete trae un archivo de más: $archivo"
+  grep -qxF "$archivo" <<<"$lista" || falla "el paquete trae un archivo de más: $archivo"
 done
 awk '$2 != "root/root" {print $2, $6}' "$tmp/contenido" | while read -r dueno archivo; do
   echo "FALLA: $archivo pertenece a $dueno, no a root/root"
