@@ -24,8 +24,6 @@ public:
     // The receipt now shown; an open explanation window follows it.
     void poner(const haberes::recibo& r);
 
-    QAction* accion() const { return comosecalculo; }
-
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
