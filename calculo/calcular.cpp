@@ -33,9 +33,7 @@ constexpr entrada entradahijosdisc{"Hijos Diferenc", "cantidadhijosdisc"};
 constexpr entrada entradadias{"Inasistencias", "dinasist"};
 
 constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
-constexpr const char* sincargo =
-    "No hay un cargo elegido: en la ventana «Selección de cargo» escriba el código del cargo "
-    "o elija su nombre, y pulse «Listo».";
+constexpr const char* sincargo = "No hay un cargo elegido: faltan los puntos básicos del cargo.";
 
 // The start of every message about an entry's text; a long text is quoted
 // only by its start.
@@ -103,7 +101,7 @@ bool estavacio(std::string_view texto) { return texto.find_first_not_of(" \t") =
 
 // Every entry of the chosen category is read before anything is computed, so an
 // unreadable entry stops the calculation with no partial result.
-datosleidos leerentradas(const datosdocente& datos, char separador) {
+datosleidos leerentradas(const datosdocente& datos, const escalasalarial& escala, char separador) {
     datosleidos d;
     d.categoria = datos.categoria;
     switch (datos.categoria) {
@@ -127,12 +125,12 @@ datosleidos leerentradas(const datosdocente& datos, char separador) {
             break;
         }
     }
-    if (escala::bandade(datos.antig) == nullptr)
+    if (escala::bandade(escala, datos.antig) == nullptr)
         throw errorentrada("La antigüedad (" + std::to_string(datos.antig) +
                            " %) no corresponde a ninguna banda: elija una en «Antigüedad».",
                            "antig");
     d.antig = datos.antig;
-    if (datos.zona != escala::sinzona && escala::zonade(datos.zona) == nullptr)
+    if (datos.zona != escala::sinzona && escala::zonade(escala, datos.zona) == nullptr)
         throw errorentrada("La ubicación de la escuela no es válida: elija una de la lista.", "zona");
     d.zona = datos.zona;
     d.opincentivo = datos.opincentivo;
@@ -161,30 +159,30 @@ const entrada& desbordada(const datosleidos& d) {
 
 }  // namespace
 
-liquidacion calcular(const datosleidos& d, registro* traza) {
+liquidacion calcular(const datosleidos& d, const escalasalarial& escala, registro* traza) {
     if (traza != nullptr) *traza = registro();
     liquidacion l;
     try {
-        pasos::asignacion(d, l, traza);
-        pasos::jornadas(d, l, traza);
-        pasos::tareadiferenciada(d, l, traza);
-        pasos::adicart23(d, l, traza);
-        pasos::incentivonacion(d, l, traza);
-        pasos::cod113(d, l, traza);
-        pasos::antiguedad(d, l, traza);
-        pasos::zona(d, l, traza);
-        pasos::productividad(d, l, traza);
-        pasos::plusproductividad(d, l, traza);
-        pasos::reajuste(d, l, traza);
-        pasos::remunerativo(d, l, traza);
-        pasos::adicminimo(d, l, traza);
-        pasos::transportekm(d, l, traza);
-        pasos::salfamhijo(d, l, traza);
-        pasos::salfamhijodisc(d, l, traza);
-        pasos::familianumerosa(d, l, traza);
-        pasos::salfamcony(d, l, traza);
-        pasos::descuentos(d, l, traza);
-        pasos::totales(d, l, traza);
+        pasos::asignacion(escala, d, l, traza);
+        pasos::jornadas(escala, d, l, traza);
+        pasos::tareadiferenciada(escala, d, l, traza);
+        pasos::adicart23(escala, d, l, traza);
+        pasos::incentivonacion(escala, d, l, traza);
+        pasos::cod113(escala, d, l, traza);
+        pasos::antiguedad(escala, d, l, traza);
+        pasos::zona(escala, d, l, traza);
+        pasos::productividad(escala, d, l, traza);
+        pasos::plusproductividad(escala, d, l, traza);
+        pasos::reajuste(escala, d, l, traza);
+        pasos::remunerativo(escala, d, l, traza);
+        pasos::adicminimo(escala, d, l, traza);
+        pasos::transportekm(escala, d, l, traza);
+        pasos::salfamhijo(escala, d, l, traza);
+        pasos::salfamhijodisc(escala, d, l, traza);
+        pasos::familianumerosa(escala, d, l, traza);
+        pasos::salfamcony(escala, d, l, traza);
+        pasos::descuentos(escala, d, l, traza);
+        pasos::totales(escala, d, l, traza);
     } catch (const fueraderango&) {
         const entrada& e = desbordada(d);
         throw errorentrada("El dato «" + std::string(e.titulo) +
@@ -194,6 +192,8 @@ liquidacion calcular(const datosleidos& d, registro* traza) {
     return l;
 }
 
-liquidacion calcular(const datosdocente& datos, char separador) { return calcular(leerentradas(datos, separador)); }
+liquidacion calcular(const datosdocente& datos, const escalasalarial& escala, char separador) {
+    return calcular(leerentradas(datos, escala, separador), escala);
+}
 
 }  // namespace haberes

@@ -5,6 +5,7 @@
 
 #include "datosdocente.h"
 #include "datosleidos.h"
+#include "escala.h"
 #include "liquidacion.h"
 #include "registro.h"
 
@@ -25,15 +26,16 @@ struct errorentrada : std::runtime_error {
 // when an entry cannot be read. The category must not be `ninguna` (the
 // data-entry window reports that case itself); if it is, errorentrada is
 // thrown as well.
-datosleidos leerentradas(const datosdocente& datos, char separador);
+datosleidos leerentradas(const datosdocente& datos, const escalasalarial& escala, char separador);
 
-// Runs every step of the pay calculation on facts already read. With `traza`
+// Runs every step of the pay calculation on facts already read, with the
+// values of the scale given. With `traza`
 // it also records how each amount was obtained (the record is emptied first);
 // without it nothing is recorded. Throws errorentrada when an entry gives an
 // amount too large to compute; there is never a partial result.
-liquidacion calcular(const datosleidos& leidos, registro* traza = nullptr);
+liquidacion calcular(const datosleidos& leidos, const escalasalarial& escala, registro* traza = nullptr);
 
 // Both: reads the entries and calculates.
-liquidacion calcular(const datosdocente& datos, char separador);
+liquidacion calcular(const datosdocente& datos, const escalasalarial& escala, char separador);
 
 }  // namespace haberes

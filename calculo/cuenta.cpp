@@ -38,10 +38,10 @@ void cuenta::cerrar(operacion& op, importe resultado, bool redondeado) {
     op.redondeado = redondeado;
 }
 
-void cuenta::topado(const escala::parametro& tope, importe monto) {
+void cuenta::topado(const figura& tope, importe monto) {
     operacion& op = operaciones_->back();
     op.resultado = monto;
-    op.tope = de(tope);
+    op.tope = tope;
 }
 
 }  // namespace haberes

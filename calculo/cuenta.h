@@ -23,19 +23,20 @@ inline importe pesos(double valor) {
                         valor == static_cast<double>(static_cast<std::int64_t>(valor));
     return entero ? importe::desdeentero(static_cast<std::int64_t>(valor)) : importe::desdereal(valor);
 }
-inline importe pesos(const escala::parametro& p) { return pesos(p.valor); }
+inline importe pesos(const escalasalarial& e, const escala::parametro& p) { return pesos(e.valor(p)); }
 
 // Figures, after where they come from.
 inline figura entrada(double valor, unidad medida) {
     return {.valor = valor, .medida = medida, .origen = origen::entrada};
 }
-// A parameter, written by its value and unit.
-inline figura de(const escala::parametro& p) {
-    return {.valor = p.valor, .parametro = &p, .medida = p.medida, .origen = origen::parametro};
+// A value of the scale, written by its value and unit.
+inline figura de(const escalasalarial& e, const escala::parametro& p) {
+    return {.valor = e.valor(p), .parametro = &p, .medida = p.medida, .origen = origen::parametro};
 }
-// A parameter written after its name as well.
-inline figura connombre(const escala::parametro& p) {
-    return {.valor = p.valor, .nombre = p.nombre, .parametro = &p, .medida = p.medida, .origen = origen::parametro};
+// A value of the scale written after its name as well.
+inline figura connombre(const escalasalarial& e, const escala::parametro& p) {
+    return {.valor = e.valor(p), .nombre = p.nombre, .parametro = &p, .medida = p.medida,
+            .origen = origen::parametro};
 }
 // A cell or bound of a table of the scale.
 inline figura detabla(double valor, unidad medida) {
@@ -174,9 +175,9 @@ public:
         return monto;
     }
     // Below the cap the real rounded; from the cap on, the cap.
-    importe topar(double exacto, const escala::parametro& tope) {
+    importe topar(double exacto, figura tope) {
         if (exacto < tope.valor) return redondear(exacto);
-        const importe monto = pesos(tope);
+        const importe monto = pesos(tope.valor);
         if (operaciones_) topado(tope, monto);
         return monto;
     }
@@ -188,7 +189,7 @@ private:
     operacion& anotar(forma como, const figura* primera, const liquidacion& l, std::span<const termino> terminos,
                       const nota& n, double exacto);
     static void cerrar(operacion& op, importe resultado, bool redondeado);
-    void topado(const escala::parametro& tope, importe monto);
+    void topado(const figura& tope, importe monto);
 
     std::vector<operacion>* operaciones_;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// The salary scale: every constant, rate, cap, threshold and table of the pay
-// rules, each stated once with its name, value, unit and use. The steps of the
-// calculation, the receipt, the windows and the command-line tool take them
-// from here. Amounts are in pesos.
+// The salary scale. Its values come from a scale file (escalas/*.toml) and are
+// passed to the calculation as one record, `escalasalarial`; what each value
+// means (its key in the file, its name as an explanation gives it, its unit and
+// the items it decides) is stated here, once. No value of the scale is written
+// in the code. Amounts are in pesos.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,15 +15,19 @@
 
 namespace haberes::escala {
 
+// The meaning of one value of the scale.
 struct parametro {
+    std::uint8_t indice;    // its place among the values of escalasalarial
+    std::string_view clave; // its key in a scale file ("asignacion.valor_punto")
+    std::int8_t posicion;   // its place in the key's list of values; -1 for a single value
     std::string_view nombre;  // as an explanation names it
-    double valor;
     unidad medida;
     std::string_view uso;  // the items it decides
 };
+inline constexpr std::int8_t solo = -1;
 
 // Basic assignment and tarea diferenciada.
-inline constexpr parametro valorpunto{"valor del punto", 0.495, unidad::pesosporpunto,
+inline constexpr parametro valorpunto{0, "asignacion.valor_punto", solo, "valor del punto", unidad::pesosporpunto,
                                       "asignación de la categoría (001) y tarea diferenciada (016)"};
 
 // The two levels of hours.
@@ -33,173 +38,150 @@ struct nivelhoras {
     parametro topehorascod06;  // hours with code 06 paid at most
 };
 inline constexpr nivelhoras nivelmedio{
-    {"puntos por hora de nivel medio", 64.7, unidad::puntosporhora, "asignación de horas de nivel medio (001)"},
-    {"incentivo de Nación por hora de nivel medio", 7.33, unidad::pesosporhora, "incentivo de Nación (084)"},
-    {"código 113 por hora de nivel medio", 6.66, unidad::pesosporhora, "código 113 (113)"},
-    {"tope de horas con código 06 de nivel medio", 20, unidad::horas, "adicional art. 2 y 3 (006)"},
+    {1, "horas.medio.puntos_por_hora", solo, "puntos por hora de nivel medio", unidad::puntosporhora,
+     "asignación de horas de nivel medio (001)"},
+    {2, "horas.medio.incentivo_por_hora", solo, "incentivo de Nación por hora de nivel medio", unidad::pesosporhora,
+     "incentivo de Nación (084)"},
+    {3, "horas.medio.codigo113_por_hora", solo, "código 113 por hora de nivel medio", unidad::pesosporhora,
+     "código 113 (113)"},
+    {4, "horas.medio.tope_horas_codigo06", solo, "tope de horas con código 06 de nivel medio", unidad::horas,
+     "adicional art. 2 y 3 (006)"},
 };
 inline constexpr nivelhoras nivelsuperior{
-    {"puntos por hora de nivel superior", 86.9, unidad::puntosporhora,
+    {5, "horas.superior.puntos_por_hora", solo, "puntos por hora de nivel superior", unidad::puntosporhora,
      "asignación de horas de nivel superior (001)"},
-    {"incentivo de Nación por hora de nivel superior", 9.166, unidad::pesosporhora, "incentivo de Nación (084)"},
-    {"código 113 por hora de nivel superior", 8.333, unidad::pesosporhora, "código 113 (113)"},
-    {"tope de horas con código 06 de nivel superior", 15, unidad::horas, "adicional art. 2 y 3 (006)"},
+    {6, "horas.superior.incentivo_por_hora", solo, "incentivo de Nación por hora de nivel superior",
+     unidad::pesosporhora, "incentivo de Nación (084)"},
+    {7, "horas.superior.codigo113_por_hora", solo, "código 113 por hora de nivel superior", unidad::pesosporhora,
+     "código 113 (113)"},
+    {8, "horas.superior.tope_horas_codigo06", solo, "tope de horas con código 06 de nivel superior", unidad::horas,
+     "adicional art. 2 y 3 (006)"},
 };
 // The higher level for horassup, the secondary level for any other category.
 const nivelhoras& nivel(categoria c);
 
 // Jornada completa and prolongación de jornada.
-inline constexpr parametro valorpuntojornada{"valor del punto de jornada", 0.5993, unidad::pesosporpunto,
+inline constexpr parametro valorpuntojornada{9, "jornada.valor_punto", solo, "valor del punto de jornada",
+                                             unidad::pesosporpunto,
                                              "jornada completa y prolongación de jornada (052)"};
 
 // National incentive and code 113: fixed for a position, per hour up to a cap
 // for hours.
-inline constexpr parametro puntosjornadadoble{"puntos de jornada completa del incentivo mayor", 600, unidad::puntos,
+inline constexpr parametro puntosjornadadoble{10, "incentivo.puntos_jornada_completa", solo,
+                                              "puntos de jornada completa del incentivo mayor", unidad::puntos,
                                               "incentivo de Nación (084) y código 113 (113) de un cargo"};
-inline constexpr parametro incentivocargo{"incentivo de Nación de un cargo", 110, unidad::pesos,
-                                          "incentivo de Nación (084)"};
-inline constexpr parametro incentivocargodoble{"incentivo de Nación de un cargo con jornada completa", 220,
-                                               unidad::pesos, "incentivo de Nación (084)"};
-inline constexpr parametro cod113cargo{"código 113 de un cargo", 100, unidad::pesos, "código 113 (113)"};
-inline constexpr parametro cod113cargodoble{"código 113 de un cargo con jornada completa", 200, unidad::pesos,
+inline constexpr parametro incentivocargo{11, "incentivo.cargo", solo, "incentivo de Nación de un cargo",
+                                          unidad::pesos, "incentivo de Nación (084)"};
+inline constexpr parametro incentivocargodoble{12, "incentivo.cargo_jornada_completa", solo,
+                                               "incentivo de Nación de un cargo con jornada completa", unidad::pesos,
+                                               "incentivo de Nación (084)"};
+inline constexpr parametro cod113cargo{13, "codigo113.cargo", solo, "código 113 de un cargo", unidad::pesos,
+                                       "código 113 (113)"};
+inline constexpr parametro cod113cargodoble{14, "codigo113.cargo_jornada_completa", solo,
+                                            "código 113 de un cargo con jornada completa", unidad::pesos,
                                             "código 113 (113)"};
-inline constexpr parametro topeincentivo{"tope del incentivo de Nación por horas", 220, unidad::pesos,
-                                         "incentivo de Nación (084)"};
-inline constexpr parametro topecod113{"tope del código 113 por horas", 200, unidad::pesos, "código 113 (113)"};
+inline constexpr parametro topeincentivo{15, "incentivo.tope_horas", solo, "tope del incentivo de Nación por horas",
+                                         unidad::pesos, "incentivo de Nación (084)"};
+inline constexpr parametro topecod113{16, "codigo113.tope_horas", solo, "tope del código 113 por horas",
+                                      unidad::pesos, "código 113 (113)"};
 
 // Article 2 and 3 supplement (decree 5863/05) and its productivity item.
-inline constexpr parametro adicionalporhoracod06{"adicional art. 2 y 3 por hora con código 06", 9.4,
+inline constexpr parametro adicionalporhoracod06{17, "art23.adicional_por_hora_codigo06", solo,
+                                                 "adicional art. 2 y 3 por hora con código 06",
                                                  unidad::pesosporhora, "adicional art. 2 y 3 (006)"};
-inline constexpr parametro tasaproductividad{"tasa de la productividad", 0.07, unidad::tasa,
-                                             "productividad (014)"};
+inline constexpr parametro tasaproductividad{18, "art23.tasa_productividad", solo, "tasa de la productividad",
+                                             unidad::tasa, "productividad (014)"};
 // A position with this many jornada completa points or more is in one of the
 // two jornada columns of the table, by its basic points.
-inline constexpr parametro puntosjornadaart23{"puntos de jornada completa de las columnas de jornada", 620,
+inline constexpr parametro puntosjornadaart23{19, "art23.puntos_jornada_completa", solo,
+                                              "puntos de jornada completa de las columnas de jornada",
                                               unidad::puntos, "adicional art. 2 y 3 (006)"};
 // The highest basic points of each column, lowest first; the jornada columns
 // are split at the first one. Above the last is the last column.
 inline constexpr std::array<parametro, 5> limitesart23{{
-    {"puntos básicos más altos de la primera columna", 971, unidad::puntos, "adicional art. 2 y 3 (006)"},
-    {"puntos básicos más altos de la segunda columna", 1169, unidad::puntos, "adicional art. 2 y 3 (006)"},
-    {"puntos básicos más altos de la tercera columna", 1400, unidad::puntos, "adicional art. 2 y 3 (006)"},
-    {"puntos básicos más altos de la cuarta columna", 1942, unidad::puntos, "adicional art. 2 y 3 (006)"},
-    {"puntos básicos más altos de la quinta columna", 2220, unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {20, "art23.limites_columnas", 0, "puntos básicos más altos de la primera columna", unidad::puntos,
+     "adicional art. 2 y 3 (006)"},
+    {21, "art23.limites_columnas", 1, "puntos básicos más altos de la segunda columna", unidad::puntos,
+     "adicional art. 2 y 3 (006)"},
+    {22, "art23.limites_columnas", 2, "puntos básicos más altos de la tercera columna", unidad::puntos,
+     "adicional art. 2 y 3 (006)"},
+    {23, "art23.limites_columnas", 3, "puntos básicos más altos de la cuarta columna", unidad::puntos,
+     "adicional art. 2 y 3 (006)"},
+    {24, "art23.limites_columnas", 4, "puntos básicos más altos de la quinta columna", unidad::puntos,
+     "adicional art. 2 y 3 (006)"},
 }};
 inline constexpr int columnasart23 = 2 + static_cast<int>(limitesart23.size()) + 1;
 
-// The column of a position: the jornada columns first, then by basic points.
-struct columnaart23 {
-    int indice;
-    bool conjornada;          // jornada completa points at or above puntosjornadaart23
-    const parametro* desde;   // basic points above this bound; none for the first column
-    const parametro* hasta;   // basic points up to this bound; none for the last column
-};
-columnaart23 columnade(std::int16_t jorcom, std::int16_t punbas);
-
-// The seniority bands the data-entry window offers, with the seniority percent
-// of each and its row of the article 2 and 3 table (whole pesos by column).
-// "Menos de 1 año" and no band chosen share the first row. The values do not
-// rise steadily: every cell is as the scale lists it.
-struct banda {
-    const char* leyenda;
-    std::uint8_t antig;
-    std::array<std::int16_t, columnasart23> adicionalart23;
-};
-inline constexpr std::array<banda, 12> bandas{{
-    {"Menos de 1 año", 0, {0, 0, 80, 80, 0, 0, 0, 0}},
-    {"Entre 1 y 2 años", 10, {0, 0, 90, 90, 0, 0, 0, 0}},
-    {"Entre 2 y 5 años", 15, {220, 220, 180, 180, 240, 193, 180, 0}},
-    {"Entre 5 y 7 años", 30, {380, 350, 225, 195, 240, 193, 180, 0}},
-    {"Entre 7 y 10 años", 40, {440, 400, 250, 210, 250, 200, 180, 140}},
-    {"Entre 10 y 12 años", 50, {475, 435, 270, 230, 250, 200, 180, 140}},
-    {"Entre 12 y 15 años", 60, {510, 450, 320, 260, 260, 203, 190, 160}},
-    {"Entre 15 y 17 años", 70, {525, 465, 345, 285, 285, 230, 190, 160}},
-    {"Entre 17 y 20 años", 80, {555, 475, 425, 345, 395, 340, 280, 180}},
-    {"Entre 20 y 22 años", 100, {590, 490, 535, 435, 410, 330, 310, 180}},
-    {"Entre 22 y 24 años", 110, {615, 505, 605, 495, 430, 330, 320, 190}},
-    {"Más de 24 años", 120, {620, 510, 620, 510, 480, 335, 330, 190}},
-}};
-// The band of a seniority percent; nullptr when no band has it.
-const banda* bandade(std::uint8_t antig);
-// The percents of the bands as a Spanish list: "0, 10, ... 110 o 120".
-std::string listabandas();
-
-// The zones of the school's location, by their list index; -1 is none chosen.
-struct zona {
-    const char* nombre;
-    std::uint8_t porcentaje;  // of the basic assignment
-};
-inline constexpr std::array<zona, 5> zonas{{
-    {"Común", 0},
-    {"Alejada radio urbano", 20},
-    {"Desfavorable", 40},
-    {"Muy desfavorable", 80},
-    {"Zona Inhóspita", 120},
-}};
-inline constexpr int sinzona = -1;
-inline constexpr int ultimazona = static_cast<int>(zonas.size()) - 1;
-// The zone of a list index; nullptr for none chosen or an index off the list.
-const zona* zonade(int indice);
-
 // Productivity bonus, and the part of it that exactly one, two or three days
 // of absence take; more days than the last row take all of it.
-inline constexpr parametro tasaplusproductividad{"tasa del plus productividad", 0.07, unidad::tasa,
-                                                 "plus productividad (188)"};
+inline constexpr parametro tasaplusproductividad{25, "plus_productividad.tasa", solo, "tasa del plus productividad",
+                                                 unidad::tasa, "plus productividad (188)"};
 struct reajustedias {
     int dias;
     parametro parte;
 };
 inline constexpr std::array<reajustedias, 3> reajustes{{
-    {1, {"parte del plus por un día de inasistencia", 0.25, unidad::tasa, "reajuste (440)"}},
-    {2, {"parte del plus por dos días de inasistencia", 0.5, unidad::tasa, "reajuste (440)"}},
-    {3, {"parte del plus por tres días de inasistencia", 0.75, unidad::tasa, "reajuste (440)"}},
+    {1, {26, "plus_productividad.partes_por_inasistencia", 0, "parte del plus por un día de inasistencia",
+         unidad::tasa, "reajuste (440)"}},
+    {2, {27, "plus_productividad.partes_por_inasistencia", 1, "parte del plus por dos días de inasistencia",
+         unidad::tasa, "reajuste (440)"}},
+    {3, {28, "plus_productividad.partes_por_inasistencia", 2, "parte del plus por tres días de inasistencia",
+         unidad::tasa, "reajuste (440)"}},
 }};
 
 // Minimum supplement of a position.
-inline constexpr parametro minimogarantizado{"mínimo garantizado", 1040, unidad::pesos,
+inline constexpr parametro minimogarantizado{29, "minimo.garantizado", solo, "mínimo garantizado", unidad::pesos,
                                              "adicional para mínimo (172)"};
-inline constexpr parametro puntosparaminimo{"puntos básicos que un cargo debe superar", 900, unidad::puntos,
+inline constexpr parametro puntosparaminimo{30, "minimo.puntos_basicos", solo,
+                                            "puntos básicos que un cargo debe superar", unidad::puntos,
                                             "adicional para mínimo (172)"};
-inline constexpr parametro tasadescuentoestimado{"tasa del descuento estimado", 0.196, unidad::tasa,
+inline constexpr parametro tasadescuentoestimado{31, "minimo.tasa_descuento_estimado", solo,
+                                                 "tasa del descuento estimado", unidad::tasa,
                                                  "adicional para mínimo (172)"};
-inline constexpr parametro factorzonaestimado{"factor de la zona estimada", 1.07, unidad::factor,
-                                              "adicional para mínimo (172)"};
+inline constexpr parametro factorzonaestimado{32, "minimo.factor_zona_estimada", solo, "factor de la zona estimada",
+                                              unidad::factor, "adicional para mínimo (172)"};
 
 // Travel.
-inline constexpr parametro pesosporkm{"valor del km", 0.13472, unidad::pesosporkm, "transporte (029)"};
-inline constexpr parametro semanaspormes{"semanas por mes", 4, unidad::semanas, "transporte (029)"};
-inline constexpr parametro topetransporte{"tope del transporte", 161.8, unidad::pesos, "transporte (029)"};
+inline constexpr parametro pesosporkm{33, "transporte.valor_km", solo, "valor del km", unidad::pesosporkm,
+                                      "transporte (029)"};
+inline constexpr parametro semanaspormes{34, "transporte.semanas_por_mes", solo, "semanas por mes", unidad::semanas,
+                                         "transporte (029)"};
+inline constexpr parametro topetransporte{35, "transporte.tope", solo, "tope del transporte", unidad::pesos,
+                                          "transporte (029)"};
 
 // Family allowances. The amount per child falls in three steps as the pay of
 // the calculation rises.
-inline constexpr parametro hijoprimertramo{"salario por hijo del primer tramo", 75, unidad::pesosporhijo,
+inline constexpr parametro hijoprimertramo{36, "familia.hijo_primer_tramo", solo,
+                                           "salario por hijo del primer tramo", unidad::pesosporhijo,
                                            "salario familiar por hijo (1001)"};
-inline constexpr parametro limiteprimertramo{"suma más alta del primer tramo", 1900, unidad::pesos,
+inline constexpr parametro limiteprimertramo{37, "familia.limite_primer_tramo", solo,
+                                             "suma más alta del primer tramo", unidad::pesos,
                                              "salario familiar por hijo (1001)"};
-inline constexpr parametro hijosegundotramo{"salario por hijo del segundo tramo", 60, unidad::pesosporhijo,
+inline constexpr parametro hijosegundotramo{38, "familia.hijo_segundo_tramo", solo,
+                                            "salario por hijo del segundo tramo", unidad::pesosporhijo,
                                             "salario familiar por hijo (1001)"};
-inline constexpr parametro limitesegundotramo{"suma más alta del segundo tramo", 2600, unidad::pesos,
+inline constexpr parametro limitesegundotramo{39, "familia.limite_segundo_tramo", solo,
+                                              "suma más alta del segundo tramo", unidad::pesos,
                                               "salario familiar por hijo (1001)"};
-inline constexpr parametro hijotercertramo{"salario por hijo del tercer tramo", 45, unidad::pesosporhijo,
+inline constexpr parametro hijotercertramo{40, "familia.hijo_tercer_tramo", solo,
+                                           "salario por hijo del tercer tramo", unidad::pesosporhijo,
                                            "salario familiar por hijo (1001)"};
-inline constexpr parametro hijodiscapacidad{"salario por hijo diferenciado", 400, unidad::pesosporhijo,
-                                            "salario familiar por hijo diferenciado (1002)"};
-inline constexpr parametro familianumerosa{"asignación por familia numerosa", 3, unidad::pesos,
-                                           "familia numerosa (1003)"};
-inline constexpr parametro hijosfamilianumerosa{"hijos de una familia numerosa", 3, unidad::hijos,
+inline constexpr parametro hijodiscapacidad{41, "familia.hijo_diferenciado", solo, "salario por hijo diferenciado",
+                                            unidad::pesosporhijo, "salario familiar por hijo diferenciado (1002)"};
+inline constexpr parametro familianumerosa{42, "familia.familia_numerosa", solo, "asignación por familia numerosa",
+                                           unidad::pesos, "familia numerosa (1003)"};
+inline constexpr parametro hijosfamilianumerosa{43, "familia.hijos_familia_numerosa", solo,
+                                                "hijos de una familia numerosa", unidad::hijos,
                                                 "familia numerosa (1003)"};
-// Children and children with a disability counted together.
-bool esfamilianumerosa(int hijoscontados);
-inline constexpr parametro conyuge{"salario por cónyuge", 15, unidad::pesos, "salario familiar por cónyuge (1010)"};
+inline constexpr parametro conyuge{44, "familia.conyuge", solo, "salario por cónyuge", unidad::pesos,
+                                   "salario familiar por cónyuge (1010)"};
 
 // The seven deductions the user can tick, in the order they are computed and
 // shown. Each is its rate of the remunerative base; the union dues are also
 // levied on the national incentive.
 enum class basedescuento : std::uint8_t { remunerativo, remunerativoeincentivo };
 struct descuento {
-    bool datosdocente::*marca;
-    const char* casilla;  // the tick box of the data-entry window
-    const char* leyenda;  // its caption there
+    bool datosdocente::*marca;  // the fact that ticks it
     parametro tasa;
     basedescuento base;
     campo destino;
@@ -208,32 +190,134 @@ struct descuento {
 };
 inline constexpr int cantidaddescuentos = 7;
 inline constexpr std::array<descuento, cantidaddescuentos> descuentos{{
-    {&datosdocente::Iosper, "Iosper", "IOSPER", {"tasa de IOSPER", 0.03, unidad::tasa, "IOSPER (505)"},
+    {&datosdocente::Iosper, {45, "descuentos.iosper", solo, "tasa de IOSPER", unidad::tasa, "IOSPER (505)"},
      basedescuento::remunerativo, campo::desciosper, "505", "IOSPER"},
-    {&datosdocente::Osplad, "Osplad", "OSPLAD", {"tasa de OSPLAD", 0.03, unidad::tasa, "OSPLAD (508)"},
+    {&datosdocente::Osplad, {46, "descuentos.osplad", solo, "tasa de OSPLAD", unidad::tasa, "OSPLAD (508)"},
      basedescuento::remunerativo, campo::descosplad, "508", "OSPLAD"},
-    {&datosdocente::APORTEJUB, "APORTEJUB", "Aporte jubilatorio",
-     {"tasa del aporte jubilatorio", 0.16, unidad::tasa, "aporte jubilatorio (502)"}, basedescuento::remunerativo,
-     campo::descaportejub, "502", "Aporte Jub."},
-    {&datosdocente::Ley4035, "Ley4035", "Ley 4035", {"tasa de la Ley 4035", 0.006, unidad::tasa, "Ley 4035 (504)"},
+    {&datosdocente::APORTEJUB,
+     {47, "descuentos.aporte_jubilatorio", solo, "tasa del aporte jubilatorio", unidad::tasa,
+      "aporte jubilatorio (502)"},
+     basedescuento::remunerativo, campo::descaportejub, "502", "Aporte Jub."},
+    {&datosdocente::Ley4035, {48, "descuentos.ley4035", solo, "tasa de la Ley 4035", unidad::tasa, "Ley 4035 (504)"},
      basedescuento::remunerativo, campo::descley4035, "504", "Ley 4035"},
-    {&datosdocente::ULDEP, "ULDEP", "ULDEP", {"tasa de ULDEP", 0.02, unidad::tasa, "ULDEP (332)"},
+    {&datosdocente::ULDEP, {49, "descuentos.uldep", solo, "tasa de ULDEP", unidad::tasa, "ULDEP (332)"},
      basedescuento::remunerativoeincentivo, campo::desculdep, "332", "ULDEP"},
-    {&datosdocente::cajacomp, "cajacomp", "Caja compensadora",
-     {"tasa de la caja compensadora", 0.045, unidad::tasa, "caja compensadora (512)"}, basedescuento::remunerativo,
-     campo::desccajacomp, "512", "Caja Comp."},
-    {&datosdocente::Seguro3011, "Seguro3011", "Seguro (3011)",
-     {"tasa del seguro 3011", 0.02, unidad::tasa, "seguro 3011 (510)"}, basedescuento::remunerativo,
-     campo::descseguro, "510", "Seguro 3011"},
+    {&datosdocente::cajacomp,
+     {50, "descuentos.caja_compensadora", solo, "tasa de la caja compensadora", unidad::tasa,
+      "caja compensadora (512)"},
+     basedescuento::remunerativo, campo::desccajacomp, "512", "Caja Comp."},
+    {&datosdocente::Seguro3011,
+     {51, "descuentos.seguro3011", solo, "tasa del seguro 3011", unidad::tasa, "seguro 3011 (510)"},
+     basedescuento::remunerativo, campo::descseguro, "510", "Seguro 3011"},
 }};
 
-// The deduction of a tick box of the data-entry window; nullptr for any other name.
-const descuento* descuentode(std::string_view casilla);
+// The deductions' total adds them in the order of this table.
+constexpr bool descuentosenorden() {
+    for (std::size_t i = 0; i < descuentos.size(); ++i)
+        if (haberes::descripcion(descuentos[i].destino).entra != total::descuentos ||
+            haberes::descripcion(descuentos[i].destino).orden != i)
+            return false;
+    return cantidaden(total::descuentos) == cantidaddescuentos + 1;
+}
+static_assert(descuentosenorden(), "los descuentos deben sumarse en el orden de su tabla, y el reajuste al final");
+
+// Every single value of the scale, in the order of their places; the reader of
+// scale files reads each by its key.
+inline constexpr int cantidadvalores = 52;
+inline constexpr std::array<const parametro*, cantidadvalores> valores{{
+    &valorpunto,
+    &nivelmedio.puntosporhora, &nivelmedio.incentivoporhora, &nivelmedio.cod113porhora, &nivelmedio.topehorascod06,
+    &nivelsuperior.puntosporhora, &nivelsuperior.incentivoporhora, &nivelsuperior.cod113porhora,
+    &nivelsuperior.topehorascod06,
+    &valorpuntojornada, &puntosjornadadoble, &incentivocargo, &incentivocargodoble, &cod113cargo, &cod113cargodoble,
+    &topeincentivo, &topecod113, &adicionalporhoracod06, &tasaproductividad, &puntosjornadaart23,
+    &limitesart23[0], &limitesart23[1], &limitesart23[2], &limitesart23[3], &limitesart23[4],
+    &tasaplusproductividad, &reajustes[0].parte, &reajustes[1].parte, &reajustes[2].parte,
+    &minimogarantizado, &puntosparaminimo, &tasadescuentoestimado, &factorzonaestimado,
+    &pesosporkm, &semanaspormes, &topetransporte,
+    &hijoprimertramo, &limiteprimertramo, &hijosegundotramo, &limitesegundotramo, &hijotercertramo,
+    &hijodiscapacidad, &familianumerosa, &hijosfamilianumerosa, &conyuge,
+    &descuentos[0].tasa, &descuentos[1].tasa, &descuentos[2].tasa, &descuentos[3].tasa, &descuentos[4].tasa,
+    &descuentos[5].tasa, &descuentos[6].tasa,
+}};
+// Each value names its own place: a value left out of the list above, or two
+// values at one place, fails here.
+constexpr bool lugaresenorden() {
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        if (valores[i]->indice != i) return false;
+    return true;
+}
+static_assert(lugaresenorden(), "cada valor de la escala debe estar en su lugar de la lista `valores`");
+
+// The seniority bands the data-entry window offers, and the zones of the
+// school's location: their number is part of the scale file's format.
+inline constexpr int cantidadbandas = 12;
+inline constexpr int cantidadzonas = 5;
+inline constexpr int sinzona = -1;
+inline constexpr int ultimazona = cantidadzonas - 1;
+
+// A seniority band: its name, its seniority percent and its row of the article
+// 2 and 3 table (whole pesos by column). The first band has 0 %, which is also
+// no band chosen. The values do not rise steadily: every cell is as the scale
+// lists it.
+struct banda {
+    std::string leyenda;
+    std::uint8_t antig = 0;
+    std::array<std::int16_t, columnasart23> adicionalart23{};
+};
+
+// A zone of the school's location, by its list index.
+struct zona {
+    std::string nombre;
+    std::uint8_t porcentaje = 0;  // of the basic assignment
+};
+
+}  // namespace haberes::escala
+
+namespace haberes {
+
+// One salary scale: its name, the date it holds from, where its values come
+// from, and every value. Built by leerescala from a scale file; the built-in
+// scale is one such file embedded in the program.
+struct escalasalarial {
+    std::string nombre;        // "Escala de …"
+    std::string vigentedesde;  // "2008-01-01"
+    std::string fuente;        // the decree or resolution, free text
+    std::array<double, escala::cantidadvalores> valores{};
+    std::array<escala::banda, escala::cantidadbandas> bandas;
+    std::array<escala::zona, escala::cantidadzonas> zonas;
+
+    double valor(const escala::parametro& p) const { return valores[p.indice]; }
+};
+
+}  // namespace haberes
+
+namespace haberes::escala {
+
+// The column of a position: the jornada columns first, then by basic points.
+struct columnaart23 {
+    int indice;
+    bool conjornada;          // jornada completa points at or above puntosjornadaart23
+    const parametro* desde;   // basic points above this bound; none for the first column
+    const parametro* hasta;   // basic points up to this bound; none for the last column
+};
+columnaart23 columnade(const escalasalarial& e, std::int16_t jorcom, std::int16_t punbas);
+
+// The band of a seniority percent; nullptr when no band has it.
+const banda* bandade(const escalasalarial& e, std::uint8_t antig);
+// The percents of the bands as a Spanish list: "0, 10, ... 110 o 120".
+std::string listabandas(const escalasalarial& e);
+
+// The zone of a list index; nullptr for none chosen or an index off the list.
+const zona* zonade(const escalasalarial& e, int indice);
+
+// Children and children with a disability counted together.
+bool esfamilianumerosa(const escalasalarial& e, int hijoscontados);
 
 // "30 %": a whole percent as the windows and the receipt write it.
 std::string porciento(int porcentaje);
 // A rate as the receipt prints it: "3 %", "0,6 %", "4,5 %", with a comma
 // whatever the regional setting.
-std::string tasaimpresa(const parametro& tasa);
+std::string tasaimpresa(const escalasalarial& e, const parametro& tasa);
 
 }  // namespace haberes::escala

@@ -6,8 +6,15 @@
 #include <string>
 
 #include "datosdocente.h"
+#include "leerescala.h"
 
 namespace ejemplos {
+
+// Every example here and every boundary case of the tests was worked out on
+// the built-in scale ("Escala de referencia", vigente desde 2008-01-01, the
+// file escalas/escala-referencia.toml). Tests pass it explicitly, so a new
+// default scale cannot change what they mean.
+inline const haberes::escalasalarial& escala() { return haberes::escalaincluida(); }
 
 struct ejemplo {
     const char* nombre;             // what it holds, for failure messages

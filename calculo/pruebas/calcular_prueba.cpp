@@ -14,34 +14,17 @@ using namespace haberes;
 
 namespace {
 
-// Every amount of a liquidacion by its field name, as text with '.'.
-std::map<std::string, std::string> campos(const liquidacion& l) {
-    const std::pair<const char*, importe> todos[] = {
-        {"asignacion", l.asignacion},         {"jornadacompleta", l.jornadacompleta},
-        {"prolongacion", l.prolongacion},     {"jornadas", l.jornadas},
-        {"tareadiferenciada", l.tareadiferenciada}, {"antiguedad", l.antiguedad},
-        {"zonaimporte", l.zonaimporte},       {"adicart23", l.adicart23},
-        {"productividad", l.productividad},   {"incentivonacion", l.incentivonacion},
-        {"cod113", l.cod113},                 {"plusproductividad", l.plusproductividad},
-        {"reajuste", l.reajuste},             {"remunerativo", l.remunerativo},
-        {"adicminimo", l.adicminimo},         {"transportekm", l.transportekm},
-        {"salfamhijo", l.salfamhijo},         {"salfamhijodisc", l.salfamhijodisc},
-        {"familianumerosa", l.familianumerosa}, {"salfamcony", l.salfamcony},
-        {"desciosper", l.desciosper},         {"descosplad", l.descosplad},
-        {"descaportejub", l.descaportejub},   {"descley4035", l.descley4035},
-        {"desculdep", l.desculdep},           {"desccajacomp", l.desccajacomp},
-        {"descseguro", l.descseguro},         {"totalhaberes", l.totalhaberes},
-        {"totaldescuentos", l.totaldescuentos}, {"liquido", l.liquido},
-    };
+// Every amount of a liquidacion by its key, as text with '.'.
+std::map<std::string, std::string> importes(const liquidacion& l) {
     std::map<std::string, std::string> resultado;
-    for (const auto& [nombre, valor] : todos) resultado[nombre] = valor.texto('.');
+    for (const descripcioncampo& c : haberes::campos) resultado[std::string(c.clave)] = monto(l, c.id).texto('.');
     resultado["zonapct"] = std::to_string(l.zonapct);
     return resultado;
 }
 
 // Checks the fields listed and that every other amount is 0.
 void comparar(const char* caso, const liquidacion& l, const std::map<std::string, std::string>& esperados) {
-    for (const auto& [nombre, texto] : campos(l)) {
+    for (const auto& [nombre, texto] : importes(l)) {
         const auto it = esperados.find(nombre);
         const std::string esperado = it == esperados.end() ? "0" : it->second;
         EXPECT_EQ(texto, esperado) << caso << ", campo " << nombre;
@@ -54,7 +37,7 @@ using ejemplos::horas;
 
 TEST(Calcular, Cargo604ConAntiguedadZonaYTresDescuentos) {
     const ejemplos::ejemplo e = ejemplos::cargo604();
-    const liquidacion l = calcular(e.datos, ',');
+    const liquidacion l = calcular(e.datos, ejemplos::escala(), ',');
     comparar(e.nombre, l,
              {{"asignacion", "1557.27"}, {"incentivonacion", "110"}, {"cod113", "100"},
               {"antiguedad", "467.181"}, {"zonapct", "40"}, {"zonaimporte", "622.908"},
@@ -66,7 +49,7 @@ TEST(Calcular, Cargo604ConAntiguedadZonaYTresDescuentos) {
 
 TEST(Calcular, Cargo971ConHijosConyugeYMinimo) {
     const ejemplos::ejemplo e = ejemplos::cargo750hijos();
-    const liquidacion l = calcular(e.datos, ',');
+    const liquidacion l = calcular(e.datos, ejemplos::escala(), ',');
     comparar(e.nombre, l,
              {{"asignacion", "480.645"}, {"adicart23", "80"}, {"productividad", "5.6"},
               {"incentivonacion", "110"}, {"cod113", "100"}, {"plusproductividad", "33.6452"},
@@ -79,7 +62,7 @@ TEST(Calcular, Cargo971ConHijosConyugeYMinimo) {
 // The tarea diferenciada counts in the productivity bonus and in the
 // remunerative base (and so in the minimum supplement's estimate).
 TEST(Calcular, TareaDiferenciadaEnElPlusYElRemunerativo) {
-    comparar("971 puntos, 17 de tarea diferenciada", calcular(cargo("971", "0", "0", "17"), ','),
+    comparar("971 puntos, 17 de tarea diferenciada", calcular(cargo("971", "0", "0", "17"), ejemplos::escala(), ','),
              {{"asignacion", "480.645"}, {"tareadiferenciada", "8.415"}, {"adicart23", "80"},
               {"productividad", "5.6"}, {"incentivonacion", "110"}, {"cod113", "100"},
               {"plusproductividad", "34.2342"}, {"remunerativo", "608.8942"}, {"adicminimo", "409.2715"},
@@ -99,21 +82,21 @@ TEST(Calcular, NetoEstimadoDeExactamente1040NoLlevaMinimo) {
     for (const auto& c : casos) {
         datosdocente d = cargo("922", "0", "0", c.tardif);
         d.zona = 3;
-        const liquidacion l = calcular(d, ',');
+        const liquidacion l = calcular(d, ejemplos::escala(), ',');
         EXPECT_EQ(l.adicminimo.texto('.'), c.adicminimo) << "tarea diferenciada " << c.tardif;
         EXPECT_EQ(l.conminimo, c.conminimo) << "tarea diferenciada " << c.tardif;
     }
 }
 
 TEST(Calcular, MismosDatosMismoResultadoAunqueOtroCalculoVengaEntreMedio) {
-    const liquidacion primero = calcular(ejemplos::cargo604().datos, ',');
+    const liquidacion primero = calcular(ejemplos::cargo604().datos, ejemplos::escala(), ',');
     datosdocente otro = cargo("971", "0", "0", "150");
     otro.transporte = true;
     otro.cantkm = "300";
-    calcular(otro, ',');
-    EXPECT_EQ(calcular(ejemplos::cargo604().datos, ','), primero);
+    calcular(otro, ejemplos::escala(), ',');
+    EXPECT_EQ(calcular(ejemplos::cargo604().datos, ejemplos::escala(), ','), primero);
     // Hours never carry a tarea diferenciada, even right after a position that had one.
-    EXPECT_EQ(calcular(horas(categoria::horasmedio, "10"), ',').tareadiferenciada, importe());
+    EXPECT_EQ(calcular(horas(categoria::horasmedio, "10"), ejemplos::escala(), ',').tareadiferenciada, importe());
 }
 
 struct casocampo {
@@ -198,7 +181,7 @@ TEST(Calcular, UmbralesYTopes) {
         {"cónyuge", con(cargo("971"), [](datosdocente& d) { d.conyuge = true; }), "salfamcony", "15"},
     };
     for (const auto& c : casos) {
-        const auto obtenidos = campos(calcular(c.datos, ','));
+        const auto obtenidos = importes(calcular(c.datos, ejemplos::escala(), ','));
         EXPECT_EQ(obtenidos.at(c.campo), c.esperado) << c.caso << ", campo " << c.campo;
     }
 }
@@ -219,7 +202,7 @@ TEST(Pasos, AsignacionPorHijoEnLosLimitesDeLaSuma) {
         l.asignacion = importe::desdediezmilesimos(c.suma - 10000);
         l.cod113 = importe::desdeentero(1);
         l.salfamcony = importe::desdeentero(500);  // allowances are not part of the sum
-        pasos::salfamhijo(d, l);
+        pasos::salfamhijo(ejemplos::escala(), d, l);
         EXPECT_EQ(l.salfamhijo.texto('.'), c.porloshijos) << "suma " << c.suma;
     }
 }
@@ -231,7 +214,7 @@ TEST(Pasos, MinimoSoloParaCargosDeMasDe900Puntos) {
         d.punbas = punbas;
         liquidacion l;
         l.asignacion = importe::desdediezmilesimos(10399900);  // take-home 1039.99, no estimated deductions
-        pasos::adicminimo(d, l);
+        pasos::adicminimo(ejemplos::escala(), d, l);
         EXPECT_EQ(l.adicminimo.texto('.'), punbas == 900 ? "0" : "0.01") << punbas << " puntos";
         EXPECT_EQ(l.conminimo, punbas == 901) << punbas << " puntos";
     }
@@ -243,20 +226,20 @@ TEST(Pasos, SieteDescuentosSobreElRemunerativo) {
     liquidacion l;
     l.remunerativo = importe::desdeentero(1000);
     l.incentivonacion = importe::desdeentero(110);
-    pasos::descuentos(d, l);
+    pasos::descuentos(ejemplos::escala(), d, l);
     const std::pair<importe, const char*> esperados[] = {
         {l.desciosper, "30"}, {l.descosplad, "30"}, {l.descaportejub, "160"}, {l.descley4035, "6"},
         {l.desculdep, "22.2"}, {l.desccajacomp, "45"}, {l.descseguro, "20"}};
     for (const auto& [valor, texto] : esperados) EXPECT_EQ(valor.texto('.'), texto);
-    pasos::totales(d, l);
+    pasos::totales(ejemplos::escala(), d, l);
     EXPECT_EQ(l.totaldescuentos.texto('.'), "313.2");
 
     datosleidos ninguno;
     liquidacion sin;
     sin.remunerativo = importe::desdeentero(1000);
     sin.reajuste = importe::desdeentero(7);
-    pasos::descuentos(ninguno, sin);
-    pasos::totales(ninguno, sin);
+    pasos::descuentos(ejemplos::escala(), ninguno, sin);
+    pasos::totales(ejemplos::escala(), ninguno, sin);
     EXPECT_EQ(sin.totaldescuentos, sin.reajuste);
 }
 
@@ -270,7 +253,7 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
         const char* campo;  // the field of datosdocente the error names
     } casos[] = {
         {"sin categoría", datosdocente{}, ',', "seleccione cargo u horas", "categoria"},
-        {"cargo sin elegir", cargo(""), ',', "Selección de cargo", "punbas"},
+        {"cargo sin elegir", cargo(""), ',', "No hay un cargo elegido", "punbas"},
         {"puntos con letras", cargo("12a"), ',', "Puntos básicos", "punbas"},
         {"jornada fuera de 16 bits", cargo("971", "40000"), ',', "Jorn. completa", "jorcom"},
         {"prolongación vacía", cargo("971", "0", ""), ',', "Prol. de jornada", "proljor"},
@@ -301,7 +284,7 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
     };
     for (const auto& c : casos) {
         try {
-            calcular(c.datos, c.separador);
+            calcular(c.datos, ejemplos::escala(), c.separador);
             ADD_FAILURE() << c.caso << ": se calculó sin error";
         } catch (const errorentrada& e) {
             EXPECT_NE(std::string(e.what()).find(c.nombrado), std::string::npos)
@@ -317,10 +300,10 @@ TEST(Calcular, SoloLeeLosDatosDeLaCategoria) {
     datosdocente d = ejemplos::cargo604().datos;
     d.numerohorasmed = d.numhorascod06 = d.numhorasincen = d.numhorascod113 = "basura";
     d.cantkm = d.cantidadhijos = d.cantidadhijosdisc = "basura";
-    EXPECT_NO_THROW(calcular(d, ','));
+    EXPECT_NO_THROW(calcular(d, ejemplos::escala(), ','));
     datosdocente h = horas(categoria::horasmedio, "10");
     h.punbas = h.jorcom = h.proljor = h.tardif = "basura";
-    EXPECT_NO_THROW(calcular(h, ','));
+    EXPECT_NO_THROW(calcular(h, ejemplos::escala(), ','));
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+// The parser is compiled here, header-only, so the programs need no TOML
+// library at run time and the fuzzers instrument it too.
+#define TOML_HEADER_ONLY 1
+#define TOML_ENABLE_FORMATTERS 0
+#include "leerescala.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <string>
+#include <toml++/toml.h>
+
+#include "escalaincluida.h"
+
+namespace haberes {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::string_view clavenombre = "nombre";
+constexpr std::string_view clavevigencia = "vigente_desde";
+constexpr std::string_view clavefuente = "fuente";
+constexpr std::string_view clavebandas = "bandas";
+constexpr std::string_view clavezonas = "zonas";
+constexpr std::string_view bandanombre = "nombre";
+constexpr std::string_view bandaantiguedad = "antiguedad";
+constexpr std::string_view bandaart23 = "art23";
+constexpr std::string_view zonanombre = "nombre";
+constexpr std::string_view zonaporcentaje = "porcentaje";
+
+// No amount of a scale comes near this; an amount beyond it is a typing error
+// and would overflow the money type in a product.
+constexpr double mayorvalor = 10'000'000;
+constexpr std::uintmax_t mayorarchivo = 1024 * 1024;
+
+// Where a fault is: the file, the line when the parser knows it, the key.
+struct lugar {
+    std::string_view archivo;
+    std::string clave;
+    int linea = 0;
+};
+
+[[noreturn]] void falla(const lugar& l, const std::string& que) {
+    std::string texto = "El archivo de escala «" + std::string(l.archivo) + "»";
+    if (l.linea > 0 || !l.clave.empty()) {
+        texto += " (";
+        if (l.linea > 0) texto += "línea " + std::to_string(l.linea);
+        if (l.linea > 0 && !l.clave.empty()) texto += ", ";
+        if (!l.clave.empty()) texto += "clave «" + l.clave + "»";
+        texto += ")";
+    }
+    throw errorescala(texto + ": " + que);
+}
+
+int lineade(const toml::node& n) { return static_cast<int>(n.source().begin.line); }
+
+lugar en(std::string_view archivo, std::string clave, const toml::node* n) {
+    return {archivo, std::move(clave), n != nullptr ? lineade(*n) : 0};
+}
+
+// Why a file could not be read, in Spanish.
+std::string razon(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOENT: return "no existe";
+        case EACCES:
+        case EPERM: return "no hay permiso para leerlo";
+        case EISDIR: return "es una carpeta";
+        default: return "error del sistema " + std::to_string(error.value());
+    }
+}
+
+std::string comotexto(double v) { return textoreal(v, ','); }
+
+// Every key a scale file may hold, as dotted paths; the lists of bands and
+// zones are checked element by element.
+std::set<std::string, std::less<>> clavesconocidas() {
+    std::set<std::string, std::less<>> claves{std::string(clavenombre), std::string(clavevigencia),
+                                              std::string(clavefuente), std::string(clavebandas),
+                                              std::string(clavezonas)};
+    for (const escala::parametro* p : escala::valores) claves.emplace(p->clave);
+    return claves;
+}
+
+// A key of the file no value of the scale has: a typing error must not pass.
+void revisarclaves(const toml::table& tabla, const std::string& prefijo, std::string_view archivo,
+                   const std::set<std::string, std::less<>>& conocidas) {
+    for (const auto& [clave, nodo] : tabla) {
+        const std::string camino = prefijo + std::string(clave.str());
+        if (conocidas.contains(camino)) continue;
+        const toml::table* dentro = nodo.as_table();
+        const bool esprefijo = std::any_of(conocidas.begin(), conocidas.end(), [&](const std::string& c) {
+            return c.size() > camino.size() && c.starts_with(camino) && c[camino.size()] == '.';
+        });
+        if (dentro == nullptr || !esprefijo)
+            falla(en(archivo, camino, &nodo),
+                  "clave desconocida: una escala no tiene ese dato (¿un error de tipeo?).");
+        revisarclaves(*dentro, camino + ".", archivo, conocidas);
+    }
+}
+
+const toml::node& requerido(const toml::table& raiz, std::string_view clave, std::string_view archivo) {
+    const toml::node* n = raiz.at_path(clave).node();
+    if (n == nullptr) falla(en(archivo, std::string(clave), nullptr), "falta este dato.");
+    return *n;
+}
+
+double numero(const toml::node& n, const lugar& l) {
+    if (const auto entero = n.value_exact<std::int64_t>()) return static_cast<double>(*entero);
+    if (const auto real = n.value_exact<double>()) {
+        if (!std::isfinite(*real)) falla(l, "debe ser un número finito.");
+        return *real;
+    }
+    falla(l, "debe ser un número (por ejemplo 0.495, con punto decimal).");
+}
+
+// The range of a value follows its unit: a rate is a fraction from 0 to 1, an
+// amount per hour divides a cap and cannot be 0, and nothing is negative.
+void revisarrango(const escala::parametro& p, double v, const lugar& l) {
+    if (p.medida == unidad::tasa && (v < 0 || v > 1))
+        falla(l, "debe ser una tasa entre 0 y 1 (0.03 es 3 %); dice " + comotexto(v) + ".");
+    if (p.medida == unidad::pesosporhora && v <= 0)
+        falla(l, "debe ser un importe por hora mayor que 0; dice " + comotexto(v) + ".");
+    if (v < 0) falla(l, "no puede ser negativo; dice " + comotexto(v) + ".");
+    if (v > mayorvalor) falla(l, "es demasiado grande (más de " + comotexto(mayorvalor) + "); dice " + comotexto(v) + ".");
+}
+
+// How many values a listed key holds: one more than its last place.
+std::size_t largode(std::string_view clave) {
+    std::size_t largo = 0;
+    for (const escala::parametro* p : escala::valores)
+        if (p->clave == clave) largo = std::max(largo, static_cast<std::size_t>(p->posicion + 1));
+    return largo;
+}
+
+void leervalores(const toml::table& raiz, std::string_view archivo, escalasalarial& e) {
+    for (const escala::parametro* p : escala::valores) {
+        const toml::node& n = requerido(raiz, p->clave, archivo);
+        const toml::node* valor = &n;
+        lugar l = en(archivo, std::string(p->clave), &n);
+        if (p->posicion != escala::solo) {
+            const toml::array* lista = n.as_array();
+            const std::size_t largo = largode(p->clave);
+            if (lista == nullptr || lista->size() != largo)
+                falla(l, "debe ser una lista de " + std::to_string(largo) + " números.");
+            valor = lista->get(static_cast<std::size_t>(p->posicion));
+            l.clave += "[" + std::to_string(p->posicion + 1) + "]";
+        }
+        const double v = numero(*valor, l);
+        revisarrango(*p, v, l);
+        e.valores[p->indice] = v;
+    }
+}
+
+// Bounds that must rise: the article 2 and 3 columns and the family steps.
+void revisarorden(const toml::table& raiz, std::string_view archivo, const escalasalarial& e,
+                  const escala::parametro& menor, const escala::parametro& mayor) {
+    if (e.valor(menor) < e.valor(mayor)) return;
+    falla(en(archivo, std::string(mayor.clave), raiz.at_path(mayor.clave).node()),
+          "«" + std::string(mayor.nombre) + "» (" + comotexto(e.valor(mayor)) + ") debe ser mayor que «" +
+              std::string(menor.nombre) + "» (" + comotexto(e.valor(menor)) + ").");
+}
+
+std::string texto(const toml::node& n, const lugar& l, bool vacio) {
+    const auto t = n.value_exact<std::string>();
+    if (!t) falla(l, "debe ser un texto entre comillas.");
+    if (!vacio && t->find_first_not_of(" \t") == std::string::npos) falla(l, "no puede estar vacío.");
+    return *t;
+}
+
+std::int64_t entero(const toml::node& n, const lugar& l, std::int64_t desde, std::int64_t hasta) {
+    const auto v = n.value_exact<std::int64_t>();
+    if (!v || *v < desde || *v > hasta)
+        falla(l, "debe ser un número entero de " + std::to_string(desde) + " a " + std::to_string(hasta) + ".");
+    return *v;
+}
+
+// A list of tables with exactly the keys given, as many as the format has.
+const toml::array& listadetablas(const toml::table& raiz, std::string_view clave, std::size_t cantidad,
+                                 std::string_view archivo, std::initializer_list<std::string_view> claves) {
+    const toml::node& n = requerido(raiz, clave, archivo);
+    const toml::array* lista = n.as_array();
+    if (lista == nullptr || !lista->is_array_of_tables())
+        falla(en(archivo, std::string(clave), &n), "debe ser una lista de tablas [[" + std::string(clave) + "]].");
+    if (lista->size() != cantidad)
+        falla(en(archivo, std::string(clave), &n),
+              "una escala tiene exactamente " + std::to_string(cantidad) + " " + std::string(clave) +
+                  " (las ventanas están hechas para esa cantidad); este archivo tiene " +
+                  std::to_string(lista->size()) + ".");
+    for (std::size_t i = 0; i < lista->size(); ++i) {
+        const toml::table& t = *lista->get(i)->as_table();
+        const std::string nombre = std::string(clave) + "[" + std::to_string(i + 1) + "]";
+        for (const auto& [k, v] : t)
+            if (std::find(claves.begin(), claves.end(), k.str()) == claves.end())
+                falla(en(archivo, nombre + "." + std::string(k.str()), &v),
+                      "clave desconocida: una de " + std::string(clave) + " no tiene ese dato (¿un error de tipeo?).");
+        for (std::string_view k : claves)
+            if (!t.contains(k)) falla(en(archivo, nombre + "." + std::string(k), &t), "falta este dato.");
+    }
+    return *lista;
+}
+
+void leerbandas(const toml::table& raiz, std::string_view archivo, escalasalarial& e) {
+    const toml::array& lista =
+        listadetablas(raiz, clavebandas, e.bandas.size(), archivo, {bandanombre, bandaantiguedad, bandaart23});
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const toml::table& t = *lista.get(i)->as_table();
+        const std::string nombre = std::string(clavebandas) + "[" + std::to_string(i + 1) + "].";
+        escala::banda& b = e.bandas[i];
+        b.leyenda = texto(*t.get(bandanombre), en(archivo, nombre + std::string(bandanombre), t.get(bandanombre)),
+                          false);
+        const lugar lugarantig = en(archivo, nombre + std::string(bandaantiguedad), t.get(bandaantiguedad));
+        b.antig = static_cast<std::uint8_t>(entero(*t.get(bandaantiguedad), lugarantig, 0, 255));
+        if (i == 0 && b.antig != 0)
+            falla(lugarantig, "la primera banda debe tener 0 %: vale también para ninguna banda elegida.");
+        for (std::size_t j = 0; j < i; ++j)
+            if (e.bandas[j].antig == b.antig)
+                falla(lugarantig, "la banda repite el porcentaje " + std::to_string(b.antig) + " de la banda " +
+                                      std::to_string(j + 1) + ".");
+        const toml::node* fila = t.get(bandaart23);
+        const lugar lugarfila = en(archivo, nombre + std::string(bandaart23), fila);
+        const toml::array* celdas = fila->as_array();
+        if (celdas == nullptr || celdas->size() != b.adicionalart23.size())
+            falla(lugarfila, "debe ser una lista de " + std::to_string(b.adicionalart23.size()) +
+                                 " importes enteros, uno por columna de la tabla del art. 2 y 3.");
+        for (std::size_t c = 0; c < celdas->size(); ++c)
+            b.adicionalart23[c] = static_cast<std::int16_t>(entero(*celdas->get(c), lugarfila, 0, 32767));
+    }
+}
+
+void leerzonas(const toml::table& raiz, std::string_view archivo, escalasalarial& e) {
+    const toml::array& lista = listadetablas(raiz, clavezonas, e.zonas.size(), archivo, {zonanombre, zonaporcentaje});
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        const toml::table& t = *lista.get(i)->as_table();
+        const std::string nombre = std::string(clavezonas) + "[" + std::to_string(i + 1) + "].";
+        e.zonas[i].nombre =
+            texto(*t.get(zonanombre), en(archivo, nombre + std::string(zonanombre), t.get(zonanombre)), false);
+        e.zonas[i].porcentaje = static_cast<std::uint8_t>(entero(
+            *t.get(zonaporcentaje), en(archivo, nombre + std::string(zonaporcentaje), t.get(zonaporcentaje)), 0, 255));
+    }
+}
+
+std::string fecha(const toml::node& n, const lugar& l) {
+    const auto d = n.value_exact<toml::date>();
+    if (!d) falla(l, "debe ser una fecha sin comillas, como 2008-01-01.");
+    char cifras[16];
+    std::snprintf(cifras, sizeof cifras, "%04u-%02u-%02u", static_cast<unsigned>(d->year),
+                  static_cast<unsigned>(d->month), static_cast<unsigned>(d->day));
+    return cifras;
+}
+
+}  // namespace
+
+escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
+    toml::table raiz;
+    try {
+        raiz = toml::parse(texto, archivo);
+    } catch (const toml::parse_error& e) {
+        falla({archivo, {}, static_cast<int>(e.source().begin.line)},
+              "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
+    }
+    revisarclaves(raiz, "", archivo, clavesconocidas());
+    escalasalarial e;
+    e.nombre = haberes::texto(requerido(raiz, clavenombre, archivo),
+                              en(archivo, std::string(clavenombre), raiz.get(clavenombre)), false);
+    e.vigentedesde = fecha(requerido(raiz, clavevigencia, archivo),
+                           en(archivo, std::string(clavevigencia), raiz.get(clavevigencia)));
+    e.fuente = haberes::texto(requerido(raiz, clavefuente, archivo),
+                              en(archivo, std::string(clavefuente), raiz.get(clavefuente)), true);
+    leervalores(raiz, archivo, e);
+    for (std::size_t i = 1; i < escala::limitesart23.size(); ++i)
+        revisarorden(raiz, archivo, e, escala::limitesart23[i - 1], escala::limitesart23[i]);
+    revisarorden(raiz, archivo, e, escala::limiteprimertramo, escala::limitesegundotramo);
+    leerbandas(raiz, archivo, e);
+    leerzonas(raiz, archivo, e);
+    return e;
+}
+
+escalasalarial leerarchivoescala(const std::filesystem::path& archivo) {
+    const std::string nombre = archivo.string();
+    std::error_code error;
+    const std::uintmax_t tamano = std::filesystem::file_size(archivo, error);
+    if (error) falla({nombre, {}, 0}, "no se puede leer: " + razon(error) + ".");
+    if (tamano > mayorarchivo) falla({nombre, {}, 0}, "es demasiado grande para ser una escala (más de 1 MiB).");
+    if (std::filesystem::is_directory(archivo, error)) falla({nombre, {}, 0}, "no se puede leer: es una carpeta.");
+    std::ifstream entrada(archivo, std::ios::binary);
+    std::string contenido(static_cast<std::size_t>(tamano), '\0');
+    if (!entrada || !entrada.read(contenido.data(), static_cast<std::streamsize>(contenido.size())))
+        falla({nombre, {}, 0}, "no se puede leer.");
+    return leerescala(contenido, nombre);
+}
+
+const escalasalarial& escalaincluida() {
+    static const escalasalarial incluida = leerescala(textoescalaincluida(), nombreescalaincluida());
+    return incluida;
+}
+
+}  // namespace haberes

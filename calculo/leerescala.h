@@ -1,0 +1,30 @@
+#pragma once
+// Reading a scale file: TOML with every key of the scale, each checked for its
+// type, its range and the shape the windows are designed for. A file with any
+// fault gives no scale at all.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "escala.h"
+
+namespace haberes {
+
+// A scale file that cannot be used. what() is a Spanish message naming the
+// file, the line and the key where it can, and what is expected there.
+struct errorescala : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The scale in the text of a scale file; `archivo` names the file in messages.
+escalasalarial leerescala(std::string_view texto, std::string_view archivo);
+
+// The scale in a file on disk (at most 1 MiB).
+escalasalarial leerarchivoescala(const std::filesystem::path& archivo);
+
+// The scale built into the program (escalas/escala-referencia.toml as it was
+// at build time).
+const escalasalarial& escalaincluida();
+
+}  // namespace haberes

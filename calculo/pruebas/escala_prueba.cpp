@@ -1,0 +1,241 @@
+// Scale files: the built-in scale, a second scale whose slips are worked out
+// by hand, broken files, and the folders scales are found in.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "calcular.h"
+#include "escalas.h"
+#include "leerescala.h"
+
+namespace haberes {
+namespace {
+
+const std::filesystem::path carpetaprueba = HABERES_ESCALAS_PRUEBA;
+const std::filesystem::path referencia = HABERES_ESCALA_REFERENCIA;
+
+std::string leer(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A scale made for these tests: the built-in one with the point at $ 0,6, the
+// km at $ 0,2 and IOSPER at 5 %.
+const escalasalarial& escalaprueba() {
+    static const escalasalarial e = leerarchivoescala(carpetaprueba / "escala-prueba.toml");
+    return e;
+}
+
+TEST(EscalaIncluida, EsElArchivoDeReferencia) {
+    const escalasalarial& incluida = escalaincluida();
+    const escalasalarial leida = leerarchivoescala(referencia);
+    EXPECT_EQ(incluida.nombre, "Escala de referencia");
+    EXPECT_EQ(incluida.vigentedesde, "2008-01-01");
+    EXPECT_EQ(incluida.valores, leida.valores);
+    EXPECT_EQ(incluida.bandas[5].leyenda, "Entre 10 y 12 años");
+    EXPECT_EQ(incluida.bandas[5].antig, 50);
+    EXPECT_EQ(incluida.zonas[4].nombre, "Zona Inhóspita");
+    EXPECT_EQ(incluida.valor(escala::valorpunto), 0.495);
+    EXPECT_EQ(incluida.valor(escala::limitesart23[4]), 2220);
+    EXPECT_EQ(incluida.valor(escala::reajustes[2].parte), 0.75);
+}
+
+// Facts of a position with no band, no zone and no incentive.
+datosdocente cargo3146() {
+    datosdocente d;
+    d.categoria = categoria::cargo;
+    d.punbas = "3146";
+    d.jorcom = d.proljor = d.tardif = "0";
+    d.opincentivo = false;
+    d.transporte = true;
+    d.cantkm = "100";
+    d.Iosper = true;
+    return d;
+}
+
+datosdocente horasmedio10() {
+    datosdocente d;
+    d.categoria = categoria::horasmedio;
+    d.numerohorasmed = "10";
+    d.Iosper = true;
+    return d;
+}
+
+struct cuentaamano {
+    const char* nombre;
+    datosdocente datos;
+    // Worked out by hand on the test scale.
+    const char *asignacion, *plus, *transporte, *iosper, *totalhaberes, *liquido;
+};
+
+// 3146 × 0,6 = 1887,6; plus 7 % of 1887,6 = 132,132; 100 km × 0,2 × 4 = 80;
+// IOSPER 5 % of (1887,6 + 132,132) = 100,9866; haberes 1887,6 + 132,132 + 100
+// (code 113) + 80 = 2199,732; net 2199,732 − 100,9866 = 2098,7454.
+// 10 hours × 64,7 × 0,6 = 388,2; plus 27,174; IOSPER 5 % of 415,374 = 20,7687.
+TEST(EscalaDePrueba, CadaValorVieneDelArchivo) {
+    const cuentaamano casos[] = {
+        {"cargo de 3146 puntos, 100 km, IOSPER", cargo3146(), "1887,6", "132,132", "80", "100,9866", "2199,732",
+         "2098,7454"},
+        {"10 horas de nivel medio, IOSPER", horasmedio10(), "388,2", "27,174", "0", "20,7687", "415,374",
+         "394,6053"},
+    };
+    for (const cuentaamano& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const liquidacion l = calcular(c.datos, escalaprueba(), ',');
+        EXPECT_EQ(l.asignacion.texto(','), c.asignacion);
+        EXPECT_EQ(l.plusproductividad.texto(','), c.plus);
+        EXPECT_EQ(l.transportekm.texto(','), c.transporte);
+        EXPECT_EQ(l.desciosper.texto(','), c.iosper);
+        EXPECT_EQ(l.totalhaberes.texto(','), c.totalhaberes);
+        EXPECT_EQ(l.liquido.texto(','), c.liquido);
+    }
+}
+
+// Two slips on two scales in one process: nothing of the first stays.
+TEST(EscalaDePrueba, DosEscalasEnUnProceso) {
+    const datosdocente d = cargo3146();
+    const liquidacion prueba = calcular(d, escalaprueba(), ',');
+    const liquidacion incluida = calcular(d, escalaincluida(), ',');
+    const liquidacion otravez = calcular(d, escalaprueba(), ',');
+    EXPECT_EQ(incluida.asignacion.texto(','), "1557,27");  // 3146 × 0,495
+    EXPECT_EQ(incluida.transportekm.texto(','), "53,888");  // 100 × 0,13472 × 4
+    EXPECT_EQ(prueba, otravez);
+    EXPECT_NE(prueba.asignacion, incluida.asignacion);
+}
+
+struct archivoroto {
+    const char* nombre;
+    const char* busca;      // text of the reference file to change
+    const char* reemplazo;  // what it becomes
+    std::vector<std::string> mensaje;  // what the message must say
+};
+
+TEST(ArchivoDeEscala, CadaFallaDaSuMensajeYNingunaEscala) {
+    const std::string base = leer(referencia);
+    const archivoroto casos[] = {
+        {"no es TOML", "[asignacion]", "[asignacion", {"línea 12", "no es un archivo TOML válido"}},
+        {"falta una clave", "tope = 161.8\n", "", {"clave «transporte.tope»", "falta este dato"}},
+        {"clave desconocida", "valor_km = 0.13472", "valor_kms = 0.13472",
+         {"línea 58", "clave «transporte.valor_kms»", "clave desconocida"}},
+        {"tabla desconocida", "[familia]", "[familias]", {"clave «familias»", "clave desconocida"}},
+        {"texto donde va un número", "valor_punto = 0.495", "valor_punto = \"0,495\"",
+         {"línea 13", "clave «asignacion.valor_punto»", "debe ser un número"}},
+        {"tasa mayor que 1", "iosper = 0.03", "iosper = 3",
+         {"clave «descuentos.iosper»", "tasa entre 0 y 1"}},
+        {"importe negativo", "conyuge = 15", "conyuge = -15", {"clave «familia.conyuge»", "no puede ser negativo"}},
+        {"importe por hora en 0", "incentivo_por_hora = 7.33", "incentivo_por_hora = 0",
+         {"clave «horas.medio.incentivo_por_hora»", "mayor que 0"}},
+        {"límites que no suben", "[971, 1169, 1400, 1942, 2220]", "[971, 1169, 1400, 1300, 2220]",
+         {"clave «art23.limites_columnas»", "debe ser mayor que"}},
+        {"tramos que no suben", "limite_segundo_tramo = 2600", "limite_segundo_tramo = 1800",
+         {"clave «familia.limite_segundo_tramo»", "debe ser mayor que"}},
+        {"lista de límites corta", "[971, 1169, 1400, 1942, 2220]", "[971, 1169, 1400, 1942]",
+         {"clave «art23.limites_columnas»", "lista de 5 números"}},
+        {"banda repetida", "antiguedad = 15\n", "antiguedad = 10\n", {"clave «bandas[3].antiguedad»", "repite"}},
+        {"primera banda sin 0 %", "antiguedad = 0\n", "antiguedad = 5\n",
+         {"clave «bandas[1].antiguedad»", "0 %"}},
+        {"once bandas", "[[bandas]]\nnombre = \"Más de 24 años\"\nantiguedad = 120\nart23 = [620, 510, 620, 510, 480, 335, 330, 190]\n",
+         "", {"clave «bandas»", "exactamente 12", "tiene 11"}},
+        {"fila del art. 2 y 3 corta", "art23 = [0, 0, 80, 80, 0, 0, 0, 0]", "art23 = [0, 0, 80, 80, 0, 0, 0]",
+         {"clave «bandas[1].art23»", "lista de 8"}},
+        {"cuatro zonas", "[[zonas]]\nnombre = \"Zona Inhóspita\"\nporcentaje = 120\n", "",
+         {"clave «zonas»", "exactamente 5", "tiene 4"}},
+        {"zona sin porcentaje", "porcentaje = 40\n", "", {"clave «zonas[3].porcentaje»", "falta este dato"}},
+        {"fecha entre comillas", "vigente_desde = 2008-01-01", "vigente_desde = \"2008-01-01\"",
+         {"clave «vigente_desde»", "fecha"}},
+        {"nombre vacío", "nombre = \"Escala de referencia\"", "nombre = \"\"", {"clave «nombre»", "vacío"}},
+    };
+    for (const archivoroto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = base;
+        const std::size_t donde = texto.find(c.busca);
+        ASSERT_NE(donde, std::string::npos);
+        texto.replace(donde, std::string_view(c.busca).size(), c.reemplazo);
+        try {
+            leerescala(texto, "rota.toml");
+            ADD_FAILURE() << "se aceptó la escala";
+        } catch (const errorescala& e) {
+            const std::string mensaje = e.what();
+            EXPECT_NE(mensaje.find("El archivo de escala «rota.toml»"), std::string::npos) << mensaje;
+            for (const std::string& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
+        }
+    }
+}
+
+TEST(ArchivoDeEscala, UnArchivoQueNoSePuedeLeer) {
+    const std::filesystem::path falta = carpetaprueba / "no-existe.toml";
+    EXPECT_THROW(
+        {
+            try {
+                leerarchivoescala(falta);
+            } catch (const errorescala& e) {
+                EXPECT_NE(std::string(e.what()).find("no existe"), std::string::npos) << e.what();
+                throw;
+            }
+        },
+        errorescala);
+    EXPECT_THROW(leerarchivoescala(carpetaprueba), errorescala);
+}
+
+// A folder of its own for each test, removed afterwards.
+class CarpetasDeEscalas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        raiz_ = std::filesystem::temp_directory_path() /
+                ("escalas-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(raiz_);
+        carpetas_ = carpetasdelentorno((raiz_ / "datos").c_str(), "/home/nadie");
+        carpetas_.paquete = raiz_ / "paquete";
+        std::filesystem::create_directories(carpetas_.paquete);
+    }
+    void TearDown() override { std::filesystem::remove_all(raiz_); }
+
+    std::filesystem::path raiz_;
+    carpetasescalas carpetas_;
+};
+
+TEST_F(CarpetasDeEscalas, LaCarpetaDelUsuarioSigueAXdg) {
+    EXPECT_EQ(carpetas_.usuario, raiz_ / "datos/simulador-haberes/escalas");
+    EXPECT_EQ(carpetasdelentorno(nullptr, "/home/ana").usuario,
+              std::filesystem::path("/home/ana/.local/share/simulador-haberes/escalas"));
+    EXPECT_EQ(carpetasdelentorno("relativa", "/home/ana").usuario,
+              std::filesystem::path("/home/ana/.local/share/simulador-haberes/escalas"));
+    EXPECT_TRUE(carpetasdelentorno(nullptr, nullptr).usuario.empty());
+}
+
+// The scale in force is the latest not after today; a broken file is reported
+// and skipped; a copy into the user's folder keeps a scale of the same name.
+TEST_F(CarpetasDeEscalas, VigenteCopiaYArchivosRotos) {
+    std::filesystem::copy_file(referencia, carpetas_.paquete / "referencia.toml");
+    std::ofstream(carpetas_.paquete / "rota.toml") << "nombre = ";
+    const std::filesystem::path copia = copiarausuario(carpetaprueba / "escala-prueba.toml", carpetas_);
+    EXPECT_EQ(copia, carpetas_.usuario / "escala-prueba.toml");
+
+    const escalasencontradas encontradas = buscarescalas(carpetas_);
+    ASSERT_EQ(encontradas.escalas.size(), 2u);
+    ASSERT_EQ(encontradas.errores.size(), 1u);
+    EXPECT_NE(encontradas.errores[0].find("rota.toml"), std::string::npos);
+    EXPECT_EQ(vigente(encontradas, "2026-12-13")->escala.nombre, "Escala de referencia");
+    EXPECT_EQ(vigente(encontradas, "2030-05-01")->escala.nombre, "Escala de prueba");
+    EXPECT_EQ(vigente(encontradas, "2007-12-31"), nullptr);
+
+    // The same file again is not copied twice; another file of that name is kept.
+    EXPECT_EQ(copiarausuario(carpetaprueba / "escala-prueba.toml", carpetas_), copia);
+    std::filesystem::create_directories(raiz_ / "otra");
+    std::filesystem::copy_file(referencia, raiz_ / "otra/escala-prueba.toml");
+    EXPECT_EQ(copiarausuario(raiz_ / "otra/escala-prueba.toml", carpetas_),
+              carpetas_.usuario / "escala-prueba-2.toml");
+    EXPECT_EQ(leer(copia), leer(carpetaprueba / "escala-prueba.toml"));
+}
+
+}  // namespace
+}  // namespace haberes
