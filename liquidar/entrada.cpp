@@ -64,7 +64,26 @@ constexpr campomarca camposdemarca[] = {
     {"hijos", &datosdocente::hijos},
     {"hijosdisc", &datosdocente::hijosdisc},
     {"conyuge", &datosdocente::conyuge},
+    // The deductions, under the names of their facts.
+    {"Iosper", &datosdocente::Iosper},
+    {"Osplad", &datosdocente::Osplad},
+    {"APORTEJUB", &datosdocente::APORTEJUB},
+    {"Ley4035", &datosdocente::Ley4035},
+    {"ULDEP", &datosdocente::ULDEP},
+    {"cajacomp", &datosdocente::cajacomp},
+    {"Seguro3011", &datosdocente::Seguro3011},
 };
+
+// Every deduction of the scale can be ticked in a line.
+constexpr bool cadadescuentoesuncampo() {
+    for (const escala::descuento& d : escala::descuentos) {
+        bool esta = false;
+        for (const campomarca& c : camposdemarca) esta = esta || c.campo == d.marca;
+        if (!esta) return false;
+    }
+    return true;
+}
+static_assert(cadadescuentoesuncampo(), "falta en camposdemarca un campo para un descuento de la escala");
 
 struct nombrecategoria {
     std::string_view nombre;
@@ -81,7 +100,7 @@ constexpr nombrecategoria categorias[] = {
 constexpr std::string_view aceptatexto = "un texto entre comillas";
 constexpr std::string_view aceptamarca = "true o false";
 // The seniority percents and zone indexes come from the scale's tables.
-std::string aceptaantig() { return "un número entero, uno de " + escala::listabandas(); }
+std::string aceptaantig(const escalasalarial& e) { return "un número entero, uno de " + escala::listabandas(e); }
 std::string aceptazona() {
     return "un número entero de " + std::to_string(escala::sinzona) + " a " + std::to_string(escala::ultimazona);
 }
@@ -150,10 +169,10 @@ void leercodigo(const json& valor, datosdocente& datos) {
 
 // The seniority band; its percent text is the one the window shows for it
 // unless given explicitly.
-void leerantig(const json& valor, datosdocente& datos) {
+void leerantig(const json& valor, const escalasalarial& e, datosdocente& datos) {
     const std::optional<int> percent = enteroentre(valor, 0, std::numeric_limits<std::uint8_t>::max());
-    if (!percent || escala::bandade(static_cast<std::uint8_t>(*percent)) == nullptr)
-        noacepta(campoantig, aceptaantig(), escrito(valor));
+    if (!percent || escala::bandade(e, static_cast<std::uint8_t>(*percent)) == nullptr)
+        noacepta(campoantig, aceptaantig(e), escrito(valor));
     datos.antig = static_cast<std::uint8_t>(*percent);
     datos.porcantig = escala::porciento(*percent);
 }
@@ -169,7 +188,7 @@ void leermarca(const json& valor, std::string_view nombre, bool datosdocente::*c
     datos.*campo = valor.get<bool>();
 }
 
-bool leercampo(std::string_view nombre, const json& valor, datosdocente& datos) {
+bool leercampo(std::string_view nombre, const json& valor, const escalasalarial& e, datosdocente& datos) {
     for (const campotexto& campo : camposdetexto)
         if (nombre == campo.nombre) {
             leertexto(valor, campo, datos);
@@ -180,41 +199,48 @@ bool leercampo(std::string_view nombre, const json& valor, datosdocente& datos) 
             leermarca(valor, campo.nombre, campo.campo, datos);
             return true;
         }
-    // The deductions are named after their tick boxes.
-    if (const escala::descuento* descuento = escala::descuentode(nombre)) {
-        leermarca(valor, nombre, descuento->marca, datos);
-        return true;
-    }
     if (nombre == campocategoria) leercategoria(valor, datos);
-    else if (nombre == campoantig) leerantig(valor, datos);
+    else if (nombre == campoantig) leerantig(valor, e, datos);
     else if (nombre == campozona) leerzona(valor, datos);
     else return nombre == campocodigo;  // read before every other field
     return true;
 }
 
 // What a field accepts; nothing for a name that is no field.
-std::optional<std::string> loqueacepta(std::string_view nombre) {
+std::optional<std::string> loqueacepta(std::string_view nombre, const escalasalarial& e) {
     for (const campotexto& campo : camposdetexto)
         if (nombre == campo.nombre) return std::string(aceptatexto);
     for (const campomarca& campo : camposdemarca)
         if (nombre == campo.nombre) return std::string(aceptamarca);
-    if (escala::descuentode(nombre)) return std::string(aceptamarca);
     if (nombre == campocategoria || nombre == campocodigo) return std::string(aceptatexto);
-    if (nombre == campoantig) return aceptaantig();
+    if (nombre == campoantig) return aceptaantig(e);
     if (nombre == campozona) return aceptazona();
     return std::nullopt;
 }
 
 }  // namespace
 
-bool escampo(std::string_view nombre) { return loqueacepta(nombre).has_value(); }
+std::vector<std::string_view> nombresdemarcas() {
+    std::vector<std::string_view> nombres;
+    for (const campomarca& c : camposdemarca) nombres.push_back(c.nombre);
+    return nombres;
+}
+
+bool escampo(std::string_view nombre) {
+    if (nombre == campocategoria || nombre == campocodigo || nombre == campoantig || nombre == campozona) return true;
+    for (const campotexto& campo : camposdetexto)
+        if (nombre == campo.nombre) return true;
+    for (const campomarca& campo : camposdemarca)
+        if (nombre == campo.nombre) return true;
+    return false;
+}
 
 void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }
 
 void camporepetido(std::string_view nombre) { fallar(nombre, "aparece más de una vez"); }
 
-void numerodesbordado(std::string_view campo, std::string_view escrito) {
-    const std::optional<std::string> acepta = loqueacepta(campo);
+void numerodesbordado(std::string_view campo, std::string_view escrito, const escalasalarial& escala) {
+    const std::optional<std::string> acepta = loqueacepta(campo, escala);
     if (!acepta) noescampo(campo);
     noacepta(campo, *acepta, escrito);
 }
@@ -223,16 +249,16 @@ std::string mensajedelcalculo(const errorentrada& e) {
     return "el campo " + citar(e.campo) + ": " + e.what();
 }
 
-datosdocente leerdatos(const json& objeto) {
+datosdocente leerdatos(const json& objeto, const escalasalarial& escala) {
     datosdocente datos;
     if (const auto codigo = objeto.find(campocodigo); codigo != objeto.end())
         leercodigo(*codigo, datos);
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
     // is read last.
     for (const auto& [nombre, valor] : objeto.items())
-        if (nombre != campoporcantig && !leercampo(nombre, valor, datos)) noescampo(nombre);
+        if (nombre != campoporcantig && !leercampo(nombre, valor, escala, datos)) noescampo(nombre);
     if (const auto porcantig = objeto.find(campoporcantig); porcantig != objeto.end())
-        leercampo(campoporcantig, *porcantig, datos);
+        leercampo(campoporcantig, *porcantig, escala, datos);
     if (datos.categoria == categoria::cargo && !objeto.contains(campocodigo) && !objeto.contains(campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;

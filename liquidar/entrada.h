@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calcular.h"
 #include "datosdocente.h"
@@ -19,8 +20,9 @@ struct errorcampo : std::runtime_error {
 
 // Fields left out keep the values the windows have at start. "codigo" fills the
 // position fields from the catalogue first; fields given explicitly win over it.
-// Texts are taken as typed: the calculation checks those it reads.
-datosdocente leerdatos(const nlohmann::json& objeto);
+// Texts are taken as typed: the calculation checks those it reads. The
+// seniority percents and zones accepted are those of the scale in use.
+datosdocente leerdatos(const nlohmann::json& objeto, const escalasalarial& escala);
 
 // For the reader of a line, which meets these before any object is whole:
 // whether a name is a field of the facts, and the errors of a name that is no
@@ -29,7 +31,10 @@ datosdocente leerdatos(const nlohmann::json& objeto);
 bool escampo(std::string_view nombre);
 [[noreturn]] void noescampo(std::string_view nombre);
 [[noreturn]] void camporepetido(std::string_view nombre);
-[[noreturn]] void numerodesbordado(std::string_view campo, std::string_view escrito);
+[[noreturn]] void numerodesbordado(std::string_view campo, std::string_view escrito, const escalasalarial& escala);
+
+// The names of the mark fields (true or false), the deductions among them.
+std::vector<std::string_view> nombresdemarcas();
 
 // The calculation's message about an entry, led by the field it comes from.
 std::string mensajedelcalculo(const errorentrada& e);

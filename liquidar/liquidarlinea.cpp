@@ -7,6 +7,7 @@
 
 #include "calcular.h"
 #include "entrada.h"
+#include "escalas.h"
 #include "objetolinea.h"
 #include "recibo.h"
 #include "salida.h"
@@ -17,6 +18,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::string_view campoerror = "error";
+constexpr std::string_view campoescala = "escala";
 
 // Names are written as UTF-8, not escaped; a byte that is not UTF-8 (it cannot
 // come from a parsed line) would be replaced rather than stop the tool.
@@ -24,9 +26,9 @@ std::string texto(const nlohmann::ordered_json& objeto) {
     return objeto.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::string fallo(const std::string& mensaje, bool& ok) {
+std::string fallo(const std::string& mensaje, const escalasalarial& escala, bool& ok) {
     ok = false;
-    return texto(nlohmann::ordered_json{{campoerror, mensaje}});
+    return texto(nlohmann::ordered_json{{campoerror, mensaje}, {campoescala, nombrecompleto(escala)}});
 }
 
 }  // namespace
@@ -37,32 +39,34 @@ std::string lineademasiadolarga() {
                          " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee"}});
 }
 
-std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar) {
+std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,
+                          bool explicar) {
     ok = false;
     try {
         if (linea.size() > largomaximolinea) return lineademasiadolarga();
         try {
-            const datosdocente datos = leerdatos(leerobjeto(linea));
+            const datosdocente datos = leerdatos(leerobjeto(linea, escala), escala);
             if (datos.categoria == categoria::ninguna)
-                return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
-            const datosleidos leidos = leerentradas(datos, separador);
+                return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, ok);
+            const datosleidos leidos = leerentradas(datos, escala, separador);
             std::optional<registro> traza;
             if (explicar) traza.emplace();
             registro* registrado = traza ? &*traza : nullptr;
-            const liquidacion liq = calcular(leidos, registrado);
-            const recibo hecho = armarrecibo(datos, leidos, liq, separador, registrado);
+            const liquidacion liq = calcular(leidos, escala, registrado);
+            const recibo hecho = armarrecibo(datos, leidos, liq, escala, separador, registrado);
             std::string salida = texto(nlohmann::ordered_json{
                 {"liquidacion", escribirliquidacion(liq)},
                 {"recibo", escribirrecibo(hecho, explicar)},
+                {campoescala, hecho.escala},
             });
             ok = true;
             return salida;
         } catch (const errorlinea& e) {
-            return fallo(e.what(), ok);
+            return fallo(e.what(), escala, ok);
         } catch (const errorcampo& e) {
-            return fallo(e.what(), ok);
+            return fallo(e.what(), escala, ok);
         } catch (const errorentrada& e) {
-            return fallo(mensajedelcalculo(e), ok);
+            return fallo(mensajedelcalculo(e), escala, ok);
         }
     } catch (const std::bad_alloc&) {
         ok = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "escala.h"
+
 namespace haberes {
 
 // Lines longer than this many bytes are refused: one slip's facts take far
@@ -12,12 +14,14 @@ constexpr std::size_t largomaximolinea = 1024 * 1024;
 
 // Reads one JSON object of facts, calculates and builds the receipt, and
 // returns one line of JSON (no newline): {"liquidacion": ..., "recibo": ...},
-// or {"error": "..."} naming the field and the problem. `ok` tells which.
+// or {"error": "..."} naming the field and the problem, each with "escala",
+// the name and date of the scale it was computed with. `ok` tells which.
 // `separador` is the regional decimal separator for entries and receipt texts.
 // With `explicar`, every receipt row and total also says how it was obtained.
 // When memory runs out the answer is `sinmemoria`; only if even that cannot
 // be made does std::bad_alloc leave.
-std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar = false);
+std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,
+                          bool explicar = false);
 
 // The answer to a line over largomaximolinea bytes, which is never read whole.
 std::string lineademasiadolarga();

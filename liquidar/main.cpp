@@ -6,8 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "entrada.h"
 #include "escala.h"
+#include "escalas.h"
+#include "leerescala.h"
 #include "lineas.h"
 #include "liquidarlinea.h"
 #include "separador.h"
@@ -18,7 +22,9 @@ constexpr int salidacorrecta = 0;
 constexpr int salidaconerrores = 1;
 constexpr int salidamalusada = 2;
 
-constexpr std::string_view uso = "Uso: liquidar-haberes [--separador ,|.] [--explicar]\n";
+constexpr std::string_view uso =
+    "Uso: liquidar-haberes [--separador ,|.] [--explicar] [--escala ARCHIVO]\n"
+    "     liquidar-haberes --escalas\n";
 constexpr std::string_view ayuda = R"(
 Lee de la entrada estándar los datos de un recibo de haberes por línea, como un
 objeto JSON, y escribe en la salida estándar una línea JSON por cada uno con la
@@ -30,7 +36,16 @@ Opciones:
   --separador .   ... con punto decimal
   --explicar      agrega a cada renglón del recibo y a cada total un texto
                   "explicacion" que dice cómo se obtuvo su importe
+  --escala ARCHIVO
+                  liquida con la escala salarial de ese archivo (TOML)
+  --escalas       lista las escalas instaladas: nombre, fecha y archivo
   --help          muestra esta ayuda
+Sin --escala se usa la escala instalada de fecha de vigencia más reciente que
+no sea posterior a hoy, entre las de las carpetas
+  {carpetapaquete}
+  {carpetausuario}
+y, si no hay ninguna, la escala incluida en el programa.
+Escala en uso: {escala}
 Sin --separador se usa el de la configuración regional indicada por LC_ALL,
 LC_NUMERIC o LANG (la primera definida): "es_AR.UTF-8" da la coma.
 
@@ -47,10 +62,11 @@ Campos de entrada (todos optativos salvo "categoria"):
   "cantkm", "cantidadhijos", "cantidadhijosdisc"            cantidades, textos
   "antig"              porcentaje de antigüedad de una banda, número:
                        {bandas}
+{nombresbandas}
   "porcantig"          el porcentaje como se muestra; si falta, "<antig> %"
-  "zona"               número de -1 (ninguna) a {ultimazona}
-  "opincentivo", "transporte", "hijos", "hijosdisc", "conyuge", "Iosper",
-  "Osplad", "APORTEJUB", "Ley4035", "ULDEP", "cajacomp", "Seguro3011"
+  "zona"               número de -1 (ninguna) a {ultimazona}:
+{nombreszonas}
+{marcas}
                        marcas, true o false
 Los números van como texto, tal como se teclean: "punbas": "3146",
 "numerohorasmed": "7,5" (con coma si el separador es la coma). Un campo que
@@ -59,14 +75,16 @@ días, "opincentivo" marcado y las demás marcas sin marcar, sin zona ni
 antigüedad, los datos del cargo vacíos.
 
 Salida por línea:
-  {"liquidacion": {...}, "recibo": {...}}  los importes de la liquidación con
-                                           punto decimal; el recibo con sus textos
-  {"error": "..."}                         la línea no se pudo liquidar: JSON no
-                                           válido, un campo de tipo equivocado,
-                                           desconocido o repetido, un código o una
-                                           categoría que no existen, un número
-                                           ilegible; el mensaje nombra el campo y
-                                           lo que acepta
+  {"liquidacion": {...}, "recibo": {...}, "escala": "..."}
+                    los importes de la liquidación con punto decimal, el recibo
+                    con sus textos y la escala con que se liquidó (nombre y
+                    fecha de vigencia); los importes de "liquidacion" son:
+{importes}
+  {"error": "...", "escala": "..."}
+                    la línea no se pudo liquidar: JSON no válido, un campo de
+                    tipo equivocado, desconocido o repetido, un código o una
+                    categoría que no existen, un número ilegible; el mensaje
+                    nombra el campo y lo que acepta
 Como en las ventanas, solo se revisan los números que la liquidación usa según
 la categoría y las marcas: con "horasmedio", "punbas" no se lee, y "cantkm"
 solo se lee con "transporte".
@@ -75,27 +93,79 @@ recibo un objeto "explicacion" con las de "thaberes", "tdescuentos", "liquido"
 y "remunerativo" (la base de los descuentos).
 
 Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error o
-no se pudo leer la entrada, 2 si la línea de órdenes es incorrecta.
+no se pudo leer la entrada, 2 si la línea de órdenes es incorrecta o la escala
+pedida no se puede usar.
 )";
 
 constexpr std::string_view opcionayuda = "--help";
 constexpr std::string_view opcionseparador = "--separador";
 constexpr std::string_view opcionexplicar = "--explicar";
+constexpr std::string_view opcionescala = "--escala";
+constexpr std::string_view opcionescalas = "--escalas";
 
 struct opciones {
     bool ayuda = false;
     bool explicar = false;
+    bool escalas = false;
     std::optional<char> separador;
+    std::optional<std::string> escala;
 };
 
-// The help with the seniority percents and the zones of the scale in place.
-std::string textoayuda() {
+constexpr std::string_view sangria = "                       ";
+constexpr std::size_t anchoayuda = 79;
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t caracteres(std::string_view texto) {
+    std::size_t n = 0;
+    for (const char c : texto) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+// Items after an indent, separated by ", ", as many to a line as fit.
+std::string enrenglones(const std::vector<std::string>& items, std::string_view margen = sangria) {
+    std::string texto;
+    std::string renglon(margen);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+        if (renglon.size() > margen.size() && caracteres(renglon) + 1 + caracteres(item) > anchoayuda) {
+            texto += renglon + "\n";
+            renglon = margen;
+        } else if (renglon.size() > margen.size()) {
+            renglon += ' ';
+        }
+        renglon += item;
+    }
+    return texto + renglon;
+}
+
+// The help with the scale in use, its bands and zones, the marks and the
+// amounts in place.
+std::string textoayuda(const haberes::escalasalarial& escala) {
     std::string texto(ayuda);
     const auto reemplazar = [&texto](std::string_view marca, const std::string& valor) {
         texto.replace(texto.find(marca), marca.size(), valor);
     };
-    reemplazar("{bandas}", haberes::escala::listabandas());
+    const haberes::carpetasescalas carpetas = haberes::carpetasdelentorno();
+    reemplazar("{carpetapaquete}", carpetas.paquete.string());
+    reemplazar("{carpetausuario}", carpetas.usuario.empty() ? "su carpeta personal" : carpetas.usuario.string());
+    reemplazar("{escala}", haberes::nombrecompleto(escala));
+    reemplazar("{bandas}", haberes::escala::listabandas(escala));
+    std::vector<std::string> bandas;
+    for (const haberes::escala::banda& b : escala.bandas)
+        bandas.push_back(std::to_string(b.antig) + ": «" + b.leyenda + "»");
+    reemplazar("{nombresbandas}", enrenglones(bandas));
     reemplazar("{ultimazona}", std::to_string(haberes::escala::ultimazona));
+    std::vector<std::string> zonas;
+    for (std::size_t i = 0; i < escala.zonas.size(); ++i)
+        zonas.push_back(std::to_string(i) + ": «" + escala.zonas[i].nombre + "» (" +
+                        haberes::escala::porciento(escala.zonas[i].porcentaje) + ")");
+    reemplazar("{nombreszonas}", enrenglones(zonas));
+    std::vector<std::string> marcas;
+    for (std::string_view m : haberes::nombresdemarcas()) marcas.push_back("\"" + std::string(m) + "\"");
+    reemplazar("{marcas}", enrenglones(marcas, "  "));
+    std::vector<std::string> importes;
+    for (const haberes::descripcioncampo& c : haberes::campos) importes.push_back(std::string(c.clave));
+    reemplazar("{importes}", enrenglones(importes));
     return texto;
 }
 
@@ -115,6 +185,13 @@ std::optional<opciones> leeropciones(int argc, char** argv) {
             leidas.ayuda = true;
         } else if (argumento == opcionexplicar) {
             leidas.explicar = true;
+        } else if (argumento == opcionescalas) {
+            leidas.escalas = true;
+        } else if (argumento == opcionescala && i + 1 < argc) {
+            leidas.escala = argv[++i];
+        } else if (argumento.starts_with(std::string(opcionescala) + "=") &&
+                   argumento.size() > opcionescala.size() + 1) {
+            leidas.escala = std::string(argumento.substr(opcionescala.size() + 1));
         } else if (argumento == opcionseparador && i + 1 < argc) {
             leidas.separador = separadorvalido(argv[++i]);
             if (!leidas.separador) return std::nullopt;
@@ -128,15 +205,32 @@ std::optional<opciones> leeropciones(int argc, char** argv) {
     return leidas;
 }
 
+// The installed scales, one per line: name, date and file; files that cannot
+// be read are reported on standard error.
+int listarescalas() {
+    const haberes::escalasencontradas encontradas = haberes::buscarescalas(haberes::carpetasdelentorno());
+    const haberes::escalainstalada* vigente = haberes::vigente(encontradas, haberes::fechadehoy());
+    for (const haberes::escalainstalada& e : encontradas.escalas)
+        std::cout << e.escala.nombre << '\t' << e.escala.vigentedesde << '\t' << e.archivo.string()
+                  << (&e == vigente ? "\t(en uso)" : "") << '\n';
+    if (vigente == nullptr)
+        std::cout << haberes::escalaincluida().nombre << '\t' << haberes::escalaincluida().vigentedesde
+                  << "\t(incluida en el programa)\t(en uso)\n";
+    for (const std::string& error : encontradas.errores) std::cerr << "liquidar-haberes: " << error << '\n';
+    std::cout.flush();
+    return std::cout ? salidacorrecta : salidaconerrores;
+}
+
 bool enblanco(std::string_view linea) {
     return linea.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 // One answer, written even when memory runs out.
-void responder(std::string_view linea, char separador, bool explicar, bool& todasbien) {
+void responder(std::string_view linea, const haberes::escalasalarial& escala, char separador, bool explicar,
+               bool& todasbien) {
     try {
         bool ok = false;
-        std::cout << haberes::liquidarlinea(linea, separador, ok, explicar) << '\n';
+        std::cout << haberes::liquidarlinea(linea, escala, separador, ok, explicar) << '\n';
         todasbien = todasbien && ok;
     } catch (const std::bad_alloc&) {
         std::cout << haberes::sinmemoria << '\n';
@@ -147,7 +241,7 @@ void responder(std::string_view linea, char separador, bool explicar, bool& toda
 // One output line per input line; the output is flushed whenever no more
 // input is waiting, so a program feeding lines one at a time gets each answer.
 // A line over the limit is answered without being read whole.
-int liquidartodo(char separador, bool explicar) {
+int liquidartodo(const haberes::escalasalarial& escala, char separador, bool explicar) {
     bool todasbien = true;
     haberes::lectorlineas entrada;
     entrada.largomaximo = haberes::largomaximolinea;
@@ -167,7 +261,7 @@ int liquidartodo(char separador, bool explicar) {
             std::cout << haberes::lineademasiadolarga() << '\n';
             todasbien = false;
         } else if (!enblanco(linea)) {
-            responder(linea, separador, explicar, todasbien);
+            responder(linea, escala, separador, explicar, todasbien);
         }
         if (!haberes::hayesperando(entrada)) std::cout.flush();
     }
@@ -188,14 +282,31 @@ int main(int argc, char** argv) {
                   << uso << "Más datos con --help.\n";
         return salidamalusada;
     }
+    if (leidas->escalas) return listarescalas();
+    // The scale asked for, or the one in force today; a scale file that cannot
+    // be used computes nothing.
+    std::optional<haberes::escalasalarial> pedida;
+    if (leidas->escala) {
+        try {
+            pedida = haberes::leerarchivoescala(*leidas->escala);
+        } catch (const haberes::errorescala& e) {
+            std::cerr << "liquidar-haberes: " << e.what() << '\n';
+            return salidamalusada;
+        }
+    }
+    const haberes::escalasencontradas instaladas =
+        pedida ? haberes::escalasencontradas{} : haberes::buscarescalas(haberes::carpetasdelentorno());
+    const haberes::escalainstalada* vigente = haberes::vigente(instaladas, haberes::fechadehoy());
+    const haberes::escalasalarial& escala =
+        pedida ? *pedida : vigente != nullptr ? vigente->escala : haberes::escalaincluida();
     if (leidas->ayuda) {
-        std::cout << uso << textoayuda();
+        std::cout << uso << textoayuda(escala);
         return salidacorrecta;
     }
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
     try {
-        return liquidartodo(separador, leidas->explicar);
+        return liquidartodo(escala, separador, leidas->explicar);
     } catch (const std::bad_alloc&) {
         std::cout.flush();
         std::cerr << "liquidar-haberes: no hay memoria suficiente para empezar\n";

@@ -85,12 +85,12 @@ struct lectorobjeto {
 
 }  // namespace
 
-json leerobjeto(std::string_view linea) {
+json leerobjeto(std::string_view linea, const escalasalarial& escala) {
     if (const std::size_t nulo = linea.find('\0'); nulo != std::string_view::npos)
         throw errorlinea("la línea tiene un carácter nulo (byte 0) en la posición " + std::to_string(nulo + 1));
     lectorobjeto lector;
     json::sax_parse(linea.begin(), linea.end(), &lector);
-    if (lector.desbordado) numerodesbordado(lector.campo, lector.escrito);
+    if (lector.desbordado) numerodesbordado(lector.campo, lector.escrito, escala);
     if (lector.malformado)
         throw errorlinea("la línea no es JSON válido (error cerca del carácter " +
                          std::to_string(lector.posicion) + ")");

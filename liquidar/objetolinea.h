@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "escala.h"
+
 namespace haberes {
 
 // A line that is not one JSON object. what() is a Spanish message.
@@ -17,7 +19,8 @@ struct errorlinea : std::runtime_error {
 
 // Throws errorlinea when the line is not JSON, not an object, or holds a NUL
 // byte; errorcampo (entrada.h) for a name that is no field, a field given
-// twice, or a number too large to read given to a field.
-nlohmann::json leerobjeto(std::string_view linea);
+// twice, or a number too large to read given to a field (what the field
+// accepts comes from the scale in use).
+nlohmann::json leerobjeto(std::string_view linea, const escalasalarial& escala);
 
 }  // namespace haberes

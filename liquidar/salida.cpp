@@ -5,51 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "campos.h"
+
 namespace haberes {
 namespace {
 
 using json = nlohmann::ordered_json;
 
 constexpr char puntodecimal = '.';
-
-struct campoimporte {
-    std::string_view nombre;
-    importe liquidacion::*monto;
-};
-
-// Every amount of the calculation, in the order of the record.
-constexpr campoimporte importes[] = {
-    {"asignacion", &liquidacion::asignacion},
-    {"jornadacompleta", &liquidacion::jornadacompleta},
-    {"prolongacion", &liquidacion::prolongacion},
-    {"jornadas", &liquidacion::jornadas},
-    {"tareadiferenciada", &liquidacion::tareadiferenciada},
-    {"antiguedad", &liquidacion::antiguedad},
-    {"zonaimporte", &liquidacion::zonaimporte},
-    {"adicart23", &liquidacion::adicart23},
-    {"productividad", &liquidacion::productividad},
-    {"incentivonacion", &liquidacion::incentivonacion},
-    {"cod113", &liquidacion::cod113},
-    {"plusproductividad", &liquidacion::plusproductividad},
-    {"reajuste", &liquidacion::reajuste},
-    {"remunerativo", &liquidacion::remunerativo},
-    {"adicminimo", &liquidacion::adicminimo},
-    {"transportekm", &liquidacion::transportekm},
-    {"salfamhijo", &liquidacion::salfamhijo},
-    {"salfamhijodisc", &liquidacion::salfamhijodisc},
-    {"familianumerosa", &liquidacion::familianumerosa},
-    {"salfamcony", &liquidacion::salfamcony},
-    {"desciosper", &liquidacion::desciosper},
-    {"descosplad", &liquidacion::descosplad},
-    {"descaportejub", &liquidacion::descaportejub},
-    {"descley4035", &liquidacion::descley4035},
-    {"desculdep", &liquidacion::desculdep},
-    {"desccajacomp", &liquidacion::desccajacomp},
-    {"descseguro", &liquidacion::descseguro},
-    {"totalhaberes", &liquidacion::totalhaberes},
-    {"totaldescuentos", &liquidacion::totaldescuentos},
-    {"liquido", &liquidacion::liquido},
-};
 
 // The points figure as the receipt shows it (at most 15 significant digits),
 // so 7.5 hours give 485.25 rather than the last bits of the product.
@@ -81,8 +44,9 @@ json escribirrenglon(const renglon& fila, bool explicacion) {
 
 json escribirliquidacion(const liquidacion& liq) {
     json salida = json::object();
-    for (const campoimporte& campo : importes)
-        salida[std::string(campo.nombre)] = (liq.*campo.monto).texto(puntodecimal);
+    // Every amount of the calculation under its key, in the order of the record.
+    for (const descripcioncampo& campo : campos)
+        salida[std::string(campo.clave)] = monto(liq, campo.id).texto(puntodecimal);
     salida["zonapct"] = liq.zonapct;
     salida["conminimo"] = liq.conminimo;
     salida["puntoshoras"] = puntosmostrados(liq.puntoshoras);

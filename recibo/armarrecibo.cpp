@@ -1,6 +1,7 @@
 // The receipt of one calculation: header, side texts, rows and totals.
 #include <string_view>
 
+#include "escalas.h"
 #include "explicacion.h"
 #include "recibo.h"
 #include "renglones.h"
@@ -47,11 +48,12 @@ void totales(const liquidacion& liq, char separador, const registro* traza, reci
 
 }  // namespace
 
-recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq, char separador,
-                   const registro* traza) {
+recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq,
+                   const escalasalarial& escala, char separador, const registro* traza) {
     recibo nuevo;
     encabezado(datos, liq, separador, nuevo);
-    agregarrenglones({datos, leidos, liq, separador, traza}, nuevo);
+    nuevo.escala = nombrecompleto(escala);
+    agregarrenglones({datos, leidos, liq, escala, separador, traza}, nuevo);
     totales(liq, separador, traza, nuevo);
     return nuevo;
 }

@@ -7,6 +7,7 @@
 
 #include "datosdocente.h"
 #include "datosleidos.h"
+#include "escala.h"
 #include "liquidacion.h"
 #include "registro.h"
 
@@ -36,6 +37,7 @@ struct recibo {
     std::string thaberes;
     std::string tdescuentos;
     std::string liquido;
+    std::string escala;  // the scale's name and date: "Escala de … (vigente desde …)"
     // How the three totals and the remunerative base the deductions are levied
     // on were obtained; empty unless asked for.
     std::string explicacionthaberes;
@@ -45,11 +47,12 @@ struct recibo {
 };
 
 // Builds the receipt of a successful calculation: `datos` gives the texts shown
-// as typed, `leidos` the numbers they were read as, `liq` the amounts.
+// as typed, `leidos` the numbers they were read as, `liq` the amounts, `escala`
+// the scale they were computed with (its rates are printed, its name shown).
 // `separador` is the regional decimal separator used for amounts, the hours
 // points, the row "014" and the explanations. With the record of the
 // calculation, every row and total also gets its explanation.
-recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq, char separador,
-                   const registro* traza = nullptr);
+recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq,
+                   const escalasalarial& escala, char separador, const registro* traza = nullptr);
 
 }  // namespace haberes

@@ -46,7 +46,9 @@ bool eshoras(const fuente& f) { return esmedio(f) || essuperior(f); }
 std::optional<std::string> horastopadas(const fuente& f, double leidas, const std::string& tecleadas,
                                         double tope) {
     if (!eshoras(f)) return std::string();
-    const int enteras = static_cast<int>(tope);
+    // A tiny rate per hour gives a huge number of hours: no hours typed reach it.
+    const double mayorhoras = 1e9;
+    const int enteras = static_cast<int>(std::min(tope, mayorhoras));
     return leidas < enteras ? tecleadas : std::to_string(enteras);
 }
 const escala::nivelhoras& nivel(const fuente& f) { return escala::nivel(f.leidos.categoria); }
@@ -58,42 +60,27 @@ std::optional<std::string> horasdelnivel(const fuente& f) { return horastecleada
 std::optional<std::string> porcantig(const fuente& f) { return f.datos.porcantig; }
 std::optional<std::string> porcentajezona(const fuente& f) { return escala::porciento(f.liq.zonapct); }
 std::optional<std::string> horascod06(const fuente& f) {
-    return horastopadas(f, f.leidos.horascod06, f.datos.numhorascod06, nivel(f).topehorascod06.valor);
+    return horastopadas(f, f.leidos.horascod06, f.datos.numhorascod06, f.escala.valor(nivel(f).topehorascod06));
 }
 std::optional<std::string> horasincentivo(const fuente& f) {
     return horastopadas(f, f.leidos.horasincen, f.datos.numhorasincen,
-                        escala::topeincentivo.valor / nivel(f).incentivoporhora.valor);
+                        f.escala.valor(escala::topeincentivo) / f.escala.valor(nivel(f).incentivoporhora));
 }
 std::optional<std::string> horascod113(const fuente& f) {
     return horastopadas(f, f.leidos.horascod113, f.datos.numhorascod113,
-                        escala::topecod113.valor / nivel(f).cod113porhora.valor);
+                        f.escala.valor(escala::topecod113) / f.escala.valor(nivel(f).cod113porhora));
 }
 // Row "014" writes the productivity rate in tenths of its percent («0,7» for
-// 7 %) by the regional setting; the figure is written once.
+// 7 %) by the regional setting.
 std::optional<std::string> tasaproductividad(const fuente& f) {
-    static const std::string conpunto = textoreal(escala::tasaproductividad.valor * 10, '.');
-    std::string texto = conpunto;
-    std::replace(texto.begin(), texto.end(), '.', f.separador);
-    return texto;
+    return textoreal(f.escala.valor(escala::tasaproductividad) * 10, f.separador);
 }
 // Row "188" writes the bonus rate as a percent with one decimal and a point
 // («7.0»), whatever the regional setting.
-std::optional<std::string> tasaplus(const fuente&) {
-    static const std::string texto = [] {
-        char cifras[32];
-        std::snprintf(cifras, sizeof cifras, "%.1f", escala::tasaplusproductividad.valor * 100);
-        return std::string(cifras);
-    }();
-    return texto;
-}
-// The printed rate of each deduction, written once.
-const std::string& tasaimpresa(std::size_t descuento) {
-    static const auto tasas = [] {
-        std::array<std::string, escala::cantidaddescuentos> textos;
-        for (std::size_t i = 0; i < textos.size(); ++i) textos[i] = escala::tasaimpresa(escala::descuentos[i].tasa);
-        return textos;
-    }();
-    return tasas[descuento];
+std::optional<std::string> tasaplus(const fuente& f) {
+    char cifras[32];
+    std::snprintf(cifras, sizeof cifras, "%.1f", f.escala.valor(escala::tasaplusproductividad) * 100);
+    return std::string(cifras);
 }
 std::optional<std::string> cantidadhijos(const fuente& f) { return std::to_string(f.leidos.cantidadhijos); }
 std::optional<std::string> cantidadhijosdisc(const fuente& f) {
@@ -116,7 +103,7 @@ bool contransporte(const fuente& f) { return f.leidos.transporte; }
 bool conhijos(const fuente& f) { return f.leidos.hijos; }
 bool conhijosdisc(const fuente& f) { return f.leidos.hijosdisc; }
 bool confamilianumerosa(const fuente& f) {
-    return escala::esfamilianumerosa(f.leidos.cantidadhijos + f.leidos.cantidadhijosdisc);
+    return escala::esfamilianumerosa(f.escala, f.leidos.cantidadhijos + f.leidos.cantidadhijosdisc);
 }
 bool conconyuge(const fuente& f) { return f.leidos.conyuge; }
 bool conreajuste(const fuente& f) { return f.liq.reajuste > importe(); }
@@ -179,7 +166,8 @@ void agregarrenglones(const fuente& f, recibo& destino) {
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
         const escala::descuento& d = escala::descuentos[i];
         if (f.leidos.descuentos[i])
-            agregar(f, d.cod, d.descripcion, tasaimpresa(i), d.destino, columna::descuento, false, destino);
+            agregar(f, d.cod, d.descripcion, escala::tasaimpresa(f.escala, d.tasa), d.destino, columna::descuento,
+                    false, destino);
     }
 }
 

@@ -19,6 +19,7 @@ struct fuente {
     const datosdocente& datos;  // texts shown as typed
     const datosleidos& leidos;  // the numbers read from them
     const liquidacion& liq;
+    const escalasalarial& escala;  // the rates printed come from it
     char separador;
     const registro* traza;  // the record of the calculation, when explanations are asked for
 };

@@ -16,6 +16,13 @@ namespace ejemplos {
 // default scale cannot change what they mean.
 inline const haberes::escalasalarial& escala() { return haberes::escalaincluida(); }
 
+// A scale for the tests only: the built-in one with the point at $ 0,6, the km
+// at $ 0,2 and IOSPER at 5 % ("Escala de prueba", vigente desde 2030-05-01).
+inline const haberes::escalasalarial& escaladeprueba() {
+    static const haberes::escalasalarial e = haberes::leerarchivoescala(HABERES_ESCALA_PRUEBA);
+    return e;
+}
+
 struct ejemplo {
     const char* nombre;             // what it holds, for failure messages
     haberes::datosdocente datos;    // numbers typed with a decimal comma

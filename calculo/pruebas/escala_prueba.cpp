@@ -11,13 +11,14 @@
 #include <string>
 
 #include "calcular.h"
+#include "ejemplos.h"
 #include "escalas.h"
 #include "leerescala.h"
 
 namespace haberes {
 namespace {
 
-const std::filesystem::path carpetaprueba = HABERES_ESCALAS_PRUEBA;
+const std::filesystem::path carpetaprueba = std::filesystem::path(HABERES_ESCALA_PRUEBA).parent_path();
 const std::filesystem::path referencia = HABERES_ESCALA_REFERENCIA;
 
 std::string leer(const std::filesystem::path& p) {
@@ -27,12 +28,7 @@ std::string leer(const std::filesystem::path& p) {
     return s.str();
 }
 
-// A scale made for these tests: the built-in one with the point at $ 0,6, the
-// km at $ 0,2 and IOSPER at 5 %.
-const escalasalarial& escalaprueba() {
-    static const escalasalarial e = leerarchivoescala(carpetaprueba / "escala-prueba.toml");
-    return e;
-}
+const escalasalarial& escalaprueba() { return ejemplos::escaladeprueba(); }
 
 TEST(EscalaIncluida, EsElArchivoDeReferencia) {
     const escalasalarial& incluida = escalaincluida();

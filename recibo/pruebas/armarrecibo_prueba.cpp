@@ -18,7 +18,7 @@ importe dm(std::int64_t diezmilesimos) { return importe::desdediezmilesimos(diez
 // The receipt of the facts, read as the calculation reads them, with the
 // amounts of the case.
 recibo armar(const datosdocente& datos, const liquidacion& liq, char separador) {
-    return armarrecibo(datos, leerentradas(datos, separador), liq, separador);
+    return armarrecibo(datos, leerentradas(datos, ejemplos::escala(), separador), liq, ejemplos::escala(), separador);
 }
 
 const std::optional<std::string> oculto = std::nullopt;
@@ -439,7 +439,7 @@ TEST(ArmarRecibo, SuplementosDeLaPosicion) {
 TEST(ArmarRecibo, EjemplosCalculados) {
     for (const ejemplos::ejemplo& e : {ejemplos::cargo604(), ejemplos::cargo750hijos(),
                                        ejemplos::horasmedio7coma5(), ejemplos::maslargo()}) {
-        const recibo r = armar(e.datos, calcular(e.datos, ','), ',');
+        const recibo r = armar(e.datos, calcular(e.datos, ejemplos::escala(), ','), ',');
         std::string filas;
         for (const std::string& cod : codigos(r)) filas += (filas.empty() ? "" : " ") + cod;
         EXPECT_EQ(filas, e.filas) << e.nombre;

@@ -14,10 +14,10 @@ namespace {
 
 // The receipt of the facts with every row and total explained.
 recibo explicado(const datosdocente& datos, char separador) {
-    const datosleidos leidos = leerentradas(datos, separador);
+    const datosleidos leidos = leerentradas(datos, ejemplos::escala(), separador);
     registro traza;
-    const liquidacion liq = calcular(leidos, &traza);
-    return armarrecibo(datos, leidos, liq, separador, &traza);
+    const liquidacion liq = calcular(leidos, ejemplos::escala(), &traza);
+    return armarrecibo(datos, leidos, liq, ejemplos::escala(), separador, &traza);
 }
 
 const renglon* buscar(const recibo& r, const std::string& cod) {
@@ -153,13 +153,28 @@ TEST(Explicacion, NumerosConElSeparadorRegional) {
     EXPECT_EQ(buscar(r, "001")->explicacion, "3146 puntos × $ 0.495 por punto = $ 1557.27");
 }
 
+// A receipt on another scale names it, prints its rates and explains with its
+// values: nothing of the built-in scale is left in the receipt.
+TEST(Explicacion, CitaLaEscalaConQueSeCalculo) {
+    const datosdocente datos = ejemplos::cargo604().datos;
+    const datosleidos leidos = leerentradas(datos, ejemplos::escaladeprueba(), ',');
+    registro traza;
+    const liquidacion liq = calcular(leidos, ejemplos::escaladeprueba(), &traza);
+    const recibo r = armarrecibo(datos, leidos, liq, ejemplos::escaladeprueba(), ',', &traza);
+    EXPECT_EQ(r.escala, "Escala de prueba (vigente desde 2030-05-01)");
+    EXPECT_EQ(buscar(r, "001")->explicacion, "3146 puntos × $ 0,6 por punto = $ 1887,6");
+    EXPECT_EQ(buscar(r, "505")->cantidad, "5 %");
+    EXPECT_EQ(buscar(r, "505")->explicacion.substr(0, 4), "5 % ");
+    EXPECT_EQ(explicado(datos, ',').escala, "Escala de referencia (vigente desde 2008-01-01)");
+}
+
 // Without the record the receipt carries no explanation; recording changes no
 // amount, and a record used again holds only its last calculation.
 TEST(Explicacion, SoloCuandoSePide) {
     const datosdocente datos = ejemplos::cargo604().datos;
-    const datosleidos leidos = leerentradas(datos, ',');
-    const liquidacion liq = calcular(leidos);
-    const recibo simple = armarrecibo(datos, leidos, liq, ',');
+    const datosleidos leidos = leerentradas(datos, ejemplos::escala(), ',');
+    const liquidacion liq = calcular(leidos, ejemplos::escala());
+    const recibo simple = armarrecibo(datos, leidos, liq, ejemplos::escala(), ',');
     for (int i = 0; i < simple.usados; ++i)
         EXPECT_EQ(simple.renglones[i].explicacion, "") << "fila " << simple.renglones[i].cod;
     EXPECT_EQ(simple.explicacionthaberes + simple.explicaciontdescuentos + simple.explicacionliquido +
@@ -167,9 +182,9 @@ TEST(Explicacion, SoloCuandoSePide) {
               "");
 
     registro traza;
-    calcular(leerentradas(ejemplos::cargo750hijos().datos, ','), &traza);
-    EXPECT_EQ(calcular(leidos, &traza), liq);
-    const recibo reusado = armarrecibo(datos, leidos, liq, ',', &traza);
+    calcular(leerentradas(ejemplos::cargo750hijos().datos, ejemplos::escala(), ','), ejemplos::escala(), &traza);
+    EXPECT_EQ(calcular(leidos, ejemplos::escala(), &traza), liq);
+    const recibo reusado = armarrecibo(datos, leidos, liq, ejemplos::escala(), ',', &traza);
     const recibo nuevo = explicado(datos, ',');
     for (int i = 0; i < nuevo.usados; ++i)
         EXPECT_EQ(reusado.renglones[i].explicacion, nuevo.renglones[i].explicacion)
