@@ -33,17 +33,18 @@ std::string fallo(const std::string& mensaje, const escalasalarial& escala, bool
 
 }  // namespace
 
-std::string lineademasiadolarga() {
-    return texto(nlohmann::ordered_json{
-        {campoerror, "la línea pasa de " + std::to_string(largomaximolinea) +
-                         " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee"}});
+std::string lineademasiadolarga(const escalasalarial& escala) {
+    bool ok = false;
+    return fallo("la línea pasa de " + std::to_string(largomaximolinea) +
+                     " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee",
+                 escala, ok);
 }
 
 std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,
                           bool explicar) {
     ok = false;
     try {
-        if (linea.size() > largomaximolinea) return lineademasiadolarga();
+        if (linea.size() > largomaximolinea) return lineademasiadolarga(escala);
         try {
             const datosdocente datos = leerdatos(leerobjeto(linea, escala), escala);
             if (datos.categoria == categoria::ninguna)

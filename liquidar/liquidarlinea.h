@@ -24,7 +24,7 @@ std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, 
                           bool explicar = false);
 
 // The answer to a line over largomaximolinea bytes, which is never read whole.
-std::string lineademasiadolarga();
+std::string lineademasiadolarga(const escalasalarial& escala);
 
 // The answer when memory runs out: a fixed text, so writing it needs none.
 constexpr std::string_view sinmemoria =

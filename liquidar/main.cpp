@@ -258,7 +258,7 @@ int liquidartodo(const haberes::escalasalarial& escala, char separador, bool exp
             break;
         }
         if (leida == haberes::leida::larga) {
-            std::cout << haberes::lineademasiadolarga() << '\n';
+            std::cout << haberes::lineademasiadolarga(escala) << '\n';
             todasbien = false;
         } else if (!enblanco(linea)) {
             responder(linea, escala, separador, explicar, todasbien);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -40,6 +41,11 @@ resultado ejecutarorden(const std::string& orden) {
     return hecho;
 }
 
+// The user's folder of scales is this test's own, empty unless a test puts a
+// scale in it: the tool's default scale is the built-in one.
+const std::filesystem::path datosusuario =
+    std::filesystem::temp_directory_path() / ("liquidar-datos-" + std::to_string(getpid()));
+
 // Runs `prefijo liquidar-haberes argumentos < entrada` through the shell.
 resultado ejecutar(const std::string& argumentos, const std::string& entrada,
                    const std::string& prefijo = "") {
@@ -48,8 +54,9 @@ resultado ejecutar(const std::string& argumentos, const std::string& entrada,
     EXPECT_GE(descriptor, 0);
     close(descriptor);
     std::ofstream(plantilla) << entrada;
-    const resultado hecho = ejecutarorden(prefijo + " '" LIQUIDAR_HABERES "' " + argumentos + " < " +
-                                          plantilla + " 2>/dev/null");
+    const resultado hecho =
+        ejecutarorden("env XDG_DATA_HOME='" + datosusuario.string() + "' " + prefijo + " '" LIQUIDAR_HABERES "' " +
+                      argumentos + " < " + plantilla + " 2>/dev/null");
     std::remove(plantilla);
     return hecho;
 }
@@ -198,6 +205,58 @@ TEST(LiquidarHaberes, MemoriaAcotadaCualquieraSeaLaEntrada) {
         EXPECT_TRUE(error.contains("error")) << "línea " << i + 1 << ": " << r.lineas[i].substr(0, 300);
         EXPECT_EQ(json::parse(r.lineas[i + 1])["recibo"]["liquido"], "$ 2445,6125") << "línea " << i + 2;
     }
+}
+
+// The scale: given with --escala, or the one in force found in the user's
+// folder; each line names it; a broken file computes nothing.
+TEST(LiquidarHaberes, EscalaDeUnArchivoODeLaCarpetaDelUsuario) {
+    const resultado dada = ejecutar("--separador , --escala '" HABERES_ESCALA_PRUEBA "'", ejemploA + "\n");
+    ASSERT_EQ(dada.estado, 0) << dada.salida;
+    const json conprueba = json::parse(dada.lineas.at(0));
+    EXPECT_EQ(conprueba["liquidacion"]["asignacion"], "1887.6");  // 3146 × 0,6
+    EXPECT_EQ(conprueba["escala"], "Escala de prueba (vigente desde 2030-05-01)");
+
+    // In the user's folder: a scale in force since 2020 replaces the built-in
+    // one; one from 2030 is not yet in force.
+    const std::filesystem::path carpeta = datosusuario / "simulador-haberes/escalas";
+    std::filesystem::create_directories(carpeta);
+    std::ifstream prueba(HABERES_ESCALA_PRUEBA);
+    std::stringstream texto;
+    texto << prueba.rdbuf();
+    std::string vigente = texto.str();
+    vigente.replace(vigente.find("2030-05-01"), 10, "2020-03-01");
+    vigente.replace(vigente.find("Escala de prueba"), 16, "Escala de marzo");
+    std::ofstream(carpeta / "marzo.toml") << vigente;
+    std::filesystem::copy_file(HABERES_ESCALA_PRUEBA, carpeta / "futura.toml");
+    const resultado usuario = ejecutar("--separador ,", ejemploA + "\n");
+    const json conmarzo = json::parse(usuario.lineas.at(0));
+    EXPECT_EQ(conmarzo["liquidacion"]["asignacion"], "1887.6");
+    EXPECT_EQ(conmarzo["escala"], "Escala de marzo (vigente desde 2020-03-01)");
+
+    const resultado lista = ejecutar("--escalas", "");
+    EXPECT_EQ(lista.estado, 0);
+    ASSERT_EQ(lista.lineas.size(), 2u) << lista.salida;
+    EXPECT_EQ(lista.lineas[0], "Escala de marzo\t2020-03-01\t" + (carpeta / "marzo.toml").string() + "\t(en uso)");
+    EXPECT_EQ(lista.lineas[1], "Escala de prueba\t2030-05-01\t" + (carpeta / "futura.toml").string());
+    std::filesystem::remove_all(datosusuario);
+
+    std::ofstream(std::filesystem::temp_directory_path() / "rota-liquidar.toml") << "nombre = ";
+    const resultado rota = ejecutar("--escala " + (std::filesystem::temp_directory_path() / "rota-liquidar.toml").string(),
+                                    ejemploA + "\n");
+    EXPECT_EQ(rota.estado, 2);
+    EXPECT_EQ(rota.salida, "");
+    const resultado falta = ejecutar("--escala /no/existe.toml", ejemploA + "\n");
+    EXPECT_EQ(falta.estado, 2);
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "rota-liquidar.toml");
+}
+
+// The help lists the bands and zones of the scale in use, by name.
+TEST(LiquidarHaberes, AyudaConLasBandasYZonasDeLaEscala) {
+    const resultado r = ejecutar("--help --escala '" HABERES_ESCALA_PRUEBA "'", "");
+    EXPECT_EQ(r.estado, 0);
+    for (const char* parte : {"Escala en uso: Escala de prueba (vigente desde 2030-05-01)", "50: «Entre 10 y 12 años»",
+                              "4: «Zona Inhóspita» (120 %)", "\"Seguro3011\"", "descseguro,"})
+        EXPECT_NE(r.salida.find(parte), std::string::npos) << parte;
 }
 
 }  // namespace

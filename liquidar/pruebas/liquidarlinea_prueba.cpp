@@ -15,11 +15,13 @@ using json = nlohmann::json;
 
 // Position 604 with 30 %, zone 2 and three deductions.
 const std::string ejemploA = ejemplos::cargo604().json;
+// Every line names the scale it was computed with.
+const std::string nombreescala = "Escala de referencia (vigente desde 2008-01-01)";
 
 // Runs one line that must succeed and returns its parsed output.
 json liquidarbien(const std::string& linea, char separador) {
     bool ok = false;
-    const std::string salida = liquidarlinea(linea, separador, ok);
+    const std::string salida = liquidarlinea(linea, ejemplos::escala(), separador, ok);
     EXPECT_TRUE(ok) << "línea: " << linea << "\nsalida: " << salida;
     return json::parse(salida);
 }
@@ -130,7 +132,7 @@ TEST(LiquidarLinea, ExplicacionesSoloSiSePiden) {
     EXPECT_FALSE(simple["recibo"].contains("explicacion"));
 
     bool ok = false;
-    const json explicada = json::parse(liquidarlinea(ejemploA, ',', ok, true));
+    const json explicada = json::parse(liquidarlinea(ejemploA, ejemplos::escala(), ',', ok, true));
     ASSERT_TRUE(ok) << explicada.dump();
     EXPECT_EQ(explicada["liquidacion"], simple["liquidacion"]);
     EXPECT_EQ(renglon(explicada, "001")["explicacion"], "3146 puntos × $ 0,495 por punto = $ 1557,27");
@@ -146,12 +148,12 @@ TEST(LiquidarLinea, ExplicacionesSoloSiSePiden) {
 // by the JSON writer and survive the round trip.
 TEST(LiquidarLinea, NombresDelCatalogoIntactos) {
     bool ok = false;
-    const std::string comillas = liquidarlinea(R"({"categoria":"cargo","codigo":"795"})", ',', ok);
+    const std::string comillas = liquidarlinea(R"({"categoria":"cargo","codigo":"795"})", ejemplos::escala(), ',', ok);
     ASSERT_TRUE(ok) << comillas;
     EXPECT_EQ(comillas.find('\t'), std::string::npos) << comillas;
     EXPECT_EQ(json::parse(comillas)["recibo"]["carsel"],
               "\" VICEDIRECTOR DPTO APLICACION DE 2DA CATEGORIA\t\"");
-    const std::string acento = liquidarlinea(R"({"categoria":"cargo","codigo":"978"})", ',', ok);
+    const std::string acento = liquidarlinea(R"({"categoria":"cargo","codigo":"978"})", ejemplos::escala(), ',', ok);
     ASSERT_TRUE(ok) << acento;
     EXPECT_NE(acento.find(" DIRECTOR DPTO APLICACIÓN L. V."), std::string::npos) << acento;
 }
@@ -190,10 +192,10 @@ TEST(LiquidarLinea, LineasConError) {
     };
     for (const caso& c : casos) {
         bool ok = true;
-        const std::string salida = liquidarlinea(c.linea, c.separador, ok);
+        const std::string salida = liquidarlinea(c.linea, ejemplos::escala(), c.separador, ok);
         EXPECT_FALSE(ok) << "línea: " << c.linea;
         const json leida = json::parse(salida, nullptr, false);
-        ASSERT_TRUE(leida.is_object() && leida.size() == 1 && leida.contains("error") &&
+        ASSERT_TRUE(leida.is_object() && leida.size() == 2 && leida.contains("error") && leida["escala"] == nombreescala &&
                     leida["error"].is_string())
             << "línea: " << c.linea << "\nsalida: " << salida;
         const std::string mensaje = leida["error"];
@@ -208,11 +210,11 @@ TEST(LiquidarLinea, LineasConError) {
 TEST(LiquidarLinea, ErrorDelCalculo) {
     bool ok = true;
     const json salida =
-        json::parse(liquidarlinea(R"({"categoria":"cargo","codigo":"604","punbas":" "})", ',', ok));
+        json::parse(liquidarlinea(R"({"categoria":"cargo","codigo":"604","punbas":" "})", ejemplos::escala(), ',', ok));
     EXPECT_FALSE(ok);
     ASSERT_TRUE(salida.contains("error")) << salida.dump();
     const std::string mensaje = salida["error"];
-    EXPECT_TRUE(mensaje.starts_with("el campo «punbas»: ") && mensaje.find("Selección de cargo") != std::string::npos)
+    EXPECT_TRUE(mensaje.starts_with("el campo «punbas»: ") && mensaje.find("No hay un cargo elegido") != std::string::npos)
         << mensaje;
 }
 
@@ -287,10 +289,10 @@ TEST(LiquidarLinea, LineasHostiles) {
     };
     for (const caso& c : casos) {
         bool ok = true;
-        const std::string salida = liquidarlinea(c.linea, ',', ok);
+        const std::string salida = liquidarlinea(c.linea, ejemplos::escala(), ',', ok);
         EXPECT_FALSE(ok) << c.descripcion;
         const json leida = json::parse(salida, nullptr, false);
-        ASSERT_TRUE(leida.is_object() && leida.size() == 1 && leida.contains("error") &&
+        ASSERT_TRUE(leida.is_object() && leida.size() == 2 && leida.contains("error") && leida["escala"] == nombreescala &&
                     leida["error"].is_string())
             << c.descripcion << "\nsalida: " << salida.substr(0, 500);
         const std::string mensaje = leida["error"];
