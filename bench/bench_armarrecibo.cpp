@@ -10,9 +10,9 @@ namespace {
 using namespace haberes;
 
 void armar(benchmark::State& estado, const ejemplos::ejemplo& e) {
-    const datosleidos leidos = leerentradas(e.datos, ',');
-    const liquidacion liq = calcular(leidos);
-    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ','));
+    const datosleidos leidos = leerentradas(e.datos, ejemplos::escala(), ',');
+    const liquidacion liq = calcular(leidos, ejemplos::escala());
+    for (auto _ : estado) benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ejemplos::escala(), ','));
     estado.SetItemsProcessed(estado.iterations());
 }
 
@@ -20,8 +20,8 @@ void armar(benchmark::State& estado, const ejemplos::ejemplo& e) {
 // command-line tool run them.
 void calcularyarmar(benchmark::State& estado, const ejemplos::ejemplo& e) {
     for (auto _ : estado) {
-        const datosleidos leidos = leerentradas(e.datos, ',');
-        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, calcular(leidos), ','));
+        const datosleidos leidos = leerentradas(e.datos, ejemplos::escala(), ',');
+        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, calcular(leidos, ejemplos::escala()), ejemplos::escala(), ','));
     }
     estado.SetItemsProcessed(estado.iterations());
 }
@@ -30,9 +30,9 @@ void calcularyarmar(benchmark::State& estado, const ejemplos::ejemplo& e) {
 void conexplicacion(benchmark::State& estado, const ejemplos::ejemplo& e) {
     registro traza;
     for (auto _ : estado) {
-        const datosleidos leidos = leerentradas(e.datos, ',');
-        const liquidacion liq = calcular(leidos, &traza);
-        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ',', &traza));
+        const datosleidos leidos = leerentradas(e.datos, ejemplos::escala(), ',');
+        const liquidacion liq = calcular(leidos, ejemplos::escala(), &traza);
+        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ejemplos::escala(), ',', &traza));
     }
     estado.SetItemsProcessed(estado.iterations());
 }

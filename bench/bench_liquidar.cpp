@@ -8,6 +8,7 @@
 
 #include "calcular.h"
 #include "catalogo.h"
+#include "ejemplos.h"
 #include "entrada.h"
 #include "escala.h"
 #include "liquidarlinea.h"
@@ -21,14 +22,14 @@ constexpr int lineasgeneradas = 20000;
 // Every catalogue position and both hours levels in turn, with seniority,
 // zone, family and deductions varying from line to line.
 std::vector<std::string> entradagenerada() {
-    const auto& bandas = haberes::escala::bandas;
+    const auto& bandas = ejemplos::escala().bandas;
     std::vector<std::string> lineas;
     lineas.reserve(lineasgeneradas);
     for (int i = 0; i < lineasgeneradas; ++i) {
         nlohmann::json linea = {
             {"Docente", "Docente " + std::to_string(i)},
             {"antig", bandas[i % bandas.size()].antig},
-            {"zona", haberes::escala::sinzona + i % static_cast<int>(haberes::escala::zonas.size() + 1)},
+            {"zona", haberes::escala::sinzona + i % (haberes::escala::cantidadzonas + 1)},
             {"hijos", i % 4 == 0},
             {"cantidadhijos", std::to_string(i % 5)},
             {"conyuge", i % 3 == 0},
@@ -62,7 +63,7 @@ void liquidarlineas(benchmark::State& estado) {
     for (auto _ : estado) {
         for (const std::string& linea : lineas) {
             bool ok = false;
-            const std::string salida = haberes::liquidarlinea(linea, ',', ok);
+            const std::string salida = haberes::liquidarlinea(linea, ejemplos::escala(), ',', ok);
             if (!ok) estado.SkipWithError(salida.c_str());
             bytes += linea.size() + salida.size();
             benchmark::DoNotOptimize(salida.data());
@@ -77,7 +78,7 @@ BENCHMARK(liquidarlineas)->Unit(benchmark::kMillisecond);
 void sololeerjson(benchmark::State& estado) {
     const auto& lineas = entrada();
     for (auto _ : estado)
-        for (const std::string& linea : lineas) benchmark::DoNotOptimize(haberes::leerobjeto(linea));
+        for (const std::string& linea : lineas) benchmark::DoNotOptimize(haberes::leerobjeto(linea, ejemplos::escala()));
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(lineas.size()));
 }
 BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
@@ -89,9 +90,9 @@ void sinjson(benchmark::State& estado) {
     for (const std::string& linea : entrada()) objetos.push_back(nlohmann::json::parse(linea));
     for (auto _ : estado)
         for (const nlohmann::json& objeto : objetos) {
-            const haberes::datosdocente datos = haberes::leerdatos(objeto);
-            const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
-            benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), ','));
+            const haberes::datosdocente datos = haberes::leerdatos(objeto, ejemplos::escala());
+            const haberes::datosleidos leidos = haberes::leerentradas(datos, ejemplos::escala(), ',');
+            benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos, ejemplos::escala()), ejemplos::escala(), ','));
         }
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(objetos.size()));
 }

@@ -4,9 +4,11 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,7 +23,9 @@
 #include "escala.h"
 #include "haberes.h"
 #include "ingresotablas.h"
+#include "nombres.h"
 #include "lectura.h"
+#include "leerescala.h"
 #include "regional.h"
 #include "ventanas.h"
 
@@ -32,6 +36,18 @@ namespace t = tablasingreso;
 namespace {
 
 constexpr const char* titulodatonovalido = "Dato no válido";
+constexpr const char* sincargo =
+    "No hay un cargo elegido: en la ventana «Selección de cargo» escriba el código del cargo "
+    "o elija su nombre, y pulse «Listo».";
+
+// The salary scale: how the window names it, its menu and its file dialog.
+constexpr const char* rotuloescala = "Escala: ";
+constexpr const char* incluida = " — incluida en el programa";
+constexpr const char* abrirescala = "Abrir archivo de escala…";
+constexpr const char* tituloabrirescala = "Abrir archivo de escala";
+constexpr const char* filtroescala = "Escalas salariales (*.toml);;Todos los archivos (*)";
+constexpr const char* tituloescalanovalida = "Escala no válida";
+constexpr const char* titulocopianoguardada = "Escala sin copia";
 
 // Hour controls that "Cargo" hides and "Hs. N. Superior" and "Hs. N. Medio" show.
 constexpr const char* horascomunes[] = {"Label2", "Label7", "Label6", "numhorascod06",
@@ -41,9 +57,10 @@ QString textode(const char* texto) { return QString::fromUtf8(texto); }
 
 }  // namespace
 
-ingreso::ingreso(QWidget* padre) : QWidget(padre) {
+ingreso::ingreso(QWidget* padre) : QWidget(padre), escala_(haberes::escalaincluida()) {
     apariencia::usarestilo();
     construirventana();
+    usarescala(escala_);
     ordenarfoco();
     conectar();
 }
@@ -68,27 +85,25 @@ void ingreso::construirventana() {
     construir(control("Frame2"), t::categoria);
     std::vector<pantallas::control> descuentos;
     for (const t::casilladescuento& c : t::descuentos)
-        descuentos.push_back({c.casilla, clase::palanca, haberes::escala::descuentode(c.casilla)->leyenda,
-                              t::descuentox, c.arriba, t::descuentoancho, t::descuentoalto, t::descuento});
+        descuentos.push_back({c.casilla, clase::palanca, c.leyenda, t::descuentox, c.arriba, t::descuentoancho,
+                              t::descuentoalto, t::descuento});
     construir(control("Frame3"), descuentos);
-    // Captions and percents of the bands come from the scale, in its order.
-    std::vector<std::string> porcentajes;
-    for (const haberes::escala::banda& b : haberes::escala::bandas)
-        porcentajes.push_back(haberes::escala::porciento(b.antig));
+    // The bands' captions and percents (their tooltips) come from the scale in use.
     std::vector<pantallas::control> bandas;
-    for (std::size_t i = 0; i < t::bandas.size(); ++i)
-        bandas.push_back({t::bandas[i].opcion, clase::opcion, haberes::escala::bandas[i].leyenda, t::bandax,
-                          t::bandas[i].arriba, t::bandaancho, t::bandaalto, t::opcionbanda,
-                          porcentajes[i].c_str()});
+    for (const t::banda& b : t::bandas)
+        bandas.push_back({b.opcion, clase::opcion, "", t::bandax, b.arriba, t::bandaancho, t::bandaalto,
+                          t::opcionbanda});
     construir(control("Frame1"), bandas);
     construir(control("Frame1"), t::antiguedad);
     categorias_ = grupode(control("Frame2"));
 
     // The zones in the scale's order, unsorted: the index is what counts.
     auto* zona = apariencia::buscar<QComboBox>(this, "zona");
-    for (const haberes::escala::zona& entrada : haberes::escala::zonas) zona->addItem(textode(entrada.nombre));
+    for (int i = 0; i < haberes::escala::cantidadzonas; ++i) zona->addItem(QString());
     zona->setCurrentIndex(-1);
     zona->setEditText(textode(t::textozona));
+    menuescalas_ = new QMenu(this);
+    menuescalas_->setObjectName(QStringLiteral("menuescalas"));
 
     boton("opincentivo")->setChecked(true);
     apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso(), textode(quemuestraingreso));
@@ -114,14 +129,64 @@ void ingreso::conectar() {
     connect(boton("horassup"), &QAbstractButton::clicked, this, &ingreso::alPulsarHorassup);
     connect(boton("Command1"), &QAbstractButton::clicked, this, &ingreso::alPulsarCalcular);
     connect(boton("Command2"), &QAbstractButton::clicked, this, &ingreso::alPulsarSalir);
+    connect(boton("elegirescala"), &QAbstractButton::clicked, this, &ingreso::alPulsarElegirEscala);
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
 }
 
-// The seniority bands: the option's percent goes into porcantig and antig.
+// The seniority bands: the option's percent in the scale in use goes into
+// porcantig and antig.
 void ingreso::alPulsarAntiguedad(int banda) {
-    antig_ = haberes::escala::bandas[static_cast<std::size_t>(banda)].antig;
+    banda_ = banda;
+    antig_ = escala_.bandas[static_cast<std::size_t>(banda)].antig;
     ponertexto("porcantig", QString::fromStdString(haberes::escala::porciento(antig_)));
+}
+
+// "Cambiar escala…": the menu of installed scales and of opening a file, under
+// the button; it does not hold the window.
+void ingreso::alPulsarElegirEscala() {
+    armarmenuescalas();
+    QWidget* cual = control("elegirescala");
+    menuescalas_->popup(cual->mapToGlobal(QPoint(0, cual->height())));
+}
+
+// A scale of the menu: the built-in one (-1) or an installed one.
+void ingreso::alElegirEscala(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(instaladas_.escalas.size())) usarescala(haberes::escalaincluida());
+    else usarescala(instaladas_.escalas[static_cast<std::size_t>(indice)].escala);
+}
+
+void ingreso::alPulsarAbrirEscala() {
+    if (!dialogoescala_) {
+        dialogoescala_ = new QFileDialog(this, textode(tituloabrirescala), QString(), textode(filtroescala));
+        dialogoescala_->setObjectName(QStringLiteral("abrirescala"));
+        dialogoescala_->setFileMode(QFileDialog::ExistingFile);
+        dialogoescala_->setAcceptMode(QFileDialog::AcceptOpen);
+        connect(dialogoescala_, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoEscala);
+    }
+    dialogoescala_->open();
+}
+
+// A scale file opened: read and checked whole; a file with any fault is
+// reported and the scale in use stays. A good one is copied into the user's
+// folder, so it is offered next time.
+void ingreso::alElegirArchivoEscala(const QString& archivo) {
+    const std::filesystem::path ruta = archivo.toStdString();
+    haberes::escalasalarial leida;
+    try {
+        leida = haberes::leerarchivoescala(ruta);
+    } catch (const haberes::errorescala& e) {
+        avisar(textode(tituloescalanovalida), QString::fromUtf8(e.what()));
+        return;
+    }
+    const haberes::carpetasescalas carpetas = haberes::carpetasdelentorno();
+    try {
+        haberes::copiarausuario(ruta, carpetas);
+        instaladas_ = haberes::buscarescalas(carpetas);
+    } catch (const haberes::errorescala& e) {
+        avisar(textode(titulocopianoguardada), QString::fromUtf8(e.what()));
+    }
+    usarescala(leida);
 }
 
 // Each of these check boxes owns a count box (travel also its caption), which
@@ -181,12 +246,15 @@ void ingreso::alPulsarCalcular() {
     try {
         // The receipt window explains every amount: the calculation records how
         // it obtained each one.
-        const haberes::datosleidos leidos = haberes::leerentradas(datos, separador);
+        const haberes::datosleidos leidos = haberes::leerentradas(datos, escala_, separador);
         haberes::registro traza;
-        const haberes::liquidacion liq = haberes::calcular(leidos, &traza);
-        r = haberes::armarrecibo(datos, leidos, liq, separador, &traza);
+        const haberes::liquidacion liq = haberes::calcular(leidos, escala_, &traza);
+        r = haberes::armarrecibo(datos, leidos, liq, escala_, separador, &traza);
     } catch (const haberes::errorentrada& e) {
-        avisar(QString::fromUtf8(e.what()));
+        // With no position chosen, the window says where to choose one.
+        const bool faltacargo = std::string_view(e.campo) == "punbas" &&
+                                datos.punbas.find_first_not_of(" \t") == std::string::npos;
+        avisar(faltacargo ? textode(sincargo) : QString::fromUtf8(e.what()));
         return;
     }
     ventanarecibo()->mostrarrecibo(r);
@@ -286,22 +354,76 @@ haberes::datosdocente ingreso::datosdeventana() const {
     if (d.hijosdisc) d.cantidadhijosdisc = texto("cantidadhijosdisc");
     d.conyuge = marcado("conyuge");
     d.dinasist = texto("dinasist");
-    for (const haberes::escala::descuento& descuento : haberes::escala::descuentos)
-        d.*descuento.marca = marcado(descuento.casilla);
+    for (const t::casilladescuento& c : t::descuentos) d.*c.marca = marcado(c.casilla);
     return d;
+}
+
+void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
+    instaladas_ = std::move(encontradas);
+    usarescala(enuso);
+}
+
+// The scale in use: its name under "Salir", the bands' captions and percents,
+// the zones' names. A band already chosen keeps its place and takes its
+// percent in the new scale; the zone keeps its index.
+void ingreso::usarescala(const haberes::escalasalarial& e) {
+    escala_ = e;
+    auto* enuso = apariencia::buscar<QLabel>(this, "escalaenuso");
+    enuso->setText(textode(rotuloescala) + QString::fromStdString(haberes::nombrecompleto(escala_)));
+    enuso->setToolTip(QString::fromStdString(escala_.fuente));
+    for (std::size_t i = 0; i < t::bandas.size(); ++i) {
+        QAbstractButton* opcion = boton(t::bandas[i].opcion);
+        opcion->setText(QString::fromStdString(escala_.bandas[i].leyenda));
+        apariencia::ayuda(opcion, QString::fromStdString(haberes::escala::porciento(escala_.bandas[i].antig)));
+    }
+    auto* zona = apariencia::buscar<QComboBox>(this, "zona");
+    for (int i = 0; i < zona->count(); ++i)
+        zona->setItemText(i, QString::fromStdString(escala_.zonas[static_cast<std::size_t>(i)].nombre));
+    if (zona->currentIndex() < 0) zona->setEditText(textode(t::textozona));
+    if (banda_ >= 0) alPulsarAntiguedad(banda_);
+}
+
+// One entry per scale, the one in use checked, the built-in one when no
+// installed scale has its name and date; then opening a file.
+void ingreso::armarmenuescalas() {
+    menuescalas_->clear();
+    const auto agregar = [this](const QString& texto, bool enuso, int indice) {
+        QAction* accion = menuescalas_->addAction(texto);
+        accion->setCheckable(true);
+        accion->setChecked(enuso);
+        connect(accion, &QAction::triggered, this, [this, indice] { alElegirEscala(indice); });
+    };
+    const auto esla = [this](const haberes::escalasalarial& e) {
+        return e.nombre == escala_.nombre && e.vigentedesde == escala_.vigentedesde && e.valores == escala_.valores;
+    };
+    bool marcada = false;
+    for (std::size_t i = 0; i < instaladas_.escalas.size(); ++i) {
+        const haberes::escalainstalada& e = instaladas_.escalas[i];
+        const bool enuso = !marcada && esla(e.escala);
+        marcada = marcada || enuso;
+        agregar(QString::fromStdString(haberes::nombrecompleto(e.escala)), enuso, static_cast<int>(i));
+    }
+    const haberes::escalasalarial& propia = haberes::escalaincluida();
+    agregar(QString::fromStdString(haberes::nombrecompleto(propia)) + textode(incluida), !marcada && esla(propia),
+            -1);
+    menuescalas_->addSeparator();
+    connect(menuescalas_->addAction(textode(abrirescala)), &QAction::triggered, this,
+            &ingreso::alPulsarAbrirEscala);
 }
 
 // A message that does not block: the user corrects the entry and presses
 // "Calcular" again.
-void ingreso::avisar(const QString& mensaje) {
+void ingreso::avisar(const QString& mensaje) { avisar(textode(titulodatonovalido), mensaje); }
+
+void ingreso::avisar(const QString& titulo, const QString& mensaje) {
     if (!aviso_) {
-        aviso_ = new QMessageBox(QMessageBox::Warning, textode(titulodatonovalido), QString(),
-                                 QMessageBox::NoButton, this);
+        aviso_ = new QMessageBox(QMessageBox::Warning, titulo, QString(), QMessageBox::NoButton, this);
         aviso_->addButton(textode(textoaceptar), QMessageBox::AcceptRole);
         aviso_->setObjectName(QStringLiteral("avisodato"));
         aviso_->setModal(false);
         aviso_->setWindowModality(Qt::NonModal);
     }
+    aviso_->setWindowTitle(titulo);
     aviso_->setText(mensaje);
     apariencia::alfrente(aviso_);
 }

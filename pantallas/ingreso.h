@@ -10,12 +10,15 @@
 #include <string>
 
 #include "datosdocente.h"
+#include "escalas.h"
 #include "recibo.h"
 
 class Haberes;
 class QAbstractButton;
 class QButtonGroup;
+class QFileDialog;
 class QLineEdit;
+class QMenu;
 class QMessageBox;
 
 namespace pantallas {
@@ -38,6 +41,14 @@ public:
 
     // The seniority percent of the chosen band, 0 while none has been chosen.
     std::uint8_t antig() const { return antig_; }
+
+    // The scales installed and the one to start with (the built-in scale
+    // when none is given): the window calculates with the scale in use, shows
+    // it, and lets the teacher choose another.
+    void ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso);
+    const haberes::escalasalarial& escala() const { return escala_; }
+    // The menu of "Cambiar escala…": one entry per scale, then opening a file.
+    QMenu* menuescalas() const { return menuescalas_; }
 
 signals:
     // "Salir" here or in the receipt window, or the window's close button:
@@ -62,6 +73,10 @@ private:
     void alVolverRecibo();
     void alListoPosicion();
     void alSalirSinDatos();
+    void alPulsarElegirEscala();
+    void alElegirEscala(int indice);
+    void alPulsarAbrirEscala();
+    void alElegirArchivoEscala(const QString& archivo);
 
     void construirventana();
     void ordenarfoco();
@@ -69,6 +84,9 @@ private:
     haberes::datosdocente datosdeventana() const;
     haberes::categoria categoriaelegida() const;
     void avisar(const QString& mensaje);
+    void avisar(const QString& titulo, const QString& mensaje);
+    void usarescala(const haberes::escalasalarial& e);
+    void armarmenuescalas();
     Haberes* ventanarecibo();
     advertencia* dialogocargo();
 
@@ -87,6 +105,11 @@ private:
     error* error_ = nullptr;
     QPointer<QMessageBox> aviso_;
     std::uint8_t antig_ = 0;
+    int banda_ = -1;  // the chosen band's place, -1 while none has been chosen
+    haberes::escalasalarial escala_;
+    haberes::escalasencontradas instaladas_;
+    QMenu* menuescalas_ = nullptr;
+    QFileDialog* dialogoescala_ = nullptr;
 };
 
 }  // namespace pantallas

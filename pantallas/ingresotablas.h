@@ -16,6 +16,9 @@ inline constexpr letra letraventana = {familia::arial, 8.25};
 // Restored, the client area stands here; the window opens maximised.
 inline constexpr int x = 435, y = 1305, ancho = 10725, alto = 8085;
 
+// The deductions frame, which holds a tick box per deduction of the scale.
+inline constexpr int marcoancho = 2175, marcoalto = 2895;
+
 inline constexpr const char* cero = "0";
 inline constexpr const char* textozona = "Ubicación Escuela";
 inline constexpr const char* ayudahoras = "Ingrese la cantidad de horas";
@@ -47,6 +50,13 @@ inline constexpr control ventana[] = {
     {"Picture1", clase::dibujo, "", 7350, 360, 2955, 3060, {.fondo = 0x80FFFF}},
     {"Command1", clase::boton, "Calcular", 7875, 3720, 2055, 375, botonrosa, "Genera el recibo"},
     {"Command2", clase::boton, "Salir", 7875, 4320, 2055, 375, botonrosa},
+    // The salary scale in use, and the button that changes it, in the free
+    // space under "Salir".
+    {"escalaenuso", clase::etiqueta, "", 7350, 4920, 2955, 570,
+     {.fondo = 0xFFFFC0, .tinta = 0x000080, .tipo = {familia::arial, 8.25}, .enmarcado = true,
+      .centrado = true}},
+    {"elegirescala", clase::boton, "Cambiar escala…", 7875, 5640, 2055, 375, botonrosa,
+     "Elija otra escala salarial instalada o abra un archivo de escala"},
     {"Text2", clase::texto,
      "Este simulador es de sueldo, por lo tanto no tiene incentivo doble, se deberá sumar aparte.",
      120, 7560, 9780, 345,
@@ -104,7 +114,7 @@ inline constexpr control ventana[] = {
     {"dinasist", clase::texto, cero, 1800, 5450, 540, 270, cajacentrada, "Cantidad de días.", oculto},
 
     // Deductions and seniority frames.
-    {"Frame3", clase::marco, "Descuentos", 2520, 4320, 2175, 2895,
+    {"Frame3", clase::marco, "Descuentos", 2520, 4320, marcoancho, marcoalto,
      {.fondo = 0xFFFFC0, .tinta = 0x0000FF, .tipo = {familia::arial, 9.75}}},
     {"Frame1", clase::marco, "Antigüedad", 4830, 3600, 2055, 3645,
      {.fondo = 0xFFFFC0, .tinta = 0x0000C0, .tipo = {familia::arial, 9.75}}},
@@ -130,19 +140,39 @@ inline constexpr control categoria[] = {
      "Seleccione para evaluar horas de nivel superior"},
 };
 
-// Deductions frame Frame3: a toggle-look check box per deduction of the scale,
-// named and captioned as the scale's table says, at left 120 in the frame,
-// 1935 x 375, all clear at start.
+// Deductions frame Frame3 (2175 x 2895): a toggle-look check box per deduction
+// of the scale, at left 120 in the frame, 1935 x 375, all clear at start.
 struct casilladescuento {
     const char* casilla;
+    const char* leyenda;
     int arriba;
+    bool haberes::datosdocente::*marca;  // the fact it ticks
 };
 inline constexpr int descuentox = 120, descuentoancho = 1935, descuentoalto = 375;
 inline constexpr vista descuento = {.fondo = 0xFFFF80, .tinta = 0x000080, .tipo = {familia::arial, 9}};
 inline constexpr casilladescuento descuentos[] = {
-    {"Iosper", 240}, {"Osplad", 600}, {"ULDEP", 960}, {"APORTEJUB", 1320},
-    {"cajacomp", 1680}, {"Ley4035", 2040}, {"Seguro3011", 2400},
+    {"Iosper", "IOSPER", 240, &haberes::datosdocente::Iosper},
+    {"Osplad", "OSPLAD", 600, &haberes::datosdocente::Osplad},
+    {"ULDEP", "ULDEP", 960, &haberes::datosdocente::ULDEP},
+    {"APORTEJUB", "Aporte jubilatorio", 1320, &haberes::datosdocente::APORTEJUB},
+    {"cajacomp", "Caja compensadora", 1680, &haberes::datosdocente::cajacomp},
+    {"Ley4035", "Ley 4035", 2040, &haberes::datosdocente::Ley4035},
+    {"Seguro3011", "Seguro (3011)", 2400, &haberes::datosdocente::Seguro3011},
 };
+// Every deduction of the scale has exactly one tick box, and every tick box
+// lies whole inside the frame.
+constexpr bool casillasdedescuentosbien() {
+    for (const haberes::escala::descuento& d : haberes::escala::descuentos) {
+        int veces = 0;
+        for (const casilladescuento& c : descuentos) veces += c.marca == d.marca ? 1 : 0;
+        if (veces != 1) return false;
+    }
+    for (const casilladescuento& c : descuentos)
+        if (c.arriba + descuentoalto > marcoalto || descuentox + descuentoancho > marcoancho) return false;
+    return std::size(descuentos) == haberes::escala::descuentos.size();
+}
+static_assert(casillasdedescuentosbien(),
+              "cada descuento de la escala necesita una casilla, entera dentro del marco «Descuentos»");
 
 // Seniority frame Frame1: an option per band of the scale, in its order, with
 // the band's caption, at left 120 in the frame, 1815 x 255; the band's percent
@@ -153,7 +183,7 @@ struct banda {
 };
 inline constexpr int bandax = 120, bandaancho = 1815, bandaalto = 255;
 inline constexpr vista opcionbanda = {.fondo = 0xFFFF80, .tinta = 0x000080};
-inline constexpr std::array<banda, haberes::escala::bandas.size()> bandas = {{
+inline constexpr std::array<banda, haberes::escala::cantidadbandas> bandas = {{
     {"Option1", 240}, {"Option2", 480}, {"Option3", 720}, {"Option4", 960},
     {"Option5", 1200}, {"Option6", 1440}, {"Option7", 1680}, {"Option8", 1920},
     {"Option9", 2160}, {"Option10", 2400}, {"Option11", 2645}, {"Option12", 2880},
@@ -200,6 +230,7 @@ inline constexpr nombrede nombres[] = {
     {"cantidadhijosdisc", "hijosdisc"},
     {"zona", nullptr, textozona},
     {"Text2", nullptr, textoaviso},
+    {"escalaenuso", nullptr, "Escala en uso"},
 };
 
 // Focus order under Tab; hidden controls are skipped.
@@ -210,6 +241,6 @@ inline constexpr const char* ordenfoco[] = {
     "numhorascod06", "numhorasincen", "numhorascod113", "porcantig", "hijos", "conyuge",
     "Option12", "zona", "Command2", "cantidadhijos", "cargo", "horasmedio", "horassup",
     "dinasist", "inasist", "Picture1", "opincentivo", "hijosdisc", "cantidadhijosdisc", "Text2",
-    "cantkm", "transporte"};
+    "cantkm", "transporte", "elegirescala"};
 
 }  // namespace pantallas::tablasingreso

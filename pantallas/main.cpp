@@ -4,7 +4,9 @@
 #include <QTranslator>
 
 #include "apariencia.h"
+#include "escalas.h"
 #include "ingreso.h"
+#include "leerescala.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
@@ -18,6 +20,11 @@ int main(int argc, char* argv[]) {
     if (textosqt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&textosqt);
     pantallas::ingreso ventana;
+    // The installed scale in force today, or the built-in one when none is.
+    haberes::escalasencontradas escalas = haberes::buscarescalas(haberes::carpetasdelentorno());
+    const haberes::escalainstalada* vigente = haberes::vigente(escalas, haberes::fechadehoy());
+    const haberes::escalasalarial enuso = vigente != nullptr ? vigente->escala : haberes::escalaincluida();
+    ventana.ponerescalas(std::move(escalas), enuso);
     QObject::connect(&ventana, &pantallas::ingreso::salir, &aplicacion,
                      [] { QCoreApplication::exit(0); });
     ventana.abrir();

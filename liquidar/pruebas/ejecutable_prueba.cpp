@@ -55,8 +55,8 @@ resultado ejecutar(const std::string& argumentos, const std::string& entrada,
     close(descriptor);
     std::ofstream(plantilla) << entrada;
     const resultado hecho =
-        ejecutarorden("env XDG_DATA_HOME='" + datosusuario.string() + "' " + prefijo + " '" LIQUIDAR_HABERES "' " +
-                      argumentos + " < " + plantilla + " 2>/dev/null");
+        ejecutarorden("export XDG_DATA_HOME='" + datosusuario.string() + "'; " + prefijo + " '" LIQUIDAR_HABERES
+                      "' " + argumentos + " < " + plantilla + " 2>/dev/null");
     std::remove(plantilla);
     return hecho;
 }

@@ -21,6 +21,7 @@ constexpr const char* rotulothaberes = "Total Haberes";
 constexpr const char* rotulotdescuentos = "Total descuentos";
 constexpr const char* rotuloliquido = "Liquido a pagar";
 constexpr const char* rotuloremunerativo = "Remunerativo (base de los descuentos)";
+constexpr const char* rotuloescala = "Escala";
 // The window's size in twips, as every window's layout.
 constexpr int ancho = 9000, alto = 6000;
 
@@ -34,6 +35,7 @@ QString parrafo(const QString& rotulo, const std::string& explicacion) {
 
 QString textoexplicacion(const haberes::recibo& r) {
     QStringList parrafos;
+    parrafos << parrafo(QString::fromUtf8(rotuloescala), r.escala);
     for (int i = 0; i < r.usados && i < haberes::filasrecibo; ++i) {
         const haberes::renglon& fila = r.renglones[i];
         parrafos << parrafo(texto(fila.cod) + QLatin1Char(' ') + texto(fila.descripcion), fila.explicacion);

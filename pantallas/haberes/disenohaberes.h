@@ -51,6 +51,10 @@ inline constexpr caja Text1{9000, 6720, 2415, 285};
 inline constexpr const char* nota = "Se imprime en blanco y negro";
 inline constexpr const char* nombrenota = "Nota";
 
+// The scale the receipt was computed with, under the note: on screen and on paper.
+inline constexpr caja escala{7665, 7140, 3750, 480};
+inline constexpr const char* rotuloescala = "Escala: ";
+
 // Side panel, right of the sheet: bordered labels and centred text boxes,
 // all in 9.75-point type.
 enum class tipo { rotulo, texto };

@@ -282,6 +282,10 @@ void Haberes::armarbotones() {
     Text1->setText(d::nota);
     apariencia::nombrar(Text1, d::nombrenota);
     colocar(Text1, d::Text1);
+
+    escala = nuevorotulo(this, QStringLiteral("escala"), Qt::AlignLeft, d::puntosbase, false);
+    escala->setWordWrap(true);
+    colocar(escala, d::escala);
 }
 
 void Haberes::armarmarcas() {
@@ -304,6 +308,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     colocartotales(usados);
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
+    escala->setText(QString::fromUtf8(d::rotuloescala) + texto(r.escala));
     explicaciones->poner(r);
     setEnabled(true);
     // Disabled by "Volver", the window lost its focus: it comes back with

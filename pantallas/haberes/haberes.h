@@ -78,6 +78,7 @@ private:
     QPushButton* Imprimir = nullptr;
     QPushButton* Salir = nullptr;
     QLineEdit* Text1 = nullptr;
+    QLabel* escala = nullptr;  // the scale's name and date
     std::vector<QLineEdit*> marcas;
 
     QLabel* carsel = nullptr;

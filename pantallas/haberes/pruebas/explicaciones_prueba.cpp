@@ -20,10 +20,10 @@ namespace {
 
 // The receipt of an example slip with the record of its calculation.
 haberes::recibo conexplicacion(const ejemplos::ejemplo& e) {
-    const haberes::datosleidos leidos = haberes::leerentradas(e.datos, ',');
+    const haberes::datosleidos leidos = haberes::leerentradas(e.datos, ejemplos::escala(), ',');
     haberes::registro traza;
-    const haberes::liquidacion liq = haberes::calcular(leidos, &traza);
-    return haberes::armarrecibo(e.datos, leidos, liq, ',', &traza);
+    const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala(), &traza);
+    return haberes::armarrecibo(e.datos, leidos, liq, ejemplos::escala(), ',', &traza);
 }
 
 QString tooltipsobre(QWidget* celda) {
