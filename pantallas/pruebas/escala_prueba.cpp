@@ -1,0 +1,141 @@
+// The salary scale in the windows: the one in use is shown and named on the
+// receipt; the teacher changes it from the menu of installed scales or by
+// opening a file, and a broken file changes nothing.
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "ayudas.h"
+#include "comosecalculo.h"
+
+using namespace ayudas;
+using pantallas::ingreso;
+
+namespace {
+
+const QString referencia = "Escala: Escala de referencia (vigente desde 2008-01-01)";
+const QString prueba = "Escala: Escala de prueba (vigente desde 2030-05-01)";
+
+// The action of the scale menu whose text starts so.
+QAction* accion(ingreso& v, const QString& comienzo) {
+    pulsar(&v, "elegirescala");
+    QMenu* menu = v.menuescalas();
+    if (!menu->isVisible()) return nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(comienzo)) return a;
+    return nullptr;
+}
+
+// Opens a scale file through the menu and the file dialog.
+void abrirarchivo(ingreso& v, const QString& archivo) {
+    QAction* abrir = accion(v, QString::fromUtf8("Abrir archivo de escala"));
+    QVERIFY(abrir);
+    abrir->trigger();
+    v.menuescalas()->hide();
+    auto* dialogo = v.findChild<QFileDialog*>("abrirescala");
+    QVERIFY(dialogo && dialogo->isVisible());
+    dialogo->selectFile(archivo);
+    QMetaObject::invokeMethod(dialogo, "accept");
+    QApplication::processEvents();
+}
+
+QString textoescala(const QWidget* ventana) { return de<QLabel>(ventana, "escala")->text(); }
+
+}  // namespace
+
+class PruebaEscala : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void muestralaescalaenuso();
+    void elegirunaescalainstalada();
+    void archivorotonocambianada();
+    void archivobuenoseusaysegurada();
+
+private:
+    QTemporaryDir datos_;  // the user's data folder of these tests
+};
+
+void PruebaEscala::initTestCase() {
+    callarplataforma();
+    QVERIFY(datos_.isValid());
+    qputenv("XDG_DATA_HOME", datos_.path().toUtf8());
+}
+
+void PruebaEscala::cleanup() { delete ventanarecibo(); }
+
+// With nothing installed the built-in scale is in use, and the receipt and
+// its explanation say so.
+void PruebaEscala::muestralaescalaenuso() {
+    ingreso v;
+    abrir(v);
+    QCOMPARE(texto(&v, "escalaenuso"), referencia);
+    capturador recibos(v);
+    entrar(v, ejemplos::cargo604());
+    QVERIFY(ventanarecibo() && recibos.ultimo);
+    QCOMPARE(textoescala(ventanarecibo()), referencia);
+    QVERIFY(textoexplicacion(*recibos.ultimo).startsWith(referencia + "\n"));
+}
+
+// An installed scale chosen from the menu: the window shows it, a band
+// already chosen takes its percent there, and "Calcular" computes with it.
+void PruebaEscala::elegirunaescalainstalada() {
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    pulsar(&v, "Option4");  // "Entre 5 y 7 años"
+    haberes::escalasencontradas instaladas;
+    instaladas.escalas.push_back({HABERES_ESCALA_PRUEBA, ejemplos::escaladeprueba()});
+    v.ponerescalas(instaladas, haberes::escalaincluida());
+    QVERIFY(accion(v, "Escala de referencia")->isChecked());
+    // Each opening of the menu builds its entries anew.
+    QAction* elegida = accion(v, "Escala de prueba");
+    QVERIFY(elegida && !elegida->isChecked());
+    elegida->trigger();
+    v.menuescalas()->hide();
+    QCOMPARE(texto(&v, "escalaenuso"), prueba);
+    QCOMPARE(int(v.antig()), 30);
+    QCOMPARE(texto(&v, "porcantig"), QString("30 %"));
+    entrar(v, ejemplos::cargo604());
+    QVERIFY(recibos.ultimo);
+    QCOMPARE(QString::fromStdString(recibos.ultimo->renglones[0].haber.value()), QString("$1887,6"));  // 3146 × 0,6
+    QCOMPARE(textoescala(ventanarecibo()), prueba);
+    QVERIFY(accion(v, "Escala de prueba")->isChecked());
+    v.menuescalas()->hide();
+}
+
+void PruebaEscala::archivorotonocambianada() {
+    ingreso v;
+    abrir(v);
+    const QString rota = datos_.filePath("rota.toml");
+    std::ofstream(rota.toStdString()) << "nombre = \"Escala rota\"\nvigente_desde = 2026-01-01\n";
+    abrirarchivo(v, rota);
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala no válida"));
+    QVERIFY2(aviso->text().contains(rota) && aviso->text().contains("falta este dato"), qPrintable(aviso->text()));
+    QCOMPARE(texto(&v, "escalaenuso"), referencia);
+    QVERIFY(!QFile::exists(datos_.filePath("simulador-haberes/escalas/rota.toml")));
+}
+
+// A good file is used at once and copied into the user's folder, where the
+// menu offers it next time.
+void PruebaEscala::archivobuenoseusaysegurada() {
+    ingreso v;
+    abrir(v);
+    abrirarchivo(v, HABERES_ESCALA_PRUEBA);
+    QCOMPARE(texto(&v, "escalaenuso"), prueba);
+    QVERIFY(QFile::exists(datos_.filePath("simulador-haberes/escalas/escala-prueba.toml")));
+    QAction* ofrecida = accion(v, "Escala de prueba");
+    QVERIFY(ofrecida && ofrecida->isChecked());
+    accion(v, "Escala de referencia")->trigger();
+    v.menuescalas()->hide();
+    QCOMPARE(texto(&v, "escalaenuso"), referencia);
+}
+
+QTEST_MAIN(PruebaEscala)
+#include "escala_prueba.moc"
