@@ -58,6 +58,7 @@ esperados=(
   ./usr/share/metainfo/"$id".metainfo.xml
   ./usr/share/icons/hicolor/scalable/apps/"$id".svg
   ./usr/share/doc/"$nombre"/copyright
+  ./usr/share/"$nombre"/escalas/escala-referencia.toml
 )
 for programa in "${programas[@]}"; do esperados+=(./usr/bin/"$programa"); done
 for lado in "${tamanos_png[@]}"; do esperados+=(./usr/share/icons/hicolor/"${lado}x${lado}"/apps/"$id".png); done
@@ -93,6 +94,12 @@ if [ -x "$raiz/usr/bin/liquidar-haberes" ]; then
   salida="$(echo '{"Docente":"Perez Ana","categoria":"cargo","codigo":"604","antig":30,"zona":2}' \
     | "$raiz/usr/bin/liquidar-haberes" --separador , 2>&1)"
   grep -q '"liquidacion"' <<<"$salida" || falla "liquidar-haberes instalado no liquida un recibo; dijo: $salida"
+  # The scale the package installs is a scale file the tool reads.
+  escala="$raiz/usr/share/$nombre/escalas/escala-referencia.toml"
+  salida="$(echo '{"categoria":"cargo","codigo":"604"}' \
+    | "$raiz/usr/bin/liquidar-haberes" --separador , --escala "$escala" 2>&1)"
+  grep -q '"escala":"Escala de referencia' <<<"$salida" \
+    || falla "liquidar-haberes no liquida con la escala instalada; dijo: $salida"
 fi
 
 # The menu entry: valid, and what it names is in the package.
