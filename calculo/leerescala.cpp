@@ -112,7 +112,7 @@ double numero(const toml::node& n, const lugar& l) {
         if (!std::isfinite(*real)) falla(l, "debe ser un número finito.");
         return *real;
     }
-    falla(l, "debe ser un número (por ejemplo 0.495, con punto decimal).");
+    falla(l, "debe ser un número (por ejemplo 12.5, con punto decimal).");
 }
 
 // The range of a value follows its unit: a rate is a fraction from 0 to 1, an

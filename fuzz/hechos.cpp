@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "escala.h"
+#include "leerescala.h"
 #include "verificar.h"
 
 namespace {
@@ -46,7 +47,7 @@ datosdocente hechosdesde(FuzzedDataProvider& p, char separador) {
     d.numhorascod06 = entrada(p, separador);
     d.numhorasincen = entrada(p, separador);
     d.numhorascod113 = entrada(p, separador);
-    d.antig = p.ConsumeBool() ? p.PickValueInArray(escala::bandas).antig : p.ConsumeIntegral<std::uint8_t>();
+    d.antig = p.ConsumeBool() ? p.PickValueInArray(escalaincluida().bandas).antig : p.ConsumeIntegral<std::uint8_t>();
     d.porcantig = p.ConsumeRandomLengthString(8);
     d.zona = p.ConsumeBool() ? static_cast<std::int16_t>(p.ConsumeIntegralInRange(escala::sinzona, escala::ultimazona))
                              : p.ConsumeIntegral<std::int16_t>();
@@ -85,6 +86,6 @@ std::string describir(const datosdocente& d, char separador) {
     texto += marca("opincentivo", d.opincentivo) + marca("transporte", d.transporte) +
              marca("hijos", d.hijos) + marca("hijosdisc", d.hijosdisc) + marca("conyuge", d.conyuge);
     for (const escala::descuento& descuento : escala::descuentos)
-        texto += marca(descuento.casilla, d.*descuento.marca);
+        texto += marca(descuento.descripcion.data(), d.*descuento.marca);
     return texto;
 }

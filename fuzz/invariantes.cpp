@@ -92,12 +92,13 @@ void verificarliquidacion(const liquidacion& l, const std::string& caso) {
     verificar(l.jornadas.diezmilesimos() ==
                   suma({l.jornadacompleta, l.prolongacion}),
               "jornadas no es jornadacompleta + prolongacion", caso);
-    const entero128 haberes = suma({l.asignacion, l.adicart23, l.productividad, l.jornadas,
-                                    l.tareadiferenciada, l.antiguedad, l.plusproductividad, l.adicminimo,
-                                    l.salfamhijo, l.salfamhijodisc, l.familianumerosa, l.salfamcony,
-                                    l.zonaimporte, l.incentivonacion, l.cod113, l.transportekm});
-    const entero128 descuentos = suma({l.desciosper, l.descosplad, l.descaportejub, l.descley4035,
-                                       l.desculdep, l.desccajacomp, l.descseguro, l.reajuste});
+    // Each total adds the amounts the table of amounts says enter it.
+    entero128 haberes = 0;
+    entero128 descuentos = 0;
+    for (const descripcioncampo& c : campos) {
+        if (c.entra == total::haberes) haberes += monto(l, c.id).diezmilesimos();
+        if (c.entra == total::descuentos) descuentos += monto(l, c.id).diezmilesimos();
+    }
     verificar(l.totalhaberes.diezmilesimos() == haberes,
               "totalhaberes (" + l.totalhaberes.texto('.') + ") no es la suma de sus ítems", caso);
     verificar(l.totaldescuentos.diezmilesimos() == descuentos,

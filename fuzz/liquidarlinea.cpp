@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "escalas.h"
+#include "leerescala.h"
+
 #include "liquidarlinea.h"
 #include "verificar.h"
 
@@ -61,10 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     const std::string_view linea(reinterpret_cast<const char*>(datos) + 1, largo - 1);
     const std::string caso = "línea \"" + escapado(linea) + "\", separador '" + separador + "'";
 
+    const std::string escala = haberes::nombrecompleto(haberes::escalaincluida());
     bool ok = false;
     std::string respuesta;
     try {
-        respuesta = haberes::liquidarlinea(linea, separador, ok, explicar);
+        respuesta = haberes::liquidarlinea(linea, haberes::escalaincluida(), separador, ok, explicar);
     } catch (const std::exception& e) {
         fallar(std::string("liquidarlinea lanzó una excepción: ") + e.what(), caso);
     } catch (...) {
@@ -75,13 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     verificar(!salida.is_discarded() && salida.is_object(),
               "la respuesta no es un objeto JSON válido: " + escapado(respuesta), caso);
     if (!ok) {
-        verificar(salida.size() == 1 && salida.contains("error") && salida["error"].is_string() &&
-                      !salida["error"].get<std::string>().empty(),
-                  "un fallo no es {\"error\": \"...\"}: " + escapado(respuesta), caso);
+        verificar(salida.size() == 2 && salida.contains("error") && salida["error"].is_string() &&
+                      !salida["error"].get<std::string>().empty() && salida["escala"] == escala,
+                  "un fallo no es {\"error\": \"...\", \"escala\": \"...\"}: " + escapado(respuesta), caso);
         return 0;
     }
-    verificar(salida.size() == 2 && salida.contains("liquidacion") && salida.contains("recibo"),
-              "un éxito no es {\"liquidacion\", \"recibo\"}: " + escapado(respuesta), caso);
+    verificar(salida.size() == 3 && salida.contains("liquidacion") && salida.contains("recibo") &&
+                  salida["escala"] == escala,
+              "un éxito no es {\"liquidacion\", \"recibo\", \"escala\"}: " + escapado(respuesta), caso);
     verificarrecibojson(salida, separador, explicar, caso);
     return 0;
 }

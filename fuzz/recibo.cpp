@@ -20,6 +20,7 @@
 #include "hechos.h"
 #include "invariantes.h"
 #include "lectura.h"
+#include "leerescala.h"
 #include "recibo.h"
 #include "verificar.h"
 
@@ -46,8 +47,8 @@ bool todolegible(const datosdocente& d, char s) {
                       horas(d.numhorascod06) && horas(d.numhorasincen) && horas(d.numhorascod113);
             break;
     }
-    const bool banda = escala::bandade(d.antig) != nullptr;
-    const bool zona = d.zona == escala::sinzona || escala::zonade(d.zona) != nullptr;
+    const bool banda = escala::bandade(escalaincluida(), d.antig) != nullptr;
+    const bool zona = d.zona == escala::sinzona || escala::zonade(escalaincluida(), d.zona) != nullptr;
     return legible && banda && zona && (!d.transporte || puntos(d.cantkm)) &&
            (!d.hijos || leerbyte(d.cantidadhijos, s)) && (!d.hijosdisc || leerbyte(d.cantidadhijosdisc, s)) &&
            leerreal(d.dinasist, s);
@@ -67,7 +68,7 @@ void calcularyarmar(const datosdocente& d, char s) {
     const std::string caso = describir(d, s);
     liquidacion liq;
     try {
-        liq = calcular(d, s);
+        liq = calcular(d, escalaincluida(), s);
     } catch (const errorentrada& e) {
         verificar(!todolegible(d, s) || mayorentrada(d, s) > 1e9,
                   std::string("entradas legibles dieron errorentrada: ") + e.what(), caso);
@@ -80,17 +81,17 @@ void calcularyarmar(const datosdocente& d, char s) {
     }
     verificar(d.categoria != categoria::ninguna, "sin categoría hubo recibo", caso);
     verificar(todolegible(d, s), "una entrada ilegible dio un recibo", caso);
-    verificar(calcular(d, s) == liq, "los mismos datos dieron otra liquidación", caso);
+    verificar(calcular(d, escalaincluida(), s) == liq, "los mismos datos dieron otra liquidación", caso);
     verificarliquidacion(liq, caso);
 
-    const datosleidos leidos = leerentradas(d, s);
+    const datosleidos leidos = leerentradas(d, escalaincluida(), s);
     registro traza;
-    verificar(calcular(leidos, &traza) == liq, "registrar el cálculo cambió la liquidación", caso);
+    verificar(calcular(leidos, escalaincluida(), &traza) == liq, "registrar el cálculo cambió la liquidación", caso);
     recibo hecho;
     recibo explicado;
     try {
-        hecho = armarrecibo(d, leidos, liq, s);
-        explicado = armarrecibo(d, leidos, liq, s, &traza);
+        hecho = armarrecibo(d, leidos, liq, escalaincluida(), s);
+        explicado = armarrecibo(d, leidos, liq, escalaincluida(), s, &traza);
     } catch (const std::exception& e) {
         fallar(std::string("armarrecibo lanzó una excepción: ") + e.what(), caso);
     }

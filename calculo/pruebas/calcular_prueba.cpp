@@ -307,3 +307,24 @@ TEST(Calcular, SoloLeeLosDatosDeLaCategoria) {
 }
 
 }  // namespace
+
+// The boundary cases above were worked out on the built-in scale: there they
+// sit on their boundaries. A scale that moved them would fail here, by name,
+// rather than leave a case that no longer tests its boundary.
+TEST(EscalaDeLasPruebas, LosCasosLimiteSiguenEnSuLimite) {
+    const escalasalarial& e = ejemplos::escala();
+    EXPECT_EQ(e.nombre, "Escala de referencia");
+    EXPECT_EQ(e.vigentedesde, "2008-01-01");
+    // 300 km stay below the travel cap and 301 reach it.
+    const double porkm = e.valor(escala::pesosporkm) * e.valor(escala::semanaspormes);
+    EXPECT_LT(300 * porkm, e.valor(escala::topetransporte));
+    EXPECT_GE(301 * porkm, e.valor(escala::topetransporte));
+    // 7,5 hours of the secondary level: a product whose decimal value ends in
+    // a half ten-thousandth, which the double holds just below.
+    const double asignacion = 7.5 * e.valor(escala::nivelmedio.puntosporhora) * e.valor(escala::valorpunto);
+    EXPECT_EQ(textoreal(asignacion, '.'), "240.19875");
+    EXPECT_EQ(importe::desdereal(asignacion).texto('.'), "240.1987");
+    // The tarea diferenciada of the exactly-1040 case makes the estimated net
+    // the guaranteed minimum itself.
+    EXPECT_EQ(e.valor(escala::minimogarantizado), 1040);
+}

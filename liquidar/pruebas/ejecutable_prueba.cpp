@@ -62,18 +62,19 @@ resultado ejecutar(const std::string& argumentos, const std::string& entrada,
 }
 
 // Position 604 with 30 %, zone 2 and three deductions.
-const std::string ejemploA = ejemplos::cargo604().json;
+const ejemplos::ejemplo cargo604 = ejemplos::cargo604();
+const std::string ejemploA = cargo604.json;
 
-TEST(LiquidarHaberes, EjemploAConComa) {
+TEST(LiquidarHaberes, Cargo604ConComa) {
     const resultado r = ejecutar("--separador ,", ejemploA + "\n");
     EXPECT_EQ(r.estado, 0) << r.salida;
     ASSERT_EQ(r.lineas.size(), 1u) << r.salida;
     const json recibo = json::parse(r.lineas[0])["recibo"];
     EXPECT_EQ(recibo["usados"], 11);
     EXPECT_EQ(recibo["renglones"].size(), 11u);
-    EXPECT_EQ(recibo["thaberes"], "$ 3042,6741");
-    EXPECT_EQ(recibo["tdescuentos"], "$ 597,0616");
-    EXPECT_EQ(recibo["liquido"], "$ 2445,6125");
+    EXPECT_EQ(recibo["thaberes"], cargo604.thaberes);
+    EXPECT_EQ(recibo["tdescuentos"], cargo604.tdescuentos);
+    EXPECT_EQ(recibo["liquido"], cargo604.liquido);
 }
 
 // A bad line gives its error and the tool goes on; blank lines are skipped.
@@ -92,7 +93,7 @@ TEST(LiquidarHaberes, LineasMalasNoDetienenLasSiguientes) {
         const json linea = json::parse(r.lineas[i], nullptr, false);
         EXPECT_TRUE(linea.is_object() && linea.contains("error")) << "línea " << i << ": " << r.lineas[i];
     }
-    EXPECT_EQ(json::parse(r.lineas[4])["recibo"]["liquido"], "$ 2445,6125");
+    EXPECT_EQ(json::parse(r.lineas[4])["recibo"]["liquido"], cargo604.liquido);
     EXPECT_EQ(json::parse(r.lineas[5])["recibo"]["punbasicos"], "485,25");
 }
 
@@ -162,12 +163,12 @@ TEST(LiquidarHaberes, LineasHostilesNoDetienenLasSiguientes) {
         const resultado r = ejecutar("--separador ,", ejemploA + "\n" + c.linea + "\n" + ejemploA + "\n");
         EXPECT_EQ(r.estado, 1) << c.caso;
         ASSERT_EQ(r.lineas.size(), 3u) << c.caso << ": " << r.salida.substr(0, 500);
-        EXPECT_EQ(json::parse(r.lineas[0])["recibo"]["liquido"], "$ 2445,6125") << c.caso;
+        EXPECT_EQ(json::parse(r.lineas[0])["recibo"]["liquido"], cargo604.liquido) << c.caso;
         const json error = json::parse(r.lineas[1], nullptr, false);
         EXPECT_TRUE(error.contains("error") &&
                     error["error"].get<std::string>().find(c.mensaje) != std::string::npos)
             << c.caso << ": " << r.lineas[1];
-        EXPECT_EQ(json::parse(r.lineas[2])["recibo"]["liquido"], "$ 2445,6125") << c.caso;
+        EXPECT_EQ(json::parse(r.lineas[2])["recibo"]["liquido"], cargo604.liquido) << c.caso;
     }
 }
 
@@ -203,7 +204,7 @@ TEST(LiquidarHaberes, MemoriaAcotadaCualquieraSeaLaEntrada) {
     for (std::size_t i = 0; i < r.lineas.size(); i += 2) {
         const json error = json::parse(r.lineas[i], nullptr, false);
         EXPECT_TRUE(error.contains("error")) << "línea " << i + 1 << ": " << r.lineas[i].substr(0, 300);
-        EXPECT_EQ(json::parse(r.lineas[i + 1])["recibo"]["liquido"], "$ 2445,6125") << "línea " << i + 2;
+        EXPECT_EQ(json::parse(r.lineas[i + 1])["recibo"]["liquido"], cargo604.liquido) << "línea " << i + 2;
     }
 }
 

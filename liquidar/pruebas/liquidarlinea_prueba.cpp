@@ -40,7 +40,7 @@ const json& renglon(const json& salida, const std::string& cod) {
     return ninguno;
 }
 
-TEST(LiquidarLinea, EjemploA) {
+TEST(LiquidarLinea, Cargo604ConZonaYTresDescuentos) {
     const json salida = liquidarbien(ejemploA, ',');
     const json& liq = salida["liquidacion"];
     EXPECT_EQ(liq["asignacion"], "1557.27");
@@ -69,13 +69,14 @@ TEST(LiquidarLinea, EjemploA) {
     EXPECT_EQ(rec["punbasicos"], "3146");
     EXPECT_EQ(rec["carsel"], " ASESOR PEDAGOGICO");
     EXPECT_EQ(rec["muestrapuntos"], true);
-    EXPECT_EQ(rec["thaberes"], "$ 3042,6741");
-    EXPECT_EQ(rec["tdescuentos"], "$ 597,0616");
-    EXPECT_EQ(rec["liquido"], "$ 2445,6125");
+    const ejemplos::ejemplo e = ejemplos::cargo604();
+    EXPECT_EQ(rec["thaberes"], e.thaberes);
+    EXPECT_EQ(rec["tdescuentos"], e.tdescuentos);
+    EXPECT_EQ(rec["liquido"], e.liquido);
 }
 
 // The minimum supplement, children and spouse; every field given as typed.
-TEST(LiquidarLinea, EjemploBConCamposExplicitos) {
+TEST(LiquidarLinea, Cargo750ConHijosYCamposExplicitos) {
     const json salida = liquidarbien(
         R"({"categoria":"cargo","codigocargo":"750","cargox":" BIBLIOTECARIO","puntosbasicos":"971",)"
         R"("punbas":"971","jorcom":"0","proljor":"0","tardif":"0","hijos":true,"cantidadhijos":"2",)"
@@ -83,8 +84,8 @@ TEST(LiquidarLinea, EjemploBConCamposExplicitos) {
         ',');
     EXPECT_EQ(salida["liquidacion"]["adicminimo"], "416.5107");
     EXPECT_EQ(salida["liquidacion"]["conminimo"], true);
-    EXPECT_EQ(salida["recibo"]["thaberes"], "$ 1391,4009");
-    EXPECT_EQ(salida["recibo"]["liquido"], "$ 1277,4218");
+    EXPECT_EQ(salida["recibo"]["thaberes"], ejemplos::cargo750hijos().thaberes);
+    EXPECT_EQ(salida["recibo"]["liquido"], ejemplos::cargo750hijos().liquido);
     EXPECT_EQ(codigos(salida), (std::vector<std::string>{"001", "006", "014", "084", "113", "188",
                                                          "172", "1001", "1010", "505", "502"}));
     EXPECT_EQ(renglon(salida, "1001")["cantidad"], "2");
