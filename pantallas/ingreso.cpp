@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -156,14 +157,19 @@ void ingreso::alElegirEscala(int indice) {
     else usarescala(instaladas_.escalas[static_cast<std::size_t>(indice)].escala);
 }
 
+// The file dialog starts in the user's home folder each time; closed, it goes
+// (and its completion list with it).
 void ingreso::alPulsarAbrirEscala() {
-    if (!dialogoescala_) {
-        dialogoescala_ = new QFileDialog(this, textode(tituloabrirescala), QString(), textode(filtroescala));
-        dialogoescala_->setObjectName(QStringLiteral("abrirescala"));
-        dialogoescala_->setFileMode(QFileDialog::ExistingFile);
-        dialogoescala_->setAcceptMode(QFileDialog::AcceptOpen);
-        connect(dialogoescala_, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoEscala);
+    if (dialogoescala_) {
+        apariencia::alfrente(dialogoescala_);
+        return;
     }
+    dialogoescala_ = new QFileDialog(this, textode(tituloabrirescala), QDir::homePath(), textode(filtroescala));
+    dialogoescala_->setObjectName(QStringLiteral("abrirescala"));
+    dialogoescala_->setAttribute(Qt::WA_DeleteOnClose);
+    dialogoescala_->setFileMode(QFileDialog::ExistingFile);
+    dialogoescala_->setAcceptMode(QFileDialog::AcceptOpen);
+    connect(dialogoescala_, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoEscala);
     dialogoescala_->open();
 }
 

@@ -109,7 +109,7 @@ private:
     haberes::escalasalarial escala_;
     haberes::escalasencontradas instaladas_;
     QMenu* menuescalas_ = nullptr;
-    QFileDialog* dialogoescala_ = nullptr;
+    QPointer<QFileDialog> dialogoescala_;
 };
 
 }  // namespace pantallas
