@@ -250,9 +250,54 @@ std::string fecha(const toml::node& n, const lugar& l) {
     return cifras;
 }
 
+// TOML allows characters beyond ASCII only inside quoted texts and comments;
+// any other is refused here, before the parser meets it (its test of Unicode
+// spaces is not defined for some of them).
+void soloasciifueradetextos(std::string_view t, std::string_view archivo) {
+    enum class donde { fuera, basico, literal, basicolargo, literallargo, comentario };
+    donde estado = donde::fuera;
+    int linea = 1;
+    const auto sigue = [t](std::size_t i, std::string_view que) { return t.substr(i, que.size()) == que; };
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '\n') {
+            ++linea;
+            if (estado != donde::basicolargo && estado != donde::literallargo) estado = donde::fuera;
+            continue;
+        }
+        switch (estado) {
+            case donde::fuera:
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    falla({archivo, {}, linea},
+                          "tiene una letra o un signo fuera de un texto entre comillas o de un comentario "
+                          "(solo puede haber letras sin acento, cifras y signos sueltos).");
+                if (c == '#') estado = donde::comentario;
+                else if (sigue(i, "\"\"\"")) estado = donde::basicolargo, i += 2;
+                else if (c == '"') estado = donde::basico;
+                else if (sigue(i, "'''")) estado = donde::literallargo, i += 2;
+                else if (c == '\'') estado = donde::literal;
+                break;
+            case donde::basico:
+            case donde::basicolargo:
+                if (c == '\\' && i + 1 < t.size() && t[i + 1] != '\n') ++i;
+                else if (estado == donde::basico && c == '"') estado = donde::fuera;
+                else if (estado == donde::basicolargo && sigue(i, "\"\"\"")) estado = donde::fuera, i += 2;
+                break;
+            case donde::literal:
+                if (c == '\'') estado = donde::fuera;
+                break;
+            case donde::literallargo:
+                if (sigue(i, "'''")) estado = donde::fuera, i += 2;
+                break;
+            case donde::comentario: break;
+        }
+    }
+}
+
 }  // namespace
 
 escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
+    soloasciifueradetextos(texto, archivo);
     toml::table raiz;
     try {
         raiz = toml::parse(texto, archivo);

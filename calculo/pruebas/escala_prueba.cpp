@@ -148,6 +148,8 @@ TEST(ArchivoDeEscala, CadaFallaDaSuMensajeYNingunaEscala) {
         {"fecha entre comillas", "vigente_desde = 2008-01-01", "vigente_desde = \"2008-01-01\"",
          {"clave «vigente_desde»", "fecha"}},
         {"nombre vacío", "nombre = \"Escala de referencia\"", "nombre = \"\"", {"clave «nombre»", "vacío"}},
+        {"letra con acento en una clave", "[descuentos]\niosper", "[descuentos]\nióspér",
+         {"línea 74", "fuera de un texto entre comillas"}},
     };
     for (const archivoroto& c : casos) {
         SCOPED_TRACE(c.nombre);
