@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <toml++/toml.h>
@@ -250,16 +252,62 @@ std::string fecha(const toml::node& n, const lugar& l) {
     return cifras;
 }
 
-// TOML allows characters beyond ASCII only inside quoted texts and comments;
-// any other is refused here, before the parser meets it (its test of Unicode
-// spaces is not defined for some of them).
-void soloasciifueradetextos(std::string_view t, std::string_view archivo) {
+// One UTF-8 character at t[i]: its code point and length; none when the bytes
+// are not UTF-8 (overlong forms, surrogates and beyond U+10FFFF included).
+struct caracter {
+    char32_t codigo;
+    std::size_t largo;
+};
+std::optional<caracter> utf8(std::string_view t, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char b = byte(i);
+    std::size_t largo = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (largo == 0 || b >= 0xF8 || i + largo > t.size()) return std::nullopt;
+    char32_t codigo = b & (0x7F >> largo);
+    for (std::size_t k = 1; k < largo; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+        codigo = (codigo << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr char32_t menores[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codigo < menores[largo] || codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) return std::nullopt;
+    return caracter{codigo, largo};
+}
+
+// The file as the parser reads it: in ASCII alone. TOML allows characters
+// beyond ASCII only inside quoted texts and comments; in a text between double
+// quotes each is written as its escape (\u00E1 for «á»), which the parser turns
+// back into the same character; in a comment it is left out; anywhere else it
+// is refused, with its line. (toml++ 3.3.0 tests such characters for Unicode
+// spaces in a way that is not defined for many of them: it never sees one.)
+std::string enascii(std::string_view t, std::string_view archivo) {
     enum class donde { fuera, basico, literal, basicolargo, literallargo, comentario };
     donde estado = donde::fuera;
     int linea = 1;
+    std::string salida;
+    salida.reserve(t.size() + t.size() / 8);
     const auto sigue = [t](std::size_t i, std::string_view que) { return t.substr(i, que.size()) == que; };
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char c = t[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::optional<caracter> letra = utf8(t, i);
+            if (!letra) falla({archivo, {}, linea}, "no es texto UTF-8 válido.");
+            if (estado == donde::basico || estado == donde::basicolargo) {
+                char escape[16];
+                std::snprintf(escape, sizeof escape, letra->codigo > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                              static_cast<unsigned>(letra->codigo));
+                salida += escape;
+            } else if (estado == donde::literal || estado == donde::literallargo) {
+                falla({archivo, {}, linea},
+                      "un texto entre comillas simples solo puede tener letras sin acento: use comillas dobles.");
+            } else if (estado == donde::fuera) {
+                falla({archivo, {}, linea},
+                      "tiene una letra o un signo fuera de un texto entre comillas o de un comentario "
+                      "(solo puede haber letras sin acento, cifras y signos sueltos).");
+            }
+            i += letra->largo - 1;
+            continue;
+        }
+        salida += c;
         if (c == '\n') {
             ++linea;
             if (estado != donde::basicolargo && estado != donde::literallargo) estado = donde::fuera;
@@ -267,40 +315,41 @@ void soloasciifueradetextos(std::string_view t, std::string_view archivo) {
         }
         switch (estado) {
             case donde::fuera:
-                if (static_cast<unsigned char>(c) >= 0x80)
-                    falla({archivo, {}, linea},
-                          "tiene una letra o un signo fuera de un texto entre comillas o de un comentario "
-                          "(solo puede haber letras sin acento, cifras y signos sueltos).");
                 if (c == '#') estado = donde::comentario;
-                else if (sigue(i, "\"\"\"")) estado = donde::basicolargo, i += 2;
+                else if (sigue(i, "\"\"\"")) estado = donde::basicolargo, salida += "\"\"", i += 2;
                 else if (c == '"') estado = donde::basico;
-                else if (sigue(i, "'''")) estado = donde::literallargo, i += 2;
+                else if (sigue(i, "'''")) estado = donde::literallargo, salida += "''", i += 2;
                 else if (c == '\'') estado = donde::literal;
                 break;
             case donde::basico:
             case donde::basicolargo:
-                if (c == '\\' && i + 1 < t.size() && t[i + 1] != '\n') ++i;
+                if (c == '\\' && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80)
+                    falla({archivo, {}, linea}, "tiene una barra invertida (\\) antes de una letra con acento.");
+                else if (c == '\\' && i + 1 < t.size() && t[i + 1] != '\n')
+                    salida += t[++i];
                 else if (estado == donde::basico && c == '"') estado = donde::fuera;
-                else if (estado == donde::basicolargo && sigue(i, "\"\"\"")) estado = donde::fuera, i += 2;
+                else if (estado == donde::basicolargo && sigue(i, "\"\"\""))
+                    estado = donde::fuera, salida += "\"\"", i += 2;
                 break;
             case donde::literal:
                 if (c == '\'') estado = donde::fuera;
                 break;
             case donde::literallargo:
-                if (sigue(i, "'''")) estado = donde::fuera, i += 2;
+                if (sigue(i, "'''")) estado = donde::fuera, salida += "''", i += 2;
                 break;
             case donde::comentario: break;
         }
     }
+    return salida;
 }
 
 }  // namespace
 
 escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
-    soloasciifueradetextos(texto, archivo);
+    const std::string ascii = enascii(texto, archivo);
     toml::table raiz;
     try {
-        raiz = toml::parse(texto, archivo);
+        raiz = toml::parse(ascii, archivo);
     } catch (const toml::parse_error& e) {
         falla({archivo, {}, static_cast<int>(e.source().begin.line)},
               "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
