@@ -11,14 +11,18 @@
 #include "lineas.h"
 #include "liquidarlinea.h"
 #include "separador.h"
+#include "version.h"
 
 namespace {
 
 constexpr int salidacorrecta = 0;
 constexpr int salidaconerrores = 1;
 constexpr int salidamalusada = 2;
+constexpr std::string_view noseescribio = "liquidar-haberes: no se pudo escribir la salida\n";
 
-constexpr std::string_view uso = "Uso: liquidar-haberes [--separador ,|.] [--explicar]\n";
+constexpr std::string_view uso =
+    "Uso: liquidar-haberes [--separador ,|.] [--explicar]\n"
+    "     liquidar-haberes --help | --version\n";
 constexpr std::string_view ayuda = R"(
 Lee de la entrada estándar los datos de un recibo de haberes por línea, como un
 objeto JSON, y escribe en la salida estándar una línea JSON por cada uno con la
@@ -30,7 +34,8 @@ Opciones:
   --separador .   ... con punto decimal
   --explicar      agrega a cada renglón del recibo y a cada total un texto
                   "explicacion" que dice cómo se obtuvo su importe
-  --help          muestra esta ayuda
+  --help, -h      muestra esta ayuda y termina
+  --version       muestra la versión del programa y termina
 Sin --separador se usa el de la configuración regional indicada por LC_ALL,
 LC_NUMERIC o LANG (la primera definida): "es_AR.UTF-8" da la coma.
 
@@ -81,9 +86,11 @@ no se pudo leer la entrada, 2 si la línea de órdenes es incorrecta.
 constexpr std::string_view opcionayuda = "--help";
 constexpr std::string_view opcionseparador = "--separador";
 constexpr std::string_view opcionexplicar = "--explicar";
+constexpr std::string_view opcionversion = "--version";
 
 struct opciones {
     bool ayuda = false;
+    bool version = false;
     bool explicar = false;
     std::optional<char> separador;
 };
@@ -113,6 +120,8 @@ std::optional<opciones> leeropciones(int argc, char** argv) {
         const std::string conigual = std::string(opcionseparador) + "=";
         if (argumento == opcionayuda || argumento == "-h") {
             leidas.ayuda = true;
+        } else if (argumento == opcionversion) {
+            leidas.version = true;
         } else if (argumento == opcionexplicar) {
             leidas.explicar = true;
         } else if (argumento == opcionseparador && i + 1 < argc) {
@@ -172,10 +181,18 @@ int liquidartodo(char separador, bool explicar) {
         if (!haberes::hayesperando(entrada)) std::cout.flush();
     }
     if (!std::cout) {
-        std::cerr << "liquidar-haberes: no se pudo escribir la salida\n";
+        std::cerr << noseescribio;
         return salidaconerrores;
     }
     return todasbien ? salidacorrecta : salidaconerrores;
+}
+
+// The help or the version, checked to have reached the standard output.
+int escribirtodo(std::string_view texto) {
+    std::cout << texto << std::flush;
+    if (std::cout) return salidacorrecta;
+    std::cerr << noseescribio;
+    return salidaconerrores;
 }
 
 }  // namespace
@@ -188,10 +205,8 @@ int main(int argc, char** argv) {
                   << uso << "Más datos con --help.\n";
         return salidamalusada;
     }
-    if (leidas->ayuda) {
-        std::cout << uso << textoayuda();
-        return salidacorrecta;
-    }
+    if (leidas->ayuda) return escribirtodo(std::string(uso) + textoayuda());
+    if (leidas->version) return escribirtodo(haberes::textoversion("liquidar-haberes"));
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
     try {
