@@ -15,16 +15,19 @@
 #include "lineas.h"
 #include "liquidarlinea.h"
 #include "separador.h"
+#include "version.h"
 
 namespace {
 
 constexpr int salidacorrecta = 0;
 constexpr int salidaconerrores = 1;
 constexpr int salidamalusada = 2;
+constexpr std::string_view noseescribio = "liquidar-haberes: no se pudo escribir la salida\n";
 
 constexpr std::string_view uso =
     "Uso: liquidar-haberes [--separador ,|.] [--explicar] [--escala ARCHIVO]\n"
-    "     liquidar-haberes --escalas\n";
+    "     liquidar-haberes --escalas\n"
+    "     liquidar-haberes --help | --version\n";
 constexpr std::string_view ayuda = R"(
 Lee de la entrada estándar los datos de un recibo de haberes por línea, como un
 objeto JSON, y escribe en la salida estándar una línea JSON por cada uno con la
@@ -39,7 +42,8 @@ Opciones:
   --escala ARCHIVO
                   liquida con la escala salarial de ese archivo (TOML)
   --escalas       lista las escalas instaladas: nombre, fecha y archivo
-  --help          muestra esta ayuda
+  --help, -h      muestra esta ayuda y termina
+  --version       muestra la versión del programa y termina
 Sin --escala se usa la escala instalada de fecha de vigencia más reciente que
 no sea posterior a hoy, entre las de las carpetas
   {carpetapaquete}
@@ -102,9 +106,11 @@ constexpr std::string_view opcionseparador = "--separador";
 constexpr std::string_view opcionexplicar = "--explicar";
 constexpr std::string_view opcionescala = "--escala";
 constexpr std::string_view opcionescalas = "--escalas";
+constexpr std::string_view opcionversion = "--version";
 
 struct opciones {
     bool ayuda = false;
+    bool version = false;
     bool explicar = false;
     bool escalas = false;
     std::optional<char> separador;
@@ -183,6 +189,8 @@ std::optional<opciones> leeropciones(int argc, char** argv) {
         const std::string conigual = std::string(opcionseparador) + "=";
         if (argumento == opcionayuda || argumento == "-h") {
             leidas.ayuda = true;
+        } else if (argumento == opcionversion) {
+            leidas.version = true;
         } else if (argumento == opcionexplicar) {
             leidas.explicar = true;
         } else if (argumento == opcionescalas) {
@@ -266,10 +274,18 @@ int liquidartodo(const haberes::escalasalarial& escala, char separador, bool exp
         if (!haberes::hayesperando(entrada)) std::cout.flush();
     }
     if (!std::cout) {
-        std::cerr << "liquidar-haberes: no se pudo escribir la salida\n";
+        std::cerr << noseescribio;
         return salidaconerrores;
     }
     return todasbien ? salidacorrecta : salidaconerrores;
+}
+
+// The help or the version, checked to have reached the standard output.
+int escribirtodo(std::string_view texto) {
+    std::cout << texto << std::flush;
+    if (std::cout) return salidacorrecta;
+    std::cerr << noseescribio;
+    return salidaconerrores;
 }
 
 }  // namespace
@@ -282,6 +298,7 @@ int main(int argc, char** argv) {
                   << uso << "Más datos con --help.\n";
         return salidamalusada;
     }
+    if (leidas->version) return escribirtodo(haberes::textoversion("liquidar-haberes"));
     if (leidas->escalas) return listarescalas();
     // The scale asked for, or the one in force today; a scale file that cannot
     // be used computes nothing.
@@ -299,10 +316,7 @@ int main(int argc, char** argv) {
     const haberes::escalainstalada* vigente = haberes::vigente(instaladas, haberes::fechadehoy());
     const haberes::escalasalarial& escala =
         pedida ? *pedida : vigente != nullptr ? vigente->escala : haberes::escalaincluida();
-    if (leidas->ayuda) {
-        std::cout << uso << textoayuda(escala);
-        return salidacorrecta;
-    }
+    if (leidas->ayuda) return escribirtodo(std::string(uso) + textoayuda(escala));
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
     try {

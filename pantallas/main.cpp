@@ -5,12 +5,18 @@
 
 #include "apariencia.h"
 #include "escalas.h"
+#include "icono.h"
 #include "ingreso.h"
 #include "leerescala.h"
+#include "opciones.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a wrong command line need no window nor display.
+    const pantallas::arranque pedido = pantallas::atenderopciones(argc, argv);
+    if (pedido.salida) return *pedido.salida;
     QApplication aplicacion(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("ar.simuladorhaberes.SimuladorHaberes"));
+    QApplication::setWindowIcon(pantallas::iconoprograma());
     // The window's own face from the start, so that no other face is loaded and
     // measured before the controls get theirs.
     QApplication::setFont(apariencia::fuente(apariencia::familia::arial, 8.25));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a scratch folder, validates it with the Debian
-# tools, unpacks it into a temporary root and checks what a user would get there.
+# tools (lintian too, when it is installed), unpacks it into a temporary root and
+# checks what a user would get there.
 # Usage: comprobar.sh CPACK BUILD_FOLDER PACKAGE VERSION ID
 set -uo pipefail
 
@@ -49,6 +50,9 @@ for dependencia in fonts-liberation2 libcups2 libc6 libstdc++6 libqt6core6 libqt
   grep -qxF "$dependencia" <<<"$nombres_depends" \
     || falla "Depends no nombra $dependencia: '$depends'"
 done
+# Qt's own dialogs in Spanish with apt's defaults; a print server offered.
+esperar_campo Recommends qt6-translations-l10n
+esperar_campo Suggests cups
 
 # Contents: exactly what a user needs, every file owned by root.
 echo "== dpkg-deb --contents"
@@ -59,8 +63,11 @@ esperados=(
   ./usr/share/icons/hicolor/scalable/apps/"$id".svg
   ./usr/share/doc/"$nombre"/copyright
   ./usr/share/"$nombre"/escalas/escala-referencia.toml
+  ./usr/share/doc/"$nombre"/changelog.gz
 )
-for programa in "${programas[@]}"; do esperados+=(./usr/bin/"$programa"); done
+for programa in "${programas[@]}"; do
+  esperados+=(./usr/bin/"$programa" ./usr/share/man/man1/"$programa".1.gz)
+done
 for lado in "${tamanos_png[@]}"; do esperados+=(./usr/share/icons/hicolor/"${lado}x${lado}"/apps/"$id".png); done
 archivos="$(awk '$1 !~ /^d/ {print $6}' "$tmp/contenido")"
 for archivo in "${esperados[@]}"; do
@@ -102,6 +109,31 @@ if [ -x "$raiz/usr/bin/liquidar-haberes" ]; then
     || falla "liquidar-haberes no liquida con la escala instalada; dijo: $salida"
 fi
 
+# Each program answers --version and --help by itself, without a display, and
+# its manual page reads without a warning from man and names every option that
+# --help lists.
+for programa in "${programas[@]}"; do
+  ejecutable="$raiz/usr/bin/$programa"
+  [ -x "$ejecutable" ] || continue
+  version_dicha="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ejecutable" --version 2>&1 | head -n 1)"
+  [ "$version_dicha" = "$programa $version" ] \
+    || falla "$programa --version dice '$version_dicha', se esperaba '$programa $version'"
+  ayuda="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$ejecutable" --help 2>&1)" \
+    || falla "$programa --help no termina con 0: $ayuda"
+  pagina="$raiz/usr/share/man/man1/$programa.1.gz"
+  [ -f "$pagina" ] || continue
+  gzip -t "$pagina" || falla "man1/$programa.1.gz no es un gzip válido"
+  if command -v man >/dev/null; then
+    texto="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$pagina" 2>"$tmp/man.err")" \
+      || falla "man no muestra la página de $programa"
+    [ -s "$tmp/man.err" ] && falla "man advierte sobre la página de $programa: $(cat "$tmp/man.err")"
+    grep -q '^NOMBRE' <<<"$texto" || falla "la página de $programa no tiene la sección NOMBRE"
+    for opcion in $(grep -oE '(^|[ ,[])--[a-z]+' <<<"$ayuda" | grep -oE -- '--[a-z]+' | sort -u); do
+      grep -qF -- "$opcion" <<<"$texto" || falla "la página de $programa no nombra $opcion, que --help lista"
+    done
+  fi
+done
+
 # The menu entry: valid, and what it names is in the package.
 escritorio="$raiz/usr/share/applications/$id.desktop"
 if [ -f "$escritorio" ]; then
@@ -132,6 +164,23 @@ for lado in "${tamanos_png[@]}"; do
   [ -f "$png" ] || continue
   file -b "$png" | grep -q "PNG image data, $lado x $lado," || falla "icono ${lado}x${lado}: $(file -b "$png")"
 done
+
+# Debian's own package checker, with every tag it knows: an error or a warning
+# fails; the informational and pedantic notes are shown.
+if command -v lintian >/dev/null; then
+  echo "== lintian -I -E --pedantic"
+  lintian -I -E --pedantic --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>"$tmp/lintian.err"
+  estado_lintian=$?
+  cat "$tmp/lintian"
+  grep -v 'running with root privileges' "$tmp/lintian.err" >&2
+  if grep -E '^[EW]: ' "$tmp/lintian" >/dev/null; then
+    falla "lintian informa errores o advertencias"
+  elif [ "$estado_lintian" -ne 0 ]; then
+    falla "lintian terminó con $estado_lintian sin informar errores: no revisó el paquete"
+  fi
+else
+  echo "== lintian no está instalado (paquete lintian): no se corre"
+fi
 
 if [ "$fallas" -ne 0 ]; then
   echo "paquete $(basename "$deb"): $fallas fallas"

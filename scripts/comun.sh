@@ -1,10 +1,13 @@
-# Shared by scripts/run and scripts/test: the packages to build the program and
-# the configure-and-build step. Everything lands in build/, executables in build/bin/.
+# Shared by scripts/run, scripts/test and scripts/paquete: the packages to build
+# the program, Debian's build flags and the configure-and-build step. Each
+# command has its own build folder, executables in its bin/: scripts/test
+# build/, scripts/run and scripts/paquete build-programa/ (the same
+# configuration), so running one after another rebuilds nothing.
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # What building and running the application need.
 paquetes_construccion=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config dpkg-dev librsvg2-bin
   qt6-base-dev libgl-dev libcups2-dev
   nlohmann-json3-dev libtomlplusplus-dev
   fonts-liberation2 qt6-translations-l10n
@@ -27,9 +30,23 @@ construir() {
   cmake --build "$carpeta" --parallel "$(nproc)"
 }
 
+# Debian's build flags, with every hardening feature (dpkg-buildflags, package
+# dpkg-dev), as cmake arguments in the array banderas_debian: the programs are
+# built as a Debian package is. Read in the source folder, so that the flags that
+# name the current folder are the same from wherever a command is started.
+banderas_debian=()
+leer_banderas_debian() {
+  local cppflags cxxflags ldflags
+  cppflags="$(cd "$raiz" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)"
+  cxxflags="$(cd "$raiz" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
+  ldflags="$(cd "$raiz" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
+  banderas_debian=("-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags")
+}
+
 # Making and checking the Debian package (scripts/paquete, the package test): the
-# icon's PNG sizes, dpkg-shlibdeps, and the validators of the menu entry and metadata.
-paquetes_paquete=(librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+# icon's PNG sizes, dpkg-shlibdeps, the validators of the menu entry and metadata,
+# and lintian.
+paquetes_paquete=(librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian)
 
 # The start-up measurement (bench/arranque): a virtual X server, window waiting and
 # peak memory.

@@ -129,6 +129,22 @@ TEST(LiquidarHaberes, AyudaEnCastellano) {
         << "la ayuda no dice el largo máximo de una línea";
 }
 
+TEST(LiquidarHaberes, VersionEnLaSalidaEstandar) {
+    const resultado r = ejecutar("--version", "");
+    EXPECT_EQ(r.estado, 0);
+    ASSERT_FALSE(r.lineas.empty());
+    EXPECT_EQ(r.lineas[0], "liquidar-haberes " VERSION_HABERES);
+}
+
+// The help and the version on a full disk: the failure is said, not hidden.
+TEST(LiquidarHaberes, SalidaQueNoSePuedeEscribir) {
+    for (const std::string opcion : {"--help", "--version"}) {
+        const resultado r = ejecutarorden("'" LIQUIDAR_HABERES "' " + opcion + " 2>&1 >/dev/full");
+        EXPECT_EQ(r.estado, 1) << opcion;
+        EXPECT_NE(r.salida.find("no se pudo escribir la salida"), std::string::npos) << opcion << ": " << r.salida;
+    }
+}
+
 TEST(LiquidarHaberes, ExplicarDiceComoSeObtuvoCadaImporte) {
     const resultado r = ejecutar("--separador , --explicar", ejemploA + "\n");
     EXPECT_EQ(r.estado, 0) << r.salida;
