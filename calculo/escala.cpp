@@ -1,5 +1,7 @@
 #include "escala.h"
 
+#include <cstdio>
+
 #include "importe.h"
 
 namespace haberes::escala {
@@ -46,8 +48,17 @@ bool esfamilianumerosa(const escalasalarial& e, int hijoscontados) {
 
 std::string porciento(int porcentaje) { return std::to_string(porcentaje) + " %"; }
 
-std::string tasaimpresa(const escalasalarial& e, const parametro& tasa) {
-    return textoreal(e.valor(tasa) * 100, ',') + " %";
+// A deduction's rate: "3 %", "0,6 %", "4,5 %", with a comma whatever the
+// regional setting. Row "014": the productivity rate in tenths of its percent
+// («0.7» for 7 %; the receipt puts the regional separator in). Row "188": the
+// bonus rate as a percent with one decimal and a point («7.0»).
+void escribirtasas(escalasalarial& e) {
+    for (std::size_t i = 0; i < descuentos.size(); ++i)
+        e.impresas.descuentos[i] = textoreal(e.valor(descuentos[i].tasa) * 100, ',') + " %";
+    e.impresas.productividad = textoreal(e.valor(tasaproductividad) * 10, '.');
+    char cifras[32];
+    std::snprintf(cifras, sizeof cifras, "%.1f", e.valor(tasaplusproductividad) * 100);
+    e.impresas.plus = cifras;
 }
 
 }  // namespace haberes::escala

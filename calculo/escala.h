@@ -276,6 +276,14 @@ struct zona {
 
 namespace haberes {
 
+// The scale's rates as the receipt prints them, written once when the scale is
+// read (the receipt of every slip shows them).
+struct tasasimpresas {
+    std::array<std::string, escala::cantidaddescuentos> descuentos;  // "3 %", "0,6 %": a comma always
+    std::string productividad;  // row "014": tenths of its percent with a point, "0.7"
+    std::string plus;           // row "188": the percent with one decimal and a point, "7.0"
+};
+
 // One salary scale: its name, the date it holds from, where its values come
 // from, and every value. Built by leerescala from a scale file; the built-in
 // scale is one such file embedded in the program.
@@ -286,6 +294,7 @@ struct escalasalarial {
     std::array<double, escala::cantidadvalores> valores{};
     std::array<escala::banda, escala::cantidadbandas> bandas;
     std::array<escala::zona, escala::cantidadzonas> zonas;
+    tasasimpresas impresas;  // from the values, by escribirtasas
 
     double valor(const escala::parametro& p) const { return valores[p.indice]; }
 };
@@ -316,8 +325,7 @@ bool esfamilianumerosa(const escalasalarial& e, int hijoscontados);
 
 // "30 %": a whole percent as the windows and the receipt write it.
 std::string porciento(int porcentaje);
-// A rate as the receipt prints it: "3 %", "0,6 %", "4,5 %", with a comma
-// whatever the regional setting.
-std::string tasaimpresa(const escalasalarial& e, const parametro& tasa);
+// Writes the printed rates of a scale whose values are set.
+void escribirtasas(escalasalarial& e);
 
 }  // namespace haberes::escala

@@ -368,6 +368,7 @@ escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
     revisarorden(raiz, archivo, e, escala::limiteprimertramo, escala::limitesegundotramo);
     leerbandas(raiz, archivo, e);
     leerzonas(raiz, archivo, e);
+    escala::escribirtasas(e);
     return e;
 }
 

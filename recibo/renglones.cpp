@@ -71,17 +71,15 @@ std::optional<std::string> horascod113(const fuente& f) {
                         f.escala.valor(escala::topecod113) / f.escala.valor(nivel(f).cod113porhora));
 }
 // Row "014" writes the productivity rate in tenths of its percent («0,7» for
-// 7 %) by the regional setting.
+// 7 %) by the regional setting; the scale wrote the figure when it was read.
 std::optional<std::string> tasaproductividad(const fuente& f) {
-    return textoreal(f.escala.valor(escala::tasaproductividad) * 10, f.separador);
+    std::string texto = f.escala.impresas.productividad;
+    std::replace(texto.begin(), texto.end(), '.', f.separador);
+    return texto;
 }
 // Row "188" writes the bonus rate as a percent with one decimal and a point
 // («7.0»), whatever the regional setting.
-std::optional<std::string> tasaplus(const fuente& f) {
-    char cifras[32];
-    std::snprintf(cifras, sizeof cifras, "%.1f", f.escala.valor(escala::tasaplusproductividad) * 100);
-    return std::string(cifras);
-}
+std::optional<std::string> tasaplus(const fuente& f) { return f.escala.impresas.plus; }
 std::optional<std::string> cantidadhijos(const fuente& f) { return std::to_string(f.leidos.cantidadhijos); }
 std::optional<std::string> cantidadhijosdisc(const fuente& f) {
     return std::to_string(f.leidos.cantidadhijosdisc);
@@ -166,7 +164,7 @@ void agregarrenglones(const fuente& f, recibo& destino) {
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
         const escala::descuento& d = escala::descuentos[i];
         if (f.leidos.descuentos[i])
-            agregar(f, d.cod, d.descripcion, escala::tasaimpresa(f.escala, d.tasa), d.destino, columna::descuento,
+            agregar(f, d.cod, d.descripcion, f.escala.impresas.descuentos[i], d.destino, columna::descuento,
                     false, destino);
     }
 }
