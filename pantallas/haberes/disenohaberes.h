@@ -51,6 +51,11 @@ inline constexpr caja Text1{9000, 6720, 2415, 285};
 inline constexpr const char* nota = "Se imprime en blanco y negro";
 inline constexpr const char* nombrenota = "Nota";
 
+// The sign shown where the buttons were while the printout is being made;
+// it never goes on paper.
+inline constexpr caja imprimiendo{9000, 5040, 2415, 375};
+inline constexpr const char* textoimprimiendo = "Imprimiendo…";
+
 // Side panel, right of the sheet: bordered labels and centred text boxes,
 // all in 9.75-point type.
 enum class tipo { rotulo, texto };

@@ -85,14 +85,14 @@ std::function<QString(QWidget*)> pedirarchivopdf = [](QWidget* padre) {
 
 // The printer's paper is asked first, so that the page is made once for it;
 // when CUPS cannot say, the page is made on the common paper for the PDF.
-std::optional<falla> imprimir(QWidget& ventana) {
+std::optional<falla> imprimir(const paginarecibo::contenido& c) {
     colacups::servicio cups(esperacups);
     paginarecibo::hoja hoja = paginarecibo::hojacomun();
     if (cups.buscarpredeterminada()) {
         if (const auto papel = cups.papelpredeterminado())
             hoja = paginarecibo::hojapara(papel->tamano, papel->margenes);
     }
-    const QByteArray pdf = paginarecibo::comopdf(ventana, hoja, nombretrabajo);
+    const QByteArray pdf = paginarecibo::comopdf(c, hoja, nombretrabajo);
     if (pdf.isEmpty()) return falla{sinhoja, {}};
     if (cups.cual() != colacups::resultado::hecho) return falla{motivode(cups), pdf};
     if (!cups.enviar(pdf, nombretrabajo)) return falla{motivode(cups), pdf};

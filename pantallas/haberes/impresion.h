@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "paginarecibo.h"
+
 class QWidget;
 
 namespace impresion {
@@ -23,9 +25,9 @@ struct falla {
 // The longest the print service is waited for, in all, on one printout.
 inline constexpr std::chrono::milliseconds esperacups{5000};
 
-// Prints the window's client area as it looks now, on the default printer's
-// paper at one fixed scale.
-std::optional<falla> imprimir(QWidget& ventana);
+// Prints the window as it looks now, its whole sheet included, on the
+// default printer's paper at one fixed scale.
+std::optional<falla> imprimir(const paginarecibo::contenido& c);
 
 // Tells the user what happened (a non-modal message over the window) and
 // offers to save the PDF. A message still shown is reused, not stacked.
