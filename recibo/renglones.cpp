@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -76,14 +76,17 @@ std::optional<std::string> tasaproductividad(const fuente& f) {
     std::replace(texto.begin(), texto.end(), '.', f.separador);
     return texto;
 }
+// A number with one decimal and a point, never through the C library's
+// locale, which the windows set from the user's regional setting.
+std::string unadecimal(double valor) {
+    char cifras[32];
+    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed, 1);
+    return error == std::errc() ? std::string(cifras, fin) : std::string();
+}
 // Row "188" writes the bonus rate as a percent with one decimal and a point
 // («7.0»), whatever the regional setting.
 std::optional<std::string> tasaplus(const fuente&) {
-    static const std::string texto = [] {
-        char cifras[32];
-        std::snprintf(cifras, sizeof cifras, "%.1f", escala::tasaplusproductividad.valor * 100);
-        return std::string(cifras);
-    }();
+    static const std::string texto = unadecimal(escala::tasaplusproductividad.valor * 100);
     return texto;
 }
 // The printed rate of each deduction, written once.
