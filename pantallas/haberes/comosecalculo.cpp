@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "apariencia.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* titulo = "¿Cómo se calculó?";
 constexpr const char* textocopiar = "Copiar";
 constexpr const char* ayudacopiar = "Copia toda la explicación al portapapeles";
+constexpr const char* textocerrar = "Cerrar";
+constexpr const char* ayudacerrar = "Cierra esta ventana (Esc)";
 constexpr const char* nombretexto = "Explicación de cada renglón y de los totales";
 // Captions of the totals as the receipt shows them.
 constexpr const char* rotulothaberes = "Total Haberes";
@@ -67,9 +71,22 @@ ComoSeCalculo::ComoSeCalculo(QWidget* padre) : QWidget(padre, Qt::Window) {
     apariencia::ayuda(Copiar, QString::fromUtf8(ayudacopiar));
     connect(Copiar, &QPushButton::clicked, this, &ComoSeCalculo::alPulsarCopiar);
 
+    Cerrar = new QPushButton(QString::fromUtf8(textocerrar), this);
+    Cerrar->setObjectName(QStringLiteral("Cerrar"));
+    apariencia::ayuda(Cerrar, QString::fromUtf8(ayudacerrar));
+    connect(Cerrar, &QPushButton::clicked, this, &ComoSeCalculo::alPulsarCerrar);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ComoSeCalculo::alPulsarCerrar);
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* boton : {Copiar, Cerrar}) boton->setAutoDefault(true);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Copiar);
+    botones->addWidget(Cerrar);
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(texto);
-    columna->addWidget(Copiar, 0, Qt::AlignRight);
+    columna->addLayout(botones);
 }
 
 void ComoSeCalculo::mostrar(const haberes::recibo& r) {
@@ -77,5 +94,9 @@ void ComoSeCalculo::mostrar(const haberes::recibo& r) {
     apariencia::alfrente(this);
     texto->setFocus();
 }
+
+void ComoSeCalculo::actualizar(const haberes::recibo& r) { texto->setPlainText(textoexplicacion(r)); }
+
+void ComoSeCalculo::alPulsarCerrar() { close(); }
 
 void ComoSeCalculo::alPulsarCopiar() { QGuiApplication::clipboard()->setText(texto->toPlainText()); }

@@ -436,6 +436,7 @@ void Haberes::alCambiarMovedor(int valor) {
 }
 
 void Haberes::alPulsarVolver() {
+    explicaciones->ocultar();
     setEnabled(false);
     hide();
     emit volver();
