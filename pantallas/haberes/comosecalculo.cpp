@@ -97,6 +97,11 @@ void ComoSeCalculo::mostrar(const haberes::recibo& r) {
 
 void ComoSeCalculo::actualizar(const haberes::recibo& r) { texto->setPlainText(textoexplicacion(r)); }
 
-void ComoSeCalculo::alPulsarCerrar() { close(); }
+// The receipt it explains takes the keyboard back.
+void ComoSeCalculo::alPulsarCerrar() {
+    QWidget* recibo = parentWidget();
+    close();
+    if (recibo && recibo->isVisible()) recibo->activateWindow();
+}
 
 void ComoSeCalculo::alPulsarCopiar() { QGuiApplication::clipboard()->setText(texto->toPlainText()); }
