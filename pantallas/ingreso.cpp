@@ -172,7 +172,10 @@ void ingreso::alPulsarHorassup() {
 void ingreso::alPulsarCalcular() {
     const haberes::datosdocente datos = datosdeventana();
     if (datos.categoria == haberes::categoria::ninguna) {
-        if (!error_) error_ = new error(this);
+        if (!error_) {
+            error_ = new error(this);
+            nominimizable(error_);
+        }
         error_->abrir();
         return;
     }
@@ -238,7 +241,20 @@ void ingreso::alListoPosicion() {
     apariencia::alfrente(this);
 }
 
-void ingreso::alSalirSinDatos() { limpiar(boton("cargo")); }
+// Back to this window, even from the minimised state.
+void ingreso::alSalirSinDatos() {
+    limpiar(boton("cargo"));
+    apariencia::alfrente(this);
+}
+
+// A notice minimised is put away, and this window, which the window manager
+// may have minimised with it, comes back.
+void ingreso::nominimizable(QWidget* aviso) {
+    apariencia::alminimizar(aviso, [this, aviso] {
+        aviso->hide();
+        apariencia::alfrente(this);
+    });
+}
 
 void ingreso::closeEvent(QCloseEvent* evento) {
     evento->accept();
@@ -301,6 +317,7 @@ void ingreso::avisar(const QString& mensaje) {
         aviso_->setObjectName(QStringLiteral("avisodato"));
         aviso_->setModal(false);
         aviso_->setWindowModality(Qt::NonModal);
+        nominimizable(aviso_);
     }
     aviso_->setText(mensaje);
     apariencia::alfrente(aviso_);
@@ -310,7 +327,9 @@ void ingreso::avisar(const QString& mensaje) {
 // closed it.
 Haberes* ingreso::ventanarecibo() {
     if (!recibo_) {
-        recibo_ = new Haberes(nullptr);
+        // Over this window (transient for it), which never buries it.
+        recibo_ = new Haberes(this);
+        apariencia::apartar(recibo_, control("Command1"));
         connect(recibo_, &Haberes::volver, this, &ingreso::alVolverRecibo);
         connect(recibo_, &Haberes::salir, this, &ingreso::salir);
     }
@@ -320,6 +339,7 @@ Haberes* ingreso::ventanarecibo() {
 advertencia* ingreso::dialogocargo() {
     if (!advertencia_) {
         advertencia_ = new advertencia(this);
+        apariencia::apartar(advertencia_, control("Command1"));
         connect(advertencia_, &advertencia::listo, this, &ingreso::alListoPosicion);
         connect(advertencia_, &advertencia::salirsindatos, this, &ingreso::alSalirSinDatos);
     }

@@ -62,6 +62,7 @@ private:
     void alVolverRecibo();
     void alListoPosicion();
     void alSalirSinDatos();
+    void nominimizable(QWidget* aviso);
 
     void construirventana();
     void ordenarfoco();

@@ -65,6 +65,13 @@ QMessageBox* nuevoaviso(QWidget* padre) {
     aviso->setObjectName("avisoimpresion");
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->setWindowModality(Qt::NonModal);
+    // Minimised, it is put away, and the receipt, which the window manager
+    // may have minimised with it, comes back.
+    const QPointer<QWidget> ventana = padre;
+    apariencia::alminimizar(aviso, [aviso, ventana] {
+        aviso->close();
+        if (ventana) apariencia::alfrente(ventana);
+    });
     return aviso;
 }
 

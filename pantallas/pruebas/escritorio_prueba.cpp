@@ -188,6 +188,62 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), de(h, "Volver"), espera);
     }
 
+    // A notice minimised by the user (openbox minimises the data-entry
+    // window with it) is put away, and the data-entry window comes back.
+    void avisoMinimizadoDejaElIngreso_data() {
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("Error de selección") << "error";
+        QTest::newRow("Dato no válido") << "avisodato";
+    }
+    void avisoMinimizadoDejaElIngreso() {
+        QFETCH(QString, aviso);
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        if (aviso == "avisodato") {
+            pulsar(&v, "horasmedio");
+            escribir(&v, "numerohorasmed", "doce");
+        }
+        pulsar(&v, "Command1");
+        auto* ventana = v.findChild<QWidget*>(aviso);
+        QVERIFY(ventana && QTest::qWaitForWindowExposed(ventana, espera));
+        QCOMPARE(QProcess::execute("xdotool", {"windowminimize", "--sync", id(ventana)}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana->isVisible(), espera);
+        PASO(verificaralfrente(&v));
+        QVERIFY(v.isMaximized());
+        // It comes back as before when asked again.
+        pulsar(&v, "Command1");
+        PASO(verificaralfrente(ventana));
+    }
+
+    // "Salir sin datos" with the data-entry window minimised (openbox
+    // minimises the dialog with it; the click still reaches it) brings the
+    // data-entry window back.
+    void salirSinDatosConElIngresoMinimizado() {
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        pulsar(&v, "cargo");
+        auto* d = de<advertencia>(&v, "advertencia");
+        QVERIFY(QTest::qWaitForWindowExposed(d, espera));
+        PASO(minimizar(&v));
+        pulsar(d, "Command2");
+        PASO(verificaralfrente(&v));
+        QVERIFY(!d->isVisible());
+    }
+
+    // The receipt and the position dialog stand over the data-entry window
+    // (transient for it): clicking it does not bury them.
+    void reciboYDialogoSobreElIngreso() {
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        Haberes* h = recibodehoras(v);
+        QVERIFY(h);
+        QCOMPARE(h->windowHandle()->transientParent(), v.windowHandle());
+        pulsar(&v, "cargo");
+        auto* d = de<advertencia>(&v, "advertencia");
+        QVERIFY(QTest::qWaitForWindowExposed(d, espera));
+        QCOMPARE(d->windowHandle()->transientParent(), v.windowHandle());
+    }
+
     void dialogoDeCargoEnLaPantalla() {
         ingreso v;
         PASO(abrirenescritorio(v));
