@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
 #include <vector>
@@ -44,6 +46,7 @@ QString textode(const char* texto) { return QString::fromUtf8(texto); }
 ingreso::ingreso(QWidget* padre) : QWidget(padre) {
     apariencia::usarestilo();
     construirventana();
+    hacerdesplazable();
     ordenarfoco();
     conectar();
 }
@@ -95,6 +98,33 @@ void ingreso::construirventana() {
     nombrar(this, t::nombres);
     qobject_cast<QPushButton*>(control("Command1"))->setDefault(true);
     control("Docente")->setFocus();
+}
+
+// The controls keep their designed places on a sheet of the designed size;
+// where the window is smaller than that (a small screen at a large scale) the
+// sheet scrolls, and follows the focus, so that every control can be reached.
+void ingreso::hacerdesplazable() {
+    auto* hoja = new QWidget;
+    hoja->setObjectName(QStringLiteral("hojaingreso"));
+    fondocontenedor(hoja, t::fondo);
+    hoja->setFixedSize(apariencia::px(t::ancho), apariencia::px(t::alto));
+    for (QObject* hijo : children()) {
+        auto* w = qobject_cast<QWidget*>(hijo);
+        if (!w || w->isWindow()) continue;
+        const bool oculto = w->isHidden();
+        w->setParent(hoja);
+        if (!oculto) w->show();
+    }
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setObjectName(QStringLiteral("desplazable"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setFocusPolicy(Qt::NoFocus);
+    desplazable->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fondocontenedor(desplazable->viewport(), t::fondo);
+    desplazable->setWidget(hoja);
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(desplazable);
 }
 
 void ingreso::ordenarfoco() {

@@ -63,6 +63,7 @@ private:
     void alListoPosicion();
     void alSalirSinDatos();
     void nominimizable(QWidget* aviso);
+    void hacerdesplazable();
 
     void construirventana();
     void ordenarfoco();

@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(QProcess::execute("xdotool", {"windowminimize", "--sync", id(ventana)}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!ventana->isVisible(), espera);
         PASO(verificaralfrente(&v));
-        QVERIFY(v.isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(v.isMaximized(), espera);
         // It comes back as before when asked again.
         pulsar(&v, "Command1");
         PASO(verificaralfrente(ventana));
@@ -242,6 +242,34 @@ private slots:
         auto* d = de<advertencia>(&v, "advertencia");
         QVERIFY(QTest::qWaitForWindowExposed(d, espera));
         QCOMPARE(d->windowHandle()->transientParent(), v.windowHandle());
+    }
+
+    // Whatever the screen and the scale, Tab reaches every control of the
+    // data-entry window, each shown whole inside the window when it has the
+    // focus; where the window is smaller than its design, the sheet scrolls.
+    void cadaControlAlAlcance() {
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        for (const char* casilla : {"transporte", "inasist", "hijos", "hijosdisc"}) pulsar(&v, casilla);
+        pulsar(&v, "horasmedio");
+        v.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(v.isActiveWindow(), espera);
+        de(&v, "Docente")->setFocus(Qt::TabFocusReason);
+        QStringList vistos;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            QVERIFY(foco);
+            const QRect dondeesta(foco->mapTo(&v, QPoint(0, 0)), foco->size());
+            QVERIFY2(v.rect().contains(dondeesta),
+                     qPrintable(QString("%1 en %2,%3 %4x%5 fuera de la ventana de %6x%7")
+                                    .arg(foco->objectName()).arg(dondeesta.x()).arg(dondeesta.y())
+                                    .arg(dondeesta.width()).arg(dondeesta.height())
+                                    .arg(v.width()).arg(v.height())));
+            vistos << foco->objectName();
+            QTest::keyClick(foco, Qt::Key_Tab);
+        }
+        for (const char* nombre : {"Seguro3011", "cantidadhijos", "dinasist", "cantkm", "transporte", "Text2"})
+            QVERIFY2(vistos.contains(nombre), nombre);
     }
 
     void dialogoDeCargoEnLaPantalla() {
