@@ -56,6 +56,9 @@ inline constexpr const char* nombrenota = "Nota";
 inline constexpr caja imprimiendo{9000, 5040, 2415, 375};
 inline constexpr const char* textoimprimiendo = "Imprimiendo…";
 
+// The status line under the panel: what the last printout did. Never on paper.
+inline constexpr caja estado{7665, 7080, 3780, 735};
+
 // Side panel, right of the sheet: bordered labels and centred text boxes,
 // all in 9.75-point type.
 enum class tipo { rotulo, texto };

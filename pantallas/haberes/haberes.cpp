@@ -296,6 +296,13 @@ void Haberes::armarbotones() {
     imprimiendo->setFrameStyle(QFrame::Box | QFrame::Plain);
     colocar(imprimiendo, d::imprimiendo);
     imprimiendo->hide();
+
+    estado = new QLabel(this);
+    estado->setObjectName(impresion::nombreestado);
+    estado->setWordWrap(true);
+    estado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    estado->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosbase));
+    colocar(estado, d::estado);
 }
 
 void Haberes::armarmarcas() {
@@ -319,6 +326,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
     explicaciones->poner(r);
+    estado->clear();
     setEnabled(true);
     // Disabled by "Volver", the window lost its focus: it comes back with
     // the focus on its first button, as it first opened.
@@ -455,7 +463,7 @@ paginarecibo::contenido Haberes::impreso() const {
     for (int i = 1; i <= usados; ++i) c.cortes.push_back(apariencia::px(arribafila(i)));
     c.cortes.push_back(apariencia::px(d::paso * usados + d::piecolumnas));
     c.fin = apariencia::px(d::sosten.alto) - 1;
-    c.fuera = {imprimiendo};
+    c.fuera = {imprimiendo, estado};
     return c;
 }
 
@@ -497,12 +505,16 @@ void Haberes::quitarvistaimpresion() {
 // whatever happened to the printout; a failure is told afterwards. Input made
 // meanwhile is dropped, so a second click does not print twice.
 void Haberes::alPulsarImprimir() {
-    std::optional<impresion::falla> falla;
+    impresion::envio envio;
+    estado->clear();
     {
         const sinentrada bloqueo;
         ponervistaimpresion();
         const auto restaurar = qScopeGuard([this] { quitarvistaimpresion(); });
-        falla = impresion::imprimir(impreso());
+        envio = impresion::imprimir(impreso());
     }
-    if (falla) impresion::avisar(this, *falla);
+    if (envio.fallo)
+        impresion::avisar(this, *envio.fallo);
+    else
+        estado->setText(impresion::textoenviado(envio.impresora));
 }

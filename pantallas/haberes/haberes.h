@@ -88,6 +88,8 @@ private:
     QPushButton* Salir = nullptr;
     QLineEdit* Text1 = nullptr;
     QLabel* imprimiendo = nullptr;
+    // What the last printout did: sent to a printer, or saved as a file.
+    QLabel* estado = nullptr;
     std::vector<QLineEdit*> marcas;
 
     QLabel* carsel = nullptr;

@@ -217,6 +217,8 @@ private slots:
         imprimir();
         verificarrestaurada();
         QVERIFY2(!aviso(ventana), qPrintable(aviso(ventana) ? aviso(ventana)->text() : QString()));
+        QCOMPARE(control<QLabel>(ventana, impresion::nombreestado)->text(),
+                 QStringLiteral("Recibo enviado a la impresora «%1».").arg(cola));
         QTRY_VERIFY_WITH_TIMEOUT(hojaimpresa::trabajosterminados(cola) > antes, esperamaxima);
         QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(salida));
         verificarpdf(salida);
@@ -347,6 +349,30 @@ private slots:
         verificarrestaurada();
         QTest::mouseClick(&otra, Qt::LeftButton);
         QCOMPARE(pulsaciones, 1);
+    }
+
+    // Saving the PDF: ".pdf" is added to a name without it; a save that fails
+    // offers to choose another place at once, without printing again; the
+    // file saved is named on the window's status line.
+    void guardarSinExtensionYOtroLugar() {
+        mostrada();
+        imprimir();
+        const QStringList respuestas = {carpeta.filePath("no existe/recibo marzo"), carpeta.filePath("recibo marzo")};
+        int preguntas = 0;
+        impresion::pedirarchivopdf = [&](QWidget*) { return respuestas.value(preguntas++); };
+        QTest::mouseClick(aviso(ventana)->findChild<QPushButton*>("guardarpdf"), Qt::LeftButton);
+        QTRY_COMPARE(preguntas, 1);
+        QTRY_VERIFY(aviso(ventana) && aviso(ventana)->isVisible() &&
+                    aviso(ventana)->text().contains("No se pudo guardar"));
+        QVERIFY(aviso(ventana)->text().contains("recibo marzo.pdf"));
+        auto* otravez = aviso(ventana)->findChild<QPushButton*>("guardarpdf");
+        QVERIFY(otravez && otravez->isVisible());
+        QTest::mouseClick(otravez, Qt::LeftButton);
+        QTRY_COMPARE(preguntas, 2);
+        QTRY_VERIFY(QFileInfo(carpeta.filePath("recibo marzo.pdf")).size() > 0);
+        verificarpdf(carpeta.filePath("recibo marzo.pdf"));
+        QVERIFY2(control<QLabel>(ventana, impresion::nombreestado)->text().contains("recibo marzo.pdf"),
+                 qPrintable(control<QLabel>(ventana, impresion::nombreestado)->text()));
     }
 
     // A second failure while the first one's message is shown reuses it.
