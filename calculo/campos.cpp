@@ -26,7 +26,7 @@ constexpr std::array<datoscampo, cantidadcampos> datos{{
     {"adicional art. 2 y 3", genero::el},
     {"productividad", genero::la},
     {"incentivo de Nación", genero::el},
-    {"código 113", genero::el},
+    {"negro de Nación", genero::el},
     {"plus productividad", genero::el},
     {"reajuste por inasistencias", genero::el},
     {"remunerativo", genero::el},

@@ -16,7 +16,7 @@ bool eshoras(const datosleidos& d) {
 // Names of the figures a step computes on its way to its field.
 constexpr std::string_view zonaestimada = "zona estimada";
 constexpr std::string_view descuentoestimado = "descuento estimado";
-constexpr std::string_view bolsilloestimado = "bolsillo estimado";
+constexpr std::string_view bolsilloestimado = "haberes de bolsillo estimados";
 constexpr std::string_view netoestimado = "neto estimado";
 constexpr std::string_view sumafamiliar = "suma para el salario por hijo";
 
@@ -169,11 +169,11 @@ void zona(const datosleidos& d, liquidacion& l, registro* traza) {
     }
     l.zonapct = zona->porcentaje;
     if (l.zonapct == 0) {
-        c.fijo(importe(), {.motivo = "zona {}, sin adicional", .datos = {llamada(zona->nombre)}});
+        c.fijo(importe(), {.motivo = "ubicación {}, sin adicional", .datos = {llamada(zona->nombre)}});
         return;
     }
     l.zonaimporte = c.redondear(c.porcentaje(detabla(l.zonapct, unidad::porcentaje), l, {campo::asignacion},
-                                             {.motivo = "zona {}", .datos = {llamada(zona->nombre)}}));
+                                             {.motivo = "ubicación {}", .datos = {llamada(zona->nombre)}}));
 }
 
 void productividad(const datosleidos&, liquidacion& l, registro* traza) {

@@ -30,9 +30,15 @@ constexpr int ancho = 9000, alto = 6000;
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
-QString parrafo(const QString& rotulo, const std::string& explicacion) {
-    return rotulo + QStringLiteral(": ") + texto(explicacion);
+// An explanation that opens with the row's own description (the part of the
+// jornadas sum a "052" row is named after) does not say it twice.
+QString parrafo(const QString& rotulo, const QString& descripcion, const std::string& explicacion) {
+    QString cuerpo = texto(explicacion);
+    const QString repetida = descripcion + QStringLiteral(": ");
+    if (!descripcion.isEmpty() && cuerpo.startsWith(repetida, Qt::CaseInsensitive)) cuerpo.remove(0, repetida.size());
+    return rotulo + QStringLiteral(": ") + cuerpo;
 }
+QString parrafo(const QString& rotulo, const std::string& explicacion) { return parrafo(rotulo, {}, explicacion); }
 
 }  // namespace
 
@@ -40,7 +46,8 @@ QString textoexplicacion(const haberes::recibo& r) {
     QStringList parrafos;
     for (int i = 0; i < r.usados && i < haberes::filasrecibo; ++i) {
         const haberes::renglon& fila = r.renglones[i];
-        parrafos << parrafo(texto(fila.cod) + QLatin1Char(' ') + texto(fila.descripcion), fila.explicacion);
+        parrafos << parrafo(texto(fila.cod) + QLatin1Char(' ') + texto(fila.descripcion), texto(fila.descripcion),
+                            fila.explicacion);
     }
     parrafos << parrafo(QString::fromUtf8(rotuloremunerativo), r.explicacionremunerativo)
              << parrafo(QString::fromUtf8(rotulothaberes), r.explicacionthaberes)

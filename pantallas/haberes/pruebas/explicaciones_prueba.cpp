@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "calcular.h"
+#include "comosecalculo.h"
 #include "ejemplos.h"
 #include "haberes.h"
 
@@ -151,6 +152,18 @@ private slots:
         QVERIFY(ventana->findChild<QPlainTextEdit*>("explicacion")
                     ->toPlainText()
                     .contains(QString::fromStdString(r.renglones[0].explicacion)));
+    }
+
+    // No word said twice where a row's description meets its explanation,
+    // nor where a zone's name meets its kind.
+    void sinPalabrasRepetidas() {
+        haberes::datosdocente d = ejemplos::maslargo().datos;
+        d.zona = 4;
+        const ejemplos::ejemplo e{"el recibo más largo, zona inhóspita", d, {}, {}, {}, {}, {}};
+        const QString todo = textoexplicacion(conexplicacion(e));
+        for (const char* doble : {"Jornada completa: jornada completa:", "zona «Zona"})
+            QVERIFY2(!todo.contains(QString::fromUtf8(doble), Qt::CaseInsensitive), qPrintable(todo));
+        QVERIFY(todo.contains("052 Jornada completa: 155 puntos"));
     }
 
     // "Cerrar", Enter on it, and Esc close the window.
