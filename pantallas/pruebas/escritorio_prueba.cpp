@@ -141,19 +141,6 @@ private slots:
         PASO(minimizadavuelve(d, [&v] { pulsar(&v, "cargo"); }));
     }
 
-    // The error dialog minimised: "Calcular" with no category brings it back.
-    // (openbox minimises the data-entry window with its dialog; the click
-    // reaches it all the same, as it would under a window manager that
-    // minimises the dialog alone.)
-    void dialogoDeErrorMinimizadoVuelveConCalcular() {
-        ingreso v;
-        PASO(abrirenescritorio(v));
-        pulsar(&v, "Command1");
-        QWidget* error = de(&v, "error");
-        QVERIFY(QTest::qWaitForWindowExposed(error, espera));
-        PASO(minimizadavuelve(error, [&v] { pulsar(&v, "Command1"); }));
-    }
-
     // The data-entry window minimised behind the receipt: "Volver" brings it
     // back, still maximised.
     void ingresoMinimizadoVuelveConVolver() {
@@ -189,7 +176,8 @@ private slots:
     }
 
     // A notice minimised by the user (openbox minimises the data-entry
-    // window with it) is put away, and the data-entry window comes back.
+    // window with it) is put away, and the data-entry window comes back;
+    // "Calcular" brings the notice back.
     void avisoMinimizadoDejaElIngreso_data() {
         QTest::addColumn<QString>("aviso");
         QTest::newRow("Error de selección") << "error";
