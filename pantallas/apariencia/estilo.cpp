@@ -40,19 +40,22 @@ public:
     // only after a Tab, and never on a push button).
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                        const QWidget* control) const override {
-        if (elemento != PE_FrameFocusRect) {
-            QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+        if (elemento == PE_FrameFocusRect) {
+            marcafoco(opcion->rect, opcion->palette, pintor);
             return;
         }
-        marcafoco(opcion->rect, opcion->palette, pintor);
+        QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+        // A text box's frame with the focus: the same mark round it.
+        if (elemento == PE_FrameLineEdit && (opcion->state & State_HasFocus))
+            marcafoco(opcion->rect, opcion->palette, pintor);
     }
 
-    // The scroll bar of the receipt takes the focus too: its mark runs
-    // round it.
+    // The scroll bar of the receipt and the zone list take the focus too:
+    // the mark runs round them.
     void drawComplexControl(ComplexControl elemento, const QStyleOptionComplex* opcion, QPainter* pintor,
                             const QWidget* control) const override {
         QProxyStyle::drawComplexControl(elemento, opcion, pintor, control);
-        if (elemento == CC_ScrollBar && (opcion->state & State_HasFocus))
+        if ((elemento == CC_ScrollBar || elemento == CC_ComboBox) && (opcion->state & State_HasFocus))
             marcafoco(opcion->rect, opcion->palette, pintor);
     }
 
