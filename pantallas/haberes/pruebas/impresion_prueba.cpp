@@ -161,6 +161,9 @@ class PruebaImpresion : public QObject {
         const QString textos = correr("pdftotext", {ruta, "-"});
         for (const char* t : {"Recibo de sueldos de:", "Docente de prueba", "Total Haberes", "ULDEP"})
             QVERIFY2(textos.contains(QString::fromUtf8(t)), qPrintable(ruta + ": falta el texto " + t + "\n" + textos));
+        // The signs of the screen never go on paper.
+        for (const char* t : {"Imprimiendo", "Recibo enviado", "Recibo guardado"})
+            QVERIFY2(!textos.contains(QString::fromUtf8(t)), qPrintable(ruta + ": está el texto " + t));
         const auto hoja = hojaimpresa::leer(ruta, carpeta.filePath("pagina"), 30, 80);
         QVERIFY2(hoja.unapagina, qPrintable(ruta + ":\n" + hoja.info));
         QVERIFY2(hoja.leida, qPrintable(ruta + ": no se pudo leer la página"));
@@ -304,11 +307,15 @@ private slots:
         mostrada();
         QImage pantalla;
         const QCursor* cursor = nullptr;
+        bool aviso = false;
         const auto devolver = durantelaimpresion([&] {
             pantalla = ventana->screen()->grabWindow(ventana->winId()).toImage();
             cursor = QGuiApplication::overrideCursor();
+            aviso = control(ventana, "imprimiendo")->isVisible();
         });
         imprimir();
+        QVERIFY2(aviso, "no se ve «Imprimiendo…» mientras se imprime");
+        QVERIFY(!control(ventana, "imprimiendo")->isVisible());
         QVERIFY2(cursor && cursor->shape() == Qt::WaitCursor, "sin cursor de espera");
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(!pantalla.isNull());
