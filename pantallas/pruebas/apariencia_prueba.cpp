@@ -182,7 +182,8 @@ private slots:
         const int medio = confoco.width() / 2;
         for (int fila : {1, 2, confoco.height() - 3, confoco.height() - 2})
             QVERIFY2(luz(confoco.pixel(medio, fila)) < 80,
-                     qPrintable(QString("fila %1: la marca no se ve (luz %2)").arg(fila).arg(luz(confoco.pixel(medio, fila)))));
+                     qPrintable(QString("fila %1: la marca no se ve (luz %2)")
+                                    .arg(fila).arg(luz(confoco.pixel(medio, fila)))));
         QCOMPARE(confoco.copy(3, 3, confoco.width() - 6, confoco.height() - 6),
                  sinfoco.copy(3, 3, sinfoco.width() - 6, sinfoco.height() - 6));
 

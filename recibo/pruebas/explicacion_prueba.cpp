@@ -97,7 +97,8 @@ TEST(Explicacion, TopesReglasYPasos) {
          "tabla del art. 2 y 3, banda «Entre 7 y 10 años», columna de 620 puntos de jornada completa o más y "
          "más de 971 puntos básicos (cargo de 2500 puntos básicos y 620 puntos de jornada completa): $ 400"},
         {"columna de 972 a 1169 puntos, sin banda elegida", cargo("1000"), "006",
-         "tabla del art. 2 y 3, sin banda de antigüedad elegida (vale como banda «Menos de 1 año», 0 %), columna de menos de 620 puntos de jornada completa y "
+         "tabla del art. 2 y 3, sin banda de antigüedad elegida (vale como banda «Menos de 1 año», 0 %), "
+         "columna de menos de 620 puntos de jornada completa y "
          "más de 971 puntos y hasta 1169 puntos básicos (cargo de 1000 puntos básicos y 0 puntos de jornada "
          "completa): $ 80"},
         {"jornada completa y prolongación", cargo("1942", "669", "300"), "052",

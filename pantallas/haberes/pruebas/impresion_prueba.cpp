@@ -231,7 +231,8 @@ private slots:
             QVERIFY2(textos.contains(QString::fromUtf8(t)), qPrintable(salida + ": falta " + t + "\n" + textos));
         const QSizeF tamano = hojaimpresa::tamanopagina(salida);
         QVERIFY2(std::abs(tamano.width() - papel.width()) < 2 && std::abs(tamano.height() - papel.height()) < 2,
-                 qPrintable(QStringLiteral("%1: página de %2 x %3 pt").arg(salida).arg(tamano.width()).arg(tamano.height())));
+                 qPrintable(QStringLiteral("%1: página de %2 x %3 pt")
+                                .arg(salida).arg(tamano.width()).arg(tamano.height())));
         // The Generic PDF queue cannot print within 6.35 mm of the sides and
         // 12.7 mm of the top and bottom.
         constexpr int ppp = 50;
@@ -432,7 +433,8 @@ private slots:
                                     .arg(caso).arg(m.oscuro.right()).arg(derecha)));
             QVERIFY2(std::abs(m.oscuro.left() - comun.oscuro.left()) <= 1, caso);
             QVERIFY2(std::abs(m.oscuro.bottom() - abajo) <= 3,
-                     qPrintable(QStringLiteral("%1: abajo en %2, se esperaba %3").arg(caso).arg(m.oscuro.bottom()).arg(abajo)));
+                     qPrintable(QStringLiteral("%1: abajo en %2, se esperaba %3")
+                                    .arg(caso).arg(m.oscuro.bottom()).arg(abajo)));
         }
     }
 
@@ -444,8 +446,8 @@ private slots:
         const QString pdf = carpeta.filePath("corta.pdf");
         QFile archivo(pdf);
         QVERIFY(archivo.open(QIODevice::WriteOnly));
-        archivo.write(paginarecibo::comopdf(ventana->impreso(),
-                                            paginarecibo::hojapara(QPageSize(QSizeF(200, 90), QPageSize::Millimeter), {}), "prueba"));
+        const paginarecibo::hoja corta = paginarecibo::hojapara(QPageSize(QSizeF(200, 90), QPageSize::Millimeter), {});
+        archivo.write(paginarecibo::comopdf(ventana->impreso(), corta, "prueba"));
         archivo.close();
         const int n = hojaimpresa::paginas(pdf);
         QVERIFY2(n >= 3, qPrintable(QStringLiteral("%1 páginas").arg(n)));
@@ -460,7 +462,8 @@ private slots:
                 if (!textos.contains(QRegularExpression(descripcion + "\\b"))) continue;
                 vistos << descripcion;
                 for (const QString& celda : {QString::number(100 + i), QStringLiteral("$ %1,25").arg(10 * (i + 1))})
-                    QVERIFY2(textos.contains(celda), qPrintable(QStringLiteral("página %1: %2 sin %3").arg(k).arg(descripcion, celda)));
+                    QVERIFY2(textos.contains(celda),
+                             qPrintable(QStringLiteral("página %1: %2 sin %3").arg(k).arg(descripcion, celda)));
             }
             QCOMPARE(textos.contains("Liquido a pagar"), k == n);
         }
