@@ -80,7 +80,7 @@ inline constexpr std::array<descripcioncampo, cantidadcampos> campos{{
      total::haberes, 2},
     {campo::incentivonacion, &liquidacion::incentivonacion, "incentivonacion", "incentivo de Nación", genero::el,
      total::haberes, 13},
-    {campo::cod113, &liquidacion::cod113, "cod113", "código 113", genero::el, total::haberes, 14},
+    {campo::cod113, &liquidacion::cod113, "cod113", "negro de Nación", genero::el, total::haberes, 14},
     {campo::plusproductividad, &liquidacion::plusproductividad, "plusproductividad", "plus productividad",
      genero::el, total::haberes, 6},
     {campo::reajuste, &liquidacion::reajuste, "reajuste", "reajuste por inasistencias", genero::el,

@@ -1,6 +1,6 @@
 #include "escala.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "importe.h"
 
@@ -56,9 +56,12 @@ void escribirtasas(escalasalarial& e) {
     for (std::size_t i = 0; i < descuentos.size(); ++i)
         e.impresas.descuentos[i] = textoreal(e.valor(descuentos[i].tasa) * 100, ',') + " %";
     e.impresas.productividad = textoreal(e.valor(tasaproductividad) * 10, '.');
+    // Never through the C library's locale, which the windows set from the
+    // user's regional setting.
     char cifras[32];
-    std::snprintf(cifras, sizeof cifras, "%.1f", e.valor(tasaplusproductividad) * 100);
-    e.impresas.plus = cifras;
+    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, e.valor(tasaplusproductividad) * 100,
+                                            std::chars_format::fixed, 1);
+    e.impresas.plus = error == std::errc() ? std::string(cifras, fin) : std::string();
 }
 
 }  // namespace haberes::escala

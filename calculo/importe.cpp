@@ -1,7 +1,8 @@
 #include "importe.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace haberes {
@@ -68,9 +69,8 @@ std::string importe::texto(char separador) const {
     resultado += std::to_string(magnitud / diezmilesimosporpeso);
     std::uint64_t fraccion = magnitud % diezmilesimosporpeso;
     if (fraccion != 0) {
-        char cifras[5];
-        std::snprintf(cifras, sizeof cifras, "%04u", static_cast<unsigned>(fraccion));
-        std::string decimales(cifras);
+        std::string decimales = std::to_string(fraccion);
+        decimales.insert(0, 4 - decimales.size(), '0');
         while (decimales.back() == '0') decimales.pop_back();
         resultado += separador;
         resultado += decimales;
@@ -86,8 +86,11 @@ std::string textoreal(double valor, char separador) {
     if (!std::isfinite(valor)) return "0";
     if (valor == 0) return "0";
     // Round to 15 significant digits, then write the digits without exponent.
-    char cientifica[40];
-    std::snprintf(cientifica, sizeof cientifica, "%.14e", std::fabs(valor));
+    // Written by std::to_chars: the C library's locale (set by the windows
+    // from the user's regional setting) plays no part.
+    char cientifica[40] = {};
+    std::to_chars(cientifica, cientifica + sizeof cientifica - 1, std::fabs(valor),
+                  std::chars_format::scientific, 14);
     // cientifica is "d.dddddddddddddde[+-]xx"
     std::string cifras;
     cifras += cientifica[0];

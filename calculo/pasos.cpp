@@ -25,7 +25,7 @@ constexpr auto sumandos = [] {
 // Names of the figures a step computes on its way to its field.
 constexpr std::string_view zonaestimada = "zona estimada";
 constexpr std::string_view descuentoestimado = "descuento estimado";
-constexpr std::string_view bolsilloestimado = "bolsillo estimado";
+constexpr std::string_view bolsilloestimado = "haberes de bolsillo estimados";
 constexpr std::string_view netoestimado = "neto estimado";
 constexpr std::string_view sumafamiliar = "suma para el salario por hijo";
 
@@ -178,11 +178,11 @@ void zona(const escalasalarial& e, const datosleidos& d, liquidacion& l, registr
     }
     l.zonapct = zona->porcentaje;
     if (l.zonapct == 0) {
-        c.fijo(importe(), {.motivo = "zona {}, sin adicional", .datos = {llamada(zona->nombre)}});
+        c.fijo(importe(), {.motivo = "ubicación {}, sin adicional", .datos = {llamada(zona->nombre)}});
         return;
     }
     l.zonaimporte = c.redondear(c.porcentaje(detabla(l.zonapct, unidad::porcentaje), l, {campo::asignacion},
-                                             {.motivo = "zona {}", .datos = {llamada(zona->nombre)}}));
+                                             {.motivo = "ubicación {}", .datos = {llamada(zona->nombre)}}));
 }
 
 void productividad(const escalasalarial& e, const datosleidos&, liquidacion& l, registro* traza) {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
 #include <vector>
@@ -62,6 +64,7 @@ ingreso::ingreso(QWidget* padre) : QWidget(padre), escala_(haberes::escalainclui
     apariencia::usarestilo();
     construirventana();
     usarescala(escala_);
+    hacerdesplazable();
     ordenarfoco();
     conectar();
 }
@@ -111,6 +114,33 @@ void ingreso::construirventana() {
     nombrar(this, t::nombres);
     qobject_cast<QPushButton*>(control("Command1"))->setDefault(true);
     control("Docente")->setFocus();
+}
+
+// The controls keep their designed places on a sheet of the designed size;
+// where the window is smaller than that (a small screen at a large scale) the
+// sheet scrolls, and follows the focus, so that every control can be reached.
+void ingreso::hacerdesplazable() {
+    auto* hoja = new QWidget;
+    hoja->setObjectName(QStringLiteral("hojaingreso"));
+    fondocontenedor(hoja, t::fondo);
+    hoja->setFixedSize(apariencia::px(t::ancho), apariencia::px(t::alto));
+    for (QObject* hijo : children()) {
+        auto* w = qobject_cast<QWidget*>(hijo);
+        if (!w || w->isWindow()) continue;
+        const bool oculto = w->isHidden();
+        w->setParent(hoja);
+        if (!oculto) w->show();
+    }
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setObjectName(QStringLiteral("desplazable"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setFocusPolicy(Qt::NoFocus);
+    desplazable->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fondocontenedor(desplazable->viewport(), t::fondo);
+    desplazable->setWidget(hoja);
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(0, 0, 0, 0);
+    todo->addWidget(desplazable);
 }
 
 void ingreso::ordenarfoco() {
@@ -243,7 +273,10 @@ void ingreso::alPulsarHorassup() {
 void ingreso::alPulsarCalcular() {
     const haberes::datosdocente datos = datosdeventana();
     if (datos.categoria == haberes::categoria::ninguna) {
-        if (!error_) error_ = new error(this);
+        if (!error_) {
+            error_ = new error(this);
+            nominimizable(error_);
+        }
         error_->abrir();
         return;
     }
@@ -312,7 +345,20 @@ void ingreso::alListoPosicion() {
     apariencia::alfrente(this);
 }
 
-void ingreso::alSalirSinDatos() { limpiar(boton("cargo")); }
+// Back to this window, even from the minimised state.
+void ingreso::alSalirSinDatos() {
+    limpiar(boton("cargo"));
+    apariencia::alfrente(this);
+}
+
+// A notice minimised is put away, and this window, which the window manager
+// may have minimised with it, comes back.
+void ingreso::nominimizable(QWidget* aviso) {
+    apariencia::alminimizar(aviso, [this, aviso] {
+        aviso->hide();
+        apariencia::alfrente(this);
+    });
+}
 
 void ingreso::closeEvent(QCloseEvent* evento) {
     evento->accept();
@@ -428,6 +474,7 @@ void ingreso::avisar(const QString& titulo, const QString& mensaje) {
         aviso_->setObjectName(QStringLiteral("avisodato"));
         aviso_->setModal(false);
         aviso_->setWindowModality(Qt::NonModal);
+        nominimizable(aviso_);
     }
     aviso_->setWindowTitle(titulo);
     aviso_->setText(mensaje);
@@ -438,7 +485,9 @@ void ingreso::avisar(const QString& titulo, const QString& mensaje) {
 // closed it.
 Haberes* ingreso::ventanarecibo() {
     if (!recibo_) {
-        recibo_ = new Haberes(nullptr);
+        // Over this window (transient for it), which never buries it.
+        recibo_ = new Haberes(this);
+        apariencia::apartar(recibo_, control("Command1"));
         connect(recibo_, &Haberes::volver, this, &ingreso::alVolverRecibo);
         connect(recibo_, &Haberes::salir, this, &ingreso::salir);
     }
@@ -448,6 +497,7 @@ Haberes* ingreso::ventanarecibo() {
 advertencia* ingreso::dialogocargo() {
     if (!advertencia_) {
         advertencia_ = new advertencia(this);
+        apariencia::apartar(advertencia_, control("Command1"));
         connect(advertencia_, &advertencia::listo, this, &ingreso::alListoPosicion);
         connect(advertencia_, &advertencia::salirsindatos, this, &ingreso::alSalirSinDatos);
     }

@@ -77,6 +77,8 @@ private:
     void alElegirEscala(int indice);
     void alPulsarAbrirEscala();
     void alElegirArchivoEscala(const QString& archivo);
+    void nominimizable(QWidget* aviso);
+    void hacerdesplazable();
 
     void construirventana();
     void ordenarfoco();

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -130,6 +130,34 @@ constexpr fila filas[] = {
     {"440", "Reajuste cod. 188", campo::reajuste, columna::descuento, diastecleados, conreajuste},
 };
 
+// The hours typed for a row whose quantity a money cap cuts, and those typed
+// as text.
+std::optional<std::pair<double, std::string>> horascontope(const fuente& f, campo monto) {
+    if (!eshoras(f)) return std::nullopt;
+    if (monto == campo::incentivonacion) return std::pair{f.leidos.horasincen, f.datos.numhorasincen};
+    if (monto == campo::cod113) return std::pair{f.leidos.horascod113, f.datos.numhorascod113};
+    return std::nullopt;
+}
+
+// What the explanation of a row adds: why a capped quantity shows fewer
+// hours than were typed, that the minimum supplement works on estimated
+// intermediate figures, and that no seniority band was chosen.
+std::string explicacionderenglon(const fuente& f, campo monto, const std::optional<std::string>& cuanto,
+                                 std::string explicacion) {
+    if (const auto horas = horascontope(f, monto); horas && cuanto && *cuanto != horas->second)
+        explicacion += ". La cantidad muestra " + *cuanto + " horas, las que cubre el tope, y no las " +
+                       horas->second + " ingresadas";
+    if (monto == campo::adicminimo && f.liq.conminimo)
+        explicacion = "Con cifras intermedias estimadas, sin redondear salvo donde se dice: " + explicacion;
+    if (monto == campo::adicart23 && f.leidos.categoria == categoria::cargo && f.datos.porcantig.empty()) {
+        const std::string banda = "banda «" + f.escala.bandas[0].leyenda + "»";
+        if (const auto donde = explicacion.find(banda); donde != std::string::npos)
+            explicacion.replace(donde, banda.size(),
+                                "sin banda de antigüedad elegida (vale como " + banda + ", 0 %)");
+    }
+    return explicacion;
+}
+
 // Fills the next free row of the grid.
 void agregar(const fuente& f, std::string_view cod, std::string_view descripcion, std::optional<std::string> cuanto,
              campo monto, columna lado, bool signojunto, recibo& destino) {
@@ -141,7 +169,8 @@ void agregar(const fuente& f, std::string_view cod, std::string_view descripcion
     const importe valor = haberes::monto(f.liq, monto);
     std::string texto = signojunto ? pesosjunto(valor, f.separador) : pesos(valor, f.separador);
     (lado == columna::haber ? nueva.haber : nueva.descuento) = std::move(texto);
-    if (f.traza != nullptr) nueva.explicacion = explicar(*f.traza, monto, f.separador);
+    if (f.traza != nullptr)
+        nueva.explicacion = explicacionderenglon(f, monto, nueva.cantidad, explicar(*f.traza, monto, f.separador));
 }
 
 }  // namespace

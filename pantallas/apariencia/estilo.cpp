@@ -11,9 +11,11 @@ namespace apariencia {
 
 namespace {
 
-// Pixels from a button's edge to its focus mark: inside the default frame (1)
-// and the raised edge (2).
-constexpr int sangriafoco = 4;
+// The focus mark: a solid line this many pixels wide. On a button it runs
+// over the raised border, inside the default button's outer frame, so that
+// it never crosses the caption of a low button (the seniority bands are 17
+// pixels high).
+constexpr int grosorfoco = 2;
 
 class estilo : public QProxyStyle {
 public:
@@ -34,30 +36,46 @@ public:
         }
     }
 
-    // The focus mark: a dotted rectangle in the text colour, whenever the
-    // control has the focus (Fusion draws it only after a Tab, and never on
-    // a push button).
+    // The focus mark, whenever the control has the focus (Fusion draws it
+    // only after a Tab, and never on a push button).
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                        const QWidget* control) const override {
-        if (elemento != PE_FrameFocusRect) {
-            QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+        if (elemento == PE_FrameFocusRect) {
+            marcafoco(opcion->rect, opcion->palette, pintor);
             return;
         }
-        pintor->save();
-        pintor->setPen(QPen(opcion->palette.color(QPalette::WindowText), 1, Qt::DotLine));
-        pintor->setBrush(Qt::NoBrush);
-        pintor->drawRect(opcion->rect.adjusted(0, 0, -1, -1));
-        pintor->restore();
+        QProxyStyle::drawPrimitive(elemento, opcion, pintor, control);
+        // A text box's frame with the focus: the same mark round it.
+        if (elemento == PE_FrameLineEdit && (opcion->state & State_HasFocus))
+            marcafoco(opcion->rect, opcion->palette, pintor);
+    }
+
+    // The scroll bar of the receipt and the zone list take the focus too:
+    // the mark runs round them.
+    void drawComplexControl(ComplexControl elemento, const QStyleOptionComplex* opcion, QPainter* pintor,
+                            const QWidget* control) const override {
+        QProxyStyle::drawComplexControl(elemento, opcion, pintor, control);
+        if ((elemento == CC_ScrollBar || elemento == CC_ComboBox) && (opcion->state & State_HasFocus))
+            marcafoco(opcion->rect, opcion->palette, pintor);
     }
 
     QRect subElementRect(SubElement elemento, const QStyleOption* opcion,
                          const QWidget* control) const override {
-        if (elemento == SE_PushButtonFocusRect)
-            return opcion->rect.adjusted(sangriafoco, sangriafoco, -sangriafoco, -sangriafoco);
+        if (elemento == SE_PushButtonFocusRect) return opcion->rect.adjusted(1, 1, -1, -1);
         return QProxyStyle::subElementRect(elemento, opcion, control);
     }
 
 private:
+    // A solid frame `grosorfoco` wide just inside `r`, in the text colour.
+    static void marcafoco(const QRect& r, const QPalette& paleta, QPainter* pintor) {
+        pintor->save();
+        pintor->setPen(Qt::NoPen);
+        pintor->setBrush(paleta.color(QPalette::WindowText));
+        const QRegion marco = QRegion(r) - QRegion(r.adjusted(grosorfoco, grosorfoco, -grosorfoco, -grosorfoco));
+        for (const QRect& parte : marco) pintor->drawRect(parte);
+        pintor->restore();
+    }
+
     // A button's body: the default button framed by a dark line; then a
     // raised edge (sunken while held down or set) around a face filled flat
     // with the button colour, which toggles darken while set.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -64,5 +65,56 @@ private:
 }  // namespace
 
 void alaparecer(QWidget* ventana, std::function<void()> accion) { new vigia(ventana, std::move(accion)); }
+
+namespace {
+
+class vigiaminimizada : public QObject {
+public:
+    vigiaminimizada(QWidget* ventana, std::function<void()> accion)
+        : QObject(ventana), ventana_(ventana), accion_(std::move(accion)) {
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == ventana_ && evento->type() == QEvent::WindowStateChange && ventana_->isMinimized())
+            // After the window manager's change has run its course.
+            QTimer::singleShot(0, this, [this] {
+                if (ventana_->isMinimized()) accion_();
+            });
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+    std::function<void()> accion_;
+};
+
+// The frame the window manager puts around a window not yet shown is not
+// known: a title bar and border of this many pixels are allowed for.
+constexpr int marcosupuesto = 32;
+
+}  // namespace
+
+void alminimizar(QWidget* ventana, std::function<void()> accion) {
+    new vigiaminimizada(ventana, std::move(accion));
+}
+
+void apartar(QWidget* ventana, const QWidget* boton) {
+    const QRect tapado(boton->mapToGlobal(QPoint(0, 0)), boton->size());
+    const QSize tamano = ventana->size() + QSize(marcosupuesto / 4, marcosupuesto);
+    const int aire = marcosupuesto / 4;
+    const QRect ahora(ventana->pos(), tamano);
+    if (!ahora.intersects(tapado)) return;
+    const QRect area = ventana->screen()->availableGeometry();
+    for (const QPoint& lugar : {QPoint(tapado.right() + 1 + aire, ahora.top()),
+                                QPoint(ahora.left(), tapado.bottom() + 1 + aire)}) {
+        const QRect nuevo(lugar, tamano);
+        if (area.contains(nuevo) && !nuevo.intersects(tapado)) {
+            ventana->move(lugar);
+            return;
+        }
+    }
+}
 
 }  // namespace apariencia

@@ -22,4 +22,14 @@ void encajar(QWidget* ventana);
 // outer size is known. Before that the frame is not known yet.
 void alaparecer(QWidget* ventana, std::function<void()> accion);
 
+// Runs `accion` each time the window is minimised, by the user or by a window
+// manager that minimises a window together with the one it stands over (as
+// openbox does): the program then makes sure a window of its own is left.
+void alminimizar(QWidget* ventana, std::function<void()> accion);
+
+// Moves a window that would cover `boton` (of another window) beside it, to
+// its right or else below it, where the window fits on the screen; it stays
+// where it is when no such place fits.
+void apartar(QWidget* ventana, const QWidget* boton);
+
 }  // namespace apariencia

@@ -29,7 +29,13 @@ struct funciones {
     decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
     decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
     decltype(&::cupsCopyDestInfo) cupsCopyDestInfo = nullptr;
-    decltype(&::cupsGetDestMediaDefault) cupsGetDestMediaDefault = nullptr;
+    decltype(&::cupsFindDestDefault) cupsFindDestDefault = nullptr;
+    decltype(&::cupsGetDestMediaByName) cupsGetDestMediaByName = nullptr;
+    decltype(&::pwgMediaForPWG) pwgMediaForPWG = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
+    decltype(&::ippGetCollection) ippGetCollection = nullptr;
+    decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+    decltype(&::ippGetInteger) ippGetInteger = nullptr;
     decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
     decltype(&::cupsCreateJob) cupsCreateJob = nullptr;
     decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
@@ -65,7 +71,13 @@ const funciones& cups() {
                       resolver(biblioteca, g.cupsGetNamedDest, "cupsGetNamedDest") &&
                       resolver(biblioteca, g.cupsFreeDests, "cupsFreeDests") &&
                       resolver(biblioteca, g.cupsCopyDestInfo, "cupsCopyDestInfo") &&
-                      resolver(biblioteca, g.cupsGetDestMediaDefault, "cupsGetDestMediaDefault") &&
+                      resolver(biblioteca, g.cupsFindDestDefault, "cupsFindDestDefault") &&
+                      resolver(biblioteca, g.cupsGetDestMediaByName, "cupsGetDestMediaByName") &&
+                      resolver(biblioteca, g.pwgMediaForPWG, "pwgMediaForPWG") &&
+                      resolver(biblioteca, g.ippGetString, "ippGetString") &&
+                      resolver(biblioteca, g.ippGetCollection, "ippGetCollection") &&
+                      resolver(biblioteca, g.ippFindAttribute, "ippFindAttribute") &&
+                      resolver(biblioteca, g.ippGetInteger, "ippGetInteger") &&
                       resolver(biblioteca, g.cupsFreeDestInfo, "cupsFreeDestInfo") &&
                       resolver(biblioteca, g.cupsCreateJob, "cupsCreateJob") &&
                       resolver(biblioteca, g.cupsStartDocument, "cupsStartDocument") &&
@@ -105,6 +117,32 @@ QString textode(ipp_status_t estado) {
 bool fallido(ipp_status_t estado) { return estado > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
 constexpr double centesimasamm = 0.01;
+
+// A size and margins in hundredths of a millimetre, as CUPS gives them.
+std::optional<papel> papelde(int ancho, int largo, int izquierda, int arriba, int derecha, int abajo) {
+    if (ancho <= 0 || largo <= 0) return std::nullopt;
+    const double c = centesimasamm;
+    return papel{QPageSize(QSizeF(ancho * c, largo * c), QPageSize::Millimeter),
+                 QMarginsF(izquierda * c, arriba * c, derecha * c, abajo * c)};
+}
+
+// An integer member of an IPP collection, 0 when it is missing.
+int entero(ipp_t* coleccion, const char* nombre) {
+    ipp_attribute_t* a = cups().ippFindAttribute(coleccion, nombre, IPP_TAG_INTEGER);
+    return a ? cups().ippGetInteger(a, 0) : 0;
+}
+
+// The paper of media-col-default: its media-size and its margins.
+std::optional<papel> papeldecoleccion(ipp_attribute_t* atributo) {
+    ipp_t* medio = cups().ippGetCollection(atributo, 0);
+    if (!medio) return std::nullopt;
+    ipp_attribute_t* tamano = cups().ippFindAttribute(medio, "media-size", IPP_TAG_BEGIN_COLLECTION);
+    ipp_t* medidas = tamano ? cups().ippGetCollection(tamano, 0) : nullptr;
+    if (!medidas) return std::nullopt;
+    return papelde(entero(medidas, "x-dimension"), entero(medidas, "y-dimension"),
+                   entero(medio, "media-left-margin"), entero(medio, "media-top-margin"),
+                   entero(medio, "media-right-margin"), entero(medio, "media-bottom-margin"));
+}
 
 }  // namespace
 
@@ -174,14 +212,26 @@ std::optional<papel> servicio::papelpredeterminado() {
         if (d->vencido) fallo(resultado::sinrespuesta);
         return std::nullopt;
     }
-    cups_size_t medida{};
-    const bool hay = f.cupsGetDestMediaDefault(d->http, d->destino, info, CUPS_MEDIA_FLAGS_DEFAULT, &medida);
+    // The queue's own default: media-default by name (its margins from the
+    // printer's media list when it has them), else media-col-default.
+    std::optional<papel> elegido;
+    if (ipp_attribute_t* nombre = f.cupsFindDestDefault(d->http, d->destino, info, CUPS_MEDIA)) {
+        const char* medio = f.ippGetString(nombre, 0, nullptr);
+        cups_size_t medida{};
+        if (medio && f.cupsGetDestMediaByName(d->http, d->destino, info, medio, CUPS_MEDIA_FLAGS_DEFAULT,
+                                              &medida))
+            elegido = papelde(medida.width, medida.length, medida.left, medida.top, medida.right,
+                                medida.bottom);
+        else if (pwg_media_t* pwg = medio ? f.pwgMediaForPWG(medio) : nullptr)
+            elegido = papelde(pwg->width, pwg->length, 0, 0, 0, 0);
+    }
+    if (!elegido) {
+        if (ipp_attribute_t* col = f.cupsFindDestDefault(d->http, d->destino, info, "media-col"))
+            elegido = papeldecoleccion(col);
+    }
     f.cupsFreeDestInfo(info);
     if (d->vencido) fallo(resultado::sinrespuesta);
-    if (!hay || medida.width <= 0 || medida.length <= 0) return std::nullopt;
-    const double c = centesimasamm;
-    return papel{QPageSize(QSizeF(medida.width * c, medida.length * c), QPageSize::Millimeter),
-                 QMarginsF(medida.left * c, medida.top * c, medida.right * c, medida.bottom * c)};
+    return elegido;
 }
 
 bool servicio::enviar(const QByteArray& pdf, const QString& titulo) {

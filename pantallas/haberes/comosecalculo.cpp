@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "apariencia.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr const char* titulo = "¿Cómo se calculó?";
 constexpr const char* textocopiar = "Copiar";
 constexpr const char* ayudacopiar = "Copia toda la explicación al portapapeles";
+constexpr const char* textocerrar = "Cerrar";
+constexpr const char* ayudacerrar = "Cierra esta ventana (Esc)";
 constexpr const char* nombretexto = "Explicación de cada renglón y de los totales";
 // Captions of the totals as the receipt shows them.
 constexpr const char* rotulothaberes = "Total Haberes";
@@ -27,9 +31,15 @@ constexpr int ancho = 9000, alto = 6000;
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
-QString parrafo(const QString& rotulo, const std::string& explicacion) {
-    return rotulo + QStringLiteral(": ") + texto(explicacion);
+// An explanation that opens with the row's own description (the part of the
+// jornadas sum a "052" row is named after) does not say it twice.
+QString parrafo(const QString& rotulo, const QString& descripcion, const std::string& explicacion) {
+    QString cuerpo = texto(explicacion);
+    const QString repetida = descripcion + QStringLiteral(": ");
+    if (!descripcion.isEmpty() && cuerpo.startsWith(repetida, Qt::CaseInsensitive)) cuerpo.remove(0, repetida.size());
+    return rotulo + QStringLiteral(": ") + cuerpo;
 }
+QString parrafo(const QString& rotulo, const std::string& explicacion) { return parrafo(rotulo, {}, explicacion); }
 
 }  // namespace
 
@@ -38,7 +48,8 @@ QString textoexplicacion(const haberes::recibo& r) {
     parrafos << parrafo(QString::fromUtf8(rotuloescala), r.escala);
     for (int i = 0; i < r.usados && i < haberes::filasrecibo; ++i) {
         const haberes::renglon& fila = r.renglones[i];
-        parrafos << parrafo(texto(fila.cod) + QLatin1Char(' ') + texto(fila.descripcion), fila.explicacion);
+        parrafos << parrafo(texto(fila.cod) + QLatin1Char(' ') + texto(fila.descripcion), texto(fila.descripcion),
+                            fila.explicacion);
     }
     parrafos << parrafo(QString::fromUtf8(rotuloremunerativo), r.explicacionremunerativo)
              << parrafo(QString::fromUtf8(rotulothaberes), r.explicacionthaberes)
@@ -69,15 +80,37 @@ ComoSeCalculo::ComoSeCalculo(QWidget* padre) : QWidget(padre, Qt::Window) {
     apariencia::ayuda(Copiar, QString::fromUtf8(ayudacopiar));
     connect(Copiar, &QPushButton::clicked, this, &ComoSeCalculo::alPulsarCopiar);
 
+    Cerrar = new QPushButton(QString::fromUtf8(textocerrar), this);
+    Cerrar->setObjectName(QStringLiteral("Cerrar"));
+    apariencia::ayuda(Cerrar, QString::fromUtf8(ayudacerrar));
+    connect(Cerrar, &QPushButton::clicked, this, &ComoSeCalculo::alPulsarCerrar);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &ComoSeCalculo::alPulsarCerrar);
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* boton : {Copiar, Cerrar}) boton->setAutoDefault(true);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Copiar);
+    botones->addWidget(Cerrar);
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(texto);
-    columna->addWidget(Copiar, 0, Qt::AlignRight);
+    columna->addLayout(botones);
 }
 
 void ComoSeCalculo::mostrar(const haberes::recibo& r) {
     texto->setPlainText(textoexplicacion(r));
     apariencia::alfrente(this);
     texto->setFocus();
+}
+
+void ComoSeCalculo::actualizar(const haberes::recibo& r) { texto->setPlainText(textoexplicacion(r)); }
+
+// The receipt it explains takes the keyboard back.
+void ComoSeCalculo::alPulsarCerrar() {
+    QWidget* recibo = parentWidget();
+    close();
+    if (recibo && recibo->isVisible()) recibo->activateWindow();
 }
 
 void ComoSeCalculo::alPulsarCopiar() { QGuiApplication::clipboard()->setText(texto->toPlainText()); }

@@ -1,8 +1,9 @@
 #pragma once
 // "¿Cómo se calculó?": a window beside the receipt with the explanation of
 // every row and total of the receipt shown, in receipt order, as selectable
-// text, and a "Copiar" button that puts it all on the clipboard. It only
-// shows text: nothing in it changes the receipt or is printed.
+// text, a "Copiar" button that puts it all on the clipboard and a "Cerrar"
+// button (Esc too) that closes it. It only shows text: nothing in it changes
+// the receipt or is printed.
 #include <QString>
 #include <QWidget>
 
@@ -27,9 +28,15 @@ public:
     // Shows the explanation of `r` and brings the window to the front.
     void mostrar(const haberes::recibo& r);
 
+    // Shows the explanation of `r` where the window is, without taking the
+    // focus from the receipt.
+    void actualizar(const haberes::recibo& r);
+
 private:
     void alPulsarCopiar();
+    void alPulsarCerrar();
 
     QPlainTextEdit* texto = nullptr;
     QPushButton* Copiar = nullptr;
+    QPushButton* Cerrar = nullptr;
 };

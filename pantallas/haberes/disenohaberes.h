@@ -51,8 +51,17 @@ inline constexpr caja Text1{9000, 6720, 2415, 285};
 inline constexpr const char* nota = "Se imprime en blanco y negro";
 inline constexpr const char* nombrenota = "Nota";
 
-// The scale the receipt was computed with, under the note: on screen and on paper.
-inline constexpr caja escala{7665, 7140, 3750, 480};
+// The sign shown where the buttons were while the printout is being made;
+// it never goes on paper.
+inline constexpr caja imprimiendo{9000, 5040, 2415, 375};
+inline constexpr const char* textoimprimiendo = "Imprimiendo…";
+
+// The status line under the panel: what the last printout did. Never on paper.
+inline constexpr caja estado{7665, 7080, 3780, 735};
+
+// The scale the receipt was computed with, under the status line: on screen
+// and on paper.
+inline constexpr caja escala{7665, 7860, 3750, 480};
 inline constexpr const char* rotuloescala = "Escala: ";
 
 // Side panel, right of the sheet: bordered labels and centred text boxes,

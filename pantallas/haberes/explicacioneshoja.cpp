@@ -42,7 +42,15 @@ ExplicacionesHoja::ExplicacionesHoja(QWidget* ventana_, QWidget* hoja_)
 
 void ExplicacionesHoja::poner(const haberes::recibo& r) {
     mostrado = r;
-    if (ventanaexplicacion && ventanaexplicacion->isVisible()) ventanaexplicacion->mostrar(mostrado);
+    if (!ventanaexplicacion) return;
+    ventanaexplicacion->actualizar(mostrado);
+    if (volveraabrir) ventanaexplicacion->show();
+    volveraabrir = false;
+}
+
+void ExplicacionesHoja::ocultar() {
+    volveraabrir = ventanaexplicacion && ventanaexplicacion->isVisible();
+    if (ventanaexplicacion) ventanaexplicacion->hide();
 }
 
 void ExplicacionesHoja::alPedirExplicacion() {

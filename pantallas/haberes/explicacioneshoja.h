@@ -21,8 +21,11 @@ public:
     // the sheet whose rows and totals explain themselves.
     ExplicacionesHoja(QWidget* ventana, QWidget* hoja);
 
-    // The receipt now shown; an open explanation window follows it.
+    // The receipt now shown; an open explanation window follows it, and one
+    // hidden by `ocultar` comes back with it.
     void poner(const haberes::recibo& r);
+    // The receipt is hidden ("Volver"): so is its explanation.
+    void ocultar();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -37,4 +40,5 @@ private:
     QMenu* menu = nullptr;
     QPointer<ComoSeCalculo> ventanaexplicacion;
     haberes::recibo mostrado;
+    bool volveraabrir = false;
 };

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "apariencia.h"
 #include "buscar.h"
@@ -148,6 +150,8 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     movedor->setSingleStep(d::pasochico);
     movedor->setPageStep(d::pasogrande);
     movedor->setTracking(false);
+    // In the Tab order: the keyboard reaches the rows and totals below.
+    movedor->setFocusPolicy(Qt::StrongFocus);
     coloresdelsistema(movedor);
     colocar(movedor, d::movedor);
     connect(movedor, &QScrollBar::valueChanged, this, &Haberes::alCambiarMovedor);
@@ -268,6 +272,8 @@ void Haberes::armarbotones() {
         apariencia::fondo(boton, QColor(b.cara));
         if (*b.ayuda) apariencia::ayuda(boton, b.ayuda);
         colocar(boton, b.lugar);
+        // Enter presses the focused button, as Space does.
+        boton->setAutoDefault(true);
         connect(boton, &QPushButton::clicked, this, alPulsar);
         return boton;
     };
@@ -282,6 +288,21 @@ void Haberes::armarbotones() {
     Text1->setText(d::nota);
     apariencia::nombrar(Text1, d::nombrenota);
     colocar(Text1, d::Text1);
+
+    imprimiendo = new QLabel(QString::fromUtf8(d::textoimprimiendo), this);
+    imprimiendo->setObjectName("imprimiendo");
+    imprimiendo->setAlignment(Qt::AlignCenter);
+    imprimiendo->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosgrandes, true));
+    imprimiendo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    colocar(imprimiendo, d::imprimiendo);
+    imprimiendo->hide();
+
+    estado = new QLabel(this);
+    estado->setObjectName(impresion::nombreestado);
+    estado->setWordWrap(true);
+    estado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    estado->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosbase));
+    colocar(estado, d::estado);
 
     escala = nuevorotulo(this, QStringLiteral("escala"), Qt::AlignLeft, d::puntosbase, false);
     escala->setWordWrap(true);
@@ -303,13 +324,14 @@ void Haberes::armarmarcas() {
 void Haberes::mostrarrecibo(const haberes::recibo& r) {
     ocultarfilas();
     llenarpanel(r);
-    const int usados = std::clamp(r.usados, 0, filas);
+    usados = std::clamp(r.usados, 0, filas);
     for (int i = 0; i < usados; ++i) llenarfila(i, r.renglones[i]);
     colocartotales(usados);
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
     escala->setText(QString::fromUtf8(d::rotuloescala) + texto(r.escala));
     explicaciones->poner(r);
+    estado->clear();
     setEnabled(true);
     // Disabled by "Volver", the window lost its focus: it comes back with
     // the focus on its first button, as it first opened.
@@ -407,6 +429,17 @@ void Haberes::showEvent(QShowEvent* evento) {
     ajustarmovedor();
 }
 
+void Haberes::wheelEvent(QWheelEvent* evento) {
+    QCoreApplication::sendEvent(movedor, evento);
+}
+
+void Haberes::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_PageUp || evento->key() == Qt::Key_PageDown)
+        QCoreApplication::sendEvent(movedor, evento);
+    else
+        QWidget::keyPressEvent(evento);
+}
+
 // The sheet's top follows the value alone; its height grows by the value on
 // every change and never shrinks.
 void Haberes::alCambiarMovedor(int valor) {
@@ -416,12 +449,28 @@ void Haberes::alCambiarMovedor(int valor) {
 }
 
 void Haberes::alPulsarVolver() {
+    explicaciones->ocultar();
     setEnabled(false);
     hide();
     emit volver();
 }
 
 void Haberes::alPulsarSalir() { emit salir(); }
+
+// The sheet from its top to its designed lower edge, at its designed place;
+// a page may end at the line under any row and under the totals.
+paginarecibo::contenido Haberes::impreso() const {
+    paginarecibo::contenido c;
+    c.ventana = const_cast<Haberes*>(this);
+    c.hojarecibo = sosten;
+    c.lugarhoja = QPoint(apariencia::px(d::sosten.x), apariencia::px(d::sosten.y));
+    c.encabezado = apariencia::px(d::primerafila);
+    for (int i = 1; i <= usados; ++i) c.cortes.push_back(apariencia::px(arribafila(i)));
+    c.cortes.push_back(apariencia::px(d::paso * usados + d::piecolumnas));
+    c.fin = apariencia::px(d::sosten.alto) - 1;
+    c.fuera = {imprimiendo, estado};
+    return c;
+}
 
 void Haberes::ponervistaimpresion() {
     // Without this, hiding the focused button would pass the focus to a text
@@ -435,6 +484,8 @@ void Haberes::ponervistaimpresion() {
     apariencia::fondo(sosten, QColor(d::blanco));
     apariencia::fondo(this, QColor(d::blanco));
     for (QLineEdit* marca : marcas) marca->show();
+    imprimiendo->show();
+    imprimiendo->raise();
     // Printing holds the event loop: paint the print look now so the window
     // shows it while the printout is being made. The text boxes just shown
     // first take the palette and size events posted to them; painted before
@@ -444,6 +495,7 @@ void Haberes::ponervistaimpresion() {
 }
 
 void Haberes::quitarvistaimpresion() {
+    imprimiendo->hide();
     for (QLineEdit* marca : marcas) marca->hide();
     apariencia::fondo(sosten, QColor(d::cian));
     apariencia::fondo(this, QColor(d::cian));
@@ -458,12 +510,16 @@ void Haberes::quitarvistaimpresion() {
 // whatever happened to the printout; a failure is told afterwards. Input made
 // meanwhile is dropped, so a second click does not print twice.
 void Haberes::alPulsarImprimir() {
-    std::optional<impresion::falla> falla;
+    impresion::envio envio;
+    estado->clear();
     {
         const sinentrada bloqueo;
         ponervistaimpresion();
         const auto restaurar = qScopeGuard([this] { quitarvistaimpresion(); });
-        falla = impresion::imprimir(*this);
+        envio = impresion::imprimir(impreso());
     }
-    if (falla) impresion::avisar(this, *falla);
+    if (envio.fallo)
+        impresion::avisar(this, *envio.fallo);
+    else
+        estado->setText(impresion::textoenviado(envio.impresora));
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "paginarecibo.h"
 #include "recibo.h"
 
 class QLabel;
@@ -32,6 +33,10 @@ public:
                        const QString& proljor, const QString& jorcom,
                        const QString& tardif);
 
+    // What goes on paper: the window as it looks and its whole sheet, every
+    // row and the totals, whatever part of it is scrolled into view.
+    paginarecibo::contenido impreso() const;
+
 signals:
     // "Volver": emitted after the window has disabled and hidden itself; the
     // data-entry window then clears the category options, hides its position
@@ -43,6 +48,10 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // The mouse wheel anywhere over the window, and Page Up and Page Down
+    // wherever the focus is, scroll the sheet as the scroll bar does.
+    void wheelEvent(QWheelEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // The control that had the focus before the print look, given it back after.
@@ -78,6 +87,9 @@ private:
     QPushButton* Imprimir = nullptr;
     QPushButton* Salir = nullptr;
     QLineEdit* Text1 = nullptr;
+    QLabel* imprimiendo = nullptr;
+    // What the last printout did: sent to a printer, or saved as a file.
+    QLabel* estado = nullptr;
     QLabel* escala = nullptr;  // the scale's name and date
     std::vector<QLineEdit*> marcas;
 
@@ -107,4 +119,6 @@ private:
     // grows the other.
     int arribahoja = 0;
     int altohoja = 0;
+    // Rows of the receipt shown.
+    int usados = 0;
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,6 +39,9 @@ const QString titulodialogo = QStringLiteral("Guardar el recibo como PDF");
 const QString archivosugerido = QStringLiteral("recibo.pdf");
 const QString filtropdf = QStringLiteral("Documentos PDF (*.pdf)");
 const QString noguardado = QStringLiteral("No se pudo guardar el archivo «%1»: %2.");
+const QString extension = QStringLiteral(".pdf");
+const QString enviado = QStringLiteral("Recibo enviado a la impresora «%1».");
+const QString guardado = QStringLiteral("Recibo guardado en «%1».");
 const char* const propiedadpdf = "pdf";
 
 QString motivode(const colacups::servicio& cups) {
@@ -65,14 +69,32 @@ QMessageBox* nuevoaviso(QWidget* padre) {
     aviso->setObjectName("avisoimpresion");
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->setWindowModality(Qt::NonModal);
+    // Minimised, it is put away, and the receipt, which the window manager
+    // may have minimised with it, comes back.
+    const QPointer<QWidget> ventana = padre;
+    apariencia::alminimizar(aviso, [aviso, ventana] {
+        aviso->close();
+        if (ventana) apariencia::alfrente(ventana);
+    });
     return aviso;
 }
 
+void informar(QWidget* ventana, const QString& texto) {
+    if (!ventana) return;
+    if (auto* estado = ventana->findChild<QLabel*>(nombreestado)) {
+        estado->setText(texto);
+        estado->show();
+    }
+}
+
 void guardarpdf(QPointer<QWidget> padre, const QByteArray& pdf) {
-    const QString ruta = pedirarchivopdf(padre);
+    QString ruta = pedirarchivopdf(padre);
     if (ruta.isEmpty()) return;
+    if (!ruta.endsWith(extension, Qt::CaseInsensitive)) ruta += extension;
     if (const auto motivo = archivopdf::guardar(ruta, pdf))
-        avisar(padre, {noguardado.arg(QDir::toNativeSeparators(ruta), *motivo), {}});
+        avisar(padre, {noguardado.arg(QDir::toNativeSeparators(ruta), *motivo), pdf});
+    else
+        informar(padre, guardado.arg(QDir::toNativeSeparators(ruta)));
 }
 
 }  // namespace
@@ -85,18 +107,20 @@ std::function<QString(QWidget*)> pedirarchivopdf = [](QWidget* padre) {
 
 // The printer's paper is asked first, so that the page is made once for it;
 // when CUPS cannot say, the page is made on the common paper for the PDF.
-std::optional<falla> imprimir(QWidget& ventana) {
+QString textoenviado(const QString& impresora) { return enviado.arg(impresora); }
+
+envio imprimir(const paginarecibo::contenido& c) {
     colacups::servicio cups(esperacups);
     paginarecibo::hoja hoja = paginarecibo::hojacomun();
     if (cups.buscarpredeterminada()) {
         if (const auto papel = cups.papelpredeterminado())
             hoja = paginarecibo::hojapara(papel->tamano, papel->margenes);
     }
-    const QByteArray pdf = paginarecibo::comopdf(ventana, hoja, nombretrabajo);
-    if (pdf.isEmpty()) return falla{sinhoja, {}};
-    if (cups.cual() != colacups::resultado::hecho) return falla{motivode(cups), pdf};
-    if (!cups.enviar(pdf, nombretrabajo)) return falla{motivode(cups), pdf};
-    return std::nullopt;
+    const QByteArray pdf = paginarecibo::comopdf(c, hoja, nombretrabajo);
+    if (pdf.isEmpty()) return {{}, falla{sinhoja, {}}};
+    if (cups.cual() != colacups::resultado::hecho) return {{}, falla{motivode(cups), pdf}};
+    if (!cups.enviar(pdf, nombretrabajo)) return {{}, falla{motivode(cups), pdf}};
+    return {cups.impresora(), std::nullopt};
 }
 
 void avisar(QWidget* ventana, const falla& f) {

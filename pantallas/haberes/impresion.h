@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "paginarecibo.h"
+
 class QWidget;
 
 namespace impresion {
@@ -20,15 +22,30 @@ struct falla {
     QByteArray pdf;
 };
 
+// How a printout went: the printer it was sent to, or why it did not go out.
+struct envio {
+    QString impresora;
+    std::optional<falla> fallo;
+};
+
+// The status line of the window printed from (a QLabel child of it with this
+// name): what was printed or saved, and where.
+inline constexpr const char* nombreestado = "estadoimpresion";
+
 // The longest the print service is waited for, in all, on one printout.
 inline constexpr std::chrono::milliseconds esperacups{5000};
 
-// Prints the window's client area as it looks now, on the default printer's
-// paper at one fixed scale.
-std::optional<falla> imprimir(QWidget& ventana);
+// Prints the window as it looks now, its whole sheet included, on the
+// default printer's paper at one fixed scale.
+envio imprimir(const paginarecibo::contenido& c);
+
+// What the status line says after a printout sent.
+QString textoenviado(const QString& impresora);
 
 // Tells the user what happened (a non-modal message over the window) and
-// offers to save the PDF. A message still shown is reused, not stacked.
+// offers to save the PDF: to a name without ".pdf" it is added; when saving
+// fails the same offer comes back at once, and a file saved is named on the
+// window's status line. A message still shown is reused, not stacked.
 void avisar(QWidget* ventana, const falla& f);
 
 // Asks where to save the PDF; an empty answer means the user gave up.

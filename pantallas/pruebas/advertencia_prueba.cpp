@@ -79,7 +79,14 @@ void PruebaAdvertencia::primeraapertura() {
     for (Qt::WindowType boton : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY2(!(bordes & boton), "no title-bar buttons");
-    QCOMPARE(d->geometry(), QRect(80, 100, 649, 436));  // 1200, 1500, 9735 x 6540
+    // 9735 x 6540 at 1200, 1500, unless that covers "Calcular": then beside it.
+    QCOMPARE(d->size(), QSize(649, 436));
+    auto* calcular = de(&v, "Command1");
+    const QRect tapado(calcular->mapToGlobal(QPoint(0, 0)), calcular->size());
+    if (QRect(80, 100, 649, 436).intersects(tapado))
+        QVERIFY2(!d->frameGeometry().intersects(tapado), "el diálogo tapa «Calcular»");
+    else
+        QCOMPARE(d->geometry(), QRect(80, 100, 649, 436));
     QVERIFY(d->minimumSize() != d->maximumSize());
     QCOMPARE(texto(d, "codcargo"), QString("0"));
     comparar(d, {"", "", "", "", "", true}, "al abrir");

@@ -169,6 +169,38 @@ private slots:
         QVERIFY2(salirconfoco != salirsinfoco, "el foco de Salir no se ve");
     }
 
+    // The focus mark on the lowest buttons, the seniority bands: two pixels
+    // wide on the raised border, the caption inside it untouched.
+    void marcaDeFocoSobreElBorde() {
+        ingreso v;
+        abrir(v);
+        auto* banda = de<QAbstractButton>(&v, "Option1");
+        enfocar(de(&v, "Docente"));
+        const QImage sinfoco = imagen(banda);
+        enfocar(banda);
+        const QImage confoco = imagen(banda);
+        const int medio = confoco.width() / 2;
+        for (int fila : {1, 2, confoco.height() - 3, confoco.height() - 2})
+            QVERIFY2(luz(confoco.pixel(medio, fila)) < 80,
+                     qPrintable(QString("fila %1: la marca no se ve (luz %2)")
+                                    .arg(fila).arg(luz(confoco.pixel(medio, fila)))));
+        QCOMPARE(confoco.copy(3, 3, confoco.width() - 6, confoco.height() - 6),
+                 sinfoco.copy(3, 3, sinfoco.width() - 6, sinfoco.height() - 6));
+
+        // A text box and the zone list: the same two pixels round them.
+        for (const char* nombre : {"Docente", "zona"}) {
+            QWidget* caja = de(&v, nombre);
+            enfocar(banda);
+            const QImage sinmarca = imagen(caja);
+            enfocar(caja);
+            const QImage conmarca = imagen(caja);
+            const int x = conmarca.width() / 2;
+            for (int fila : {0, 1, conmarca.height() - 2, conmarca.height() - 1})
+                QVERIFY2(luz(conmarca.pixel(x, fila)) < 80 && conmarca.pixel(x, fila) != sinmarca.pixel(x, fila),
+                         qPrintable(QString("%1, fila %2: la marca no se ve").arg(nombre).arg(fila)));
+        }
+    }
+
     // Every control that takes the focus looks different with it, in every
     // window, with the controls shown by the categories and check boxes.
     void focoVisibleEnCadaControl() {

@@ -141,19 +141,6 @@ private slots:
         PASO(minimizadavuelve(d, [&v] { pulsar(&v, "cargo"); }));
     }
 
-    // The error dialog minimised: "Calcular" with no category brings it back.
-    // (openbox minimises the data-entry window with its dialog; the click
-    // reaches it all the same, as it would under a window manager that
-    // minimises the dialog alone.)
-    void dialogoDeErrorMinimizadoVuelveConCalcular() {
-        ingreso v;
-        PASO(abrirenescritorio(v));
-        pulsar(&v, "Command1");
-        QWidget* error = de(&v, "error");
-        QVERIFY(QTest::qWaitForWindowExposed(error, espera));
-        PASO(minimizadavuelve(error, [&v] { pulsar(&v, "Command1"); }));
-    }
-
     // The data-entry window minimised behind the receipt: "Volver" brings it
     // back, still maximised.
     void ingresoMinimizadoVuelveConVolver() {
@@ -186,6 +173,91 @@ private slots:
         pulsar(&v, "Command1");
         QTRY_VERIFY_WITH_TIMEOUT(h->isActiveWindow(), espera);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), de(h, "Volver"), espera);
+    }
+
+    // A notice minimised by the user (openbox minimises the data-entry
+    // window with it) is put away, and the data-entry window comes back;
+    // "Calcular" brings the notice back.
+    void avisoMinimizadoDejaElIngreso_data() {
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("Error de selección") << "error";
+        QTest::newRow("Dato no válido") << "avisodato";
+    }
+    void avisoMinimizadoDejaElIngreso() {
+        QFETCH(QString, aviso);
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        if (aviso == "avisodato") {
+            pulsar(&v, "horasmedio");
+            escribir(&v, "numerohorasmed", "doce");
+        }
+        pulsar(&v, "Command1");
+        auto* ventana = v.findChild<QWidget*>(aviso);
+        QVERIFY(ventana && QTest::qWaitForWindowExposed(ventana, espera));
+        QCOMPARE(QProcess::execute("xdotool", {"windowminimize", "--sync", id(ventana)}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!ventana->isVisible(), espera);
+        PASO(verificaralfrente(&v));
+        QTRY_VERIFY_WITH_TIMEOUT(v.isMaximized(), espera);
+        // It comes back as before when asked again.
+        pulsar(&v, "Command1");
+        PASO(verificaralfrente(ventana));
+    }
+
+    // "Salir sin datos" with the data-entry window minimised (openbox
+    // minimises the dialog with it; the click still reaches it) brings the
+    // data-entry window back.
+    void salirSinDatosConElIngresoMinimizado() {
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        pulsar(&v, "cargo");
+        auto* d = de<advertencia>(&v, "advertencia");
+        QVERIFY(QTest::qWaitForWindowExposed(d, espera));
+        PASO(minimizar(&v));
+        pulsar(d, "Command2");
+        PASO(verificaralfrente(&v));
+        QVERIFY(!d->isVisible());
+    }
+
+    // The receipt and the position dialog stand over the data-entry window
+    // (transient for it): clicking it does not bury them.
+    void reciboYDialogoSobreElIngreso() {
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        Haberes* h = recibodehoras(v);
+        QVERIFY(h);
+        QCOMPARE(h->windowHandle()->transientParent(), v.windowHandle());
+        pulsar(&v, "cargo");
+        auto* d = de<advertencia>(&v, "advertencia");
+        QVERIFY(QTest::qWaitForWindowExposed(d, espera));
+        QCOMPARE(d->windowHandle()->transientParent(), v.windowHandle());
+    }
+
+    // Whatever the screen and the scale, Tab reaches every control of the
+    // data-entry window, each shown whole inside the window when it has the
+    // focus; where the window is smaller than its design, the sheet scrolls.
+    void cadaControlAlAlcance() {
+        ingreso v;
+        PASO(abrirenescritorio(v));
+        for (const char* casilla : {"transporte", "inasist", "hijos", "hijosdisc"}) pulsar(&v, casilla);
+        pulsar(&v, "horasmedio");
+        v.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(v.isActiveWindow(), espera);
+        de(&v, "Docente")->setFocus(Qt::TabFocusReason);
+        QStringList vistos;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            QVERIFY(foco);
+            const QRect dondeesta(foco->mapTo(&v, QPoint(0, 0)), foco->size());
+            QVERIFY2(v.rect().contains(dondeesta),
+                     qPrintable(QString("%1 en %2,%3 %4x%5 fuera de la ventana de %6x%7")
+                                    .arg(foco->objectName()).arg(dondeesta.x()).arg(dondeesta.y())
+                                    .arg(dondeesta.width()).arg(dondeesta.height())
+                                    .arg(v.width()).arg(v.height())));
+            vistos << foco->objectName();
+            QTest::keyClick(foco, Qt::Key_Tab);
+        }
+        for (const char* nombre : {"Seguro3011", "cantidadhijos", "dinasist", "cantkm", "transporte", "Text2"})
+            QVERIFY2(vistos.contains(nombre), nombre);
     }
 
     void dialogoDeCargoEnLaPantalla() {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "ayudas.h"
@@ -46,6 +48,17 @@ void sobreescribir(QWidget* caja, const QString& nuevo) {
 void tresclics(QWidget* boton) {
     clicsencola::encolar(boton, 3);
     QApplication::processEvents();
+}
+
+// Tab until the focus is on the control `nombre` of the active window; false
+// if a whole round of the window does not reach it.
+bool tabhasta(const char* nombre) {
+    for (int i = 0; i < 80; ++i) {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && foco->objectName() == QLatin1String(nombre)) return true;
+        tecla(Qt::Key_Tab);
+    }
+    return false;
 }
 
 }  // namespace
@@ -96,6 +109,7 @@ private slots:
     }
     void cleanup() { delete ventanarecibo(); }
     void dosrecibosimpresos();
+    void soloconelteclado();
 };
 
 void PruebaRecorridoImpreso::dosrecibosimpresos() {
@@ -165,6 +179,77 @@ void PruebaRecorridoImpreso::dosrecibosimpresos() {
     QCOMPARE(texto(h, "numcargo"), QString("750"));
     QCOMPARE(texto(h, "punbasicos"), QString("971"));
     imprimir(h, segundo.nombre);
+}
+
+
+// The position 604 slip from the keyboard alone: Tab to move, Space to set a
+// toggle, the arrow keys in the seniority group and the zone list, Enter on
+// the focused button; the
+// explanation opened with F1 and closed with Esc; the printout; the sheet
+// scrolled from its scroll bar; back with "Volver" and out with "Salir".
+void PruebaRecorridoImpreso::soloconelteclado() {
+    const ejemplos::ejemplo e = ejemplos::cargo604();
+    ingreso v;
+    abrir(v);
+    QSignalSpy salir(&v, &ingreso::salir);
+    QTest::keyClicks(QApplication::focusWidget(), "PEREZ JUAN");
+    QVERIFY(tabhasta("cargo"));
+    tecla(Qt::Key_Space);
+    auto* d = de<advertencia>(&v, "advertencia");
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QVERIFY(tabhasta("codcargo"));
+    QTest::keyClicks(QApplication::focusWidget(), "604");
+    tecla(Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    // The seniority bands are one group: Tab enters it, the arrows move in it.
+    QVERIFY(tabhasta("Option1"));
+    for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Option4"));
+    tecla(Qt::Key_Space);
+    QVERIFY(marcado(&v, "Option4"));
+    for (const char* toggle : {"Iosper", "APORTEJUB", "ULDEP"}) {
+        QVERIFY2(tabhasta(toggle), toggle);
+        tecla(Qt::Key_Space);
+        QVERIFY2(marcado(&v, toggle), toggle);
+    }
+    QVERIFY(tabhasta("zona"));
+    for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
+    QCOMPARE(texto(&v, "zona"), QString("Desfavorable"));
+    tecla(Qt::Key_Return);
+
+    Haberes* h = ventanarecibo();
+    QVERIFY(h && h->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QCOMPARE(totales(h), totales(e));
+    tecla(Qt::Key_F1);
+    QWidget* explicacion = QApplication::activeWindow();
+    QVERIFY(explicacion && explicacion->objectName() == "comosecalculo");
+    tecla(Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(h));
+
+    QVERIFY(tabhasta("Imprimir"));
+    QFile::remove(salida);
+    const int antes = trabajosterminados();
+    tecla(Qt::Key_Return);
+    QVERIFY2(!h->findChild<QMessageBox*>("avisoimpresion") ||
+                 !h->findChild<QMessageBox*>("avisoimpresion")->text().startsWith("No"),
+             "la impresión falló");
+    QTRY_VERIFY_WITH_TIMEOUT(trabajosterminados() > antes, esperamaxima);
+    const QString impreso = correr("pdftotext", {"-layout", salida, "-"});
+    QVERIFY2(impreso.contains("Liquido a pagar") && impreso.contains(QString::fromStdString(e.liquido)),
+             qPrintable(impreso));
+
+    QVERIFY(tabhasta("movedor"));
+    tecla(Qt::Key_PageDown);
+    QCOMPARE(de<QScrollBar>(h, "movedor")->value(), 500);
+    QVERIFY(tabhasta("Volver"));
+    tecla(Qt::Key_Return);
+    QVERIFY(!h->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    QVERIFY(tabhasta("Command2"));
+    tecla(Qt::Key_Return);
+    QCOMPARE(salir.count(), 1);
 }
 
 QTEST_MAIN(PruebaRecorridoImpreso)

@@ -38,7 +38,7 @@ TEST(Explicacion, CadaFilaYTotalDelCargo604) {
     } filas[] = {
         {"001", "3146 puntos × $ 0,495 por punto = $ 1557,27"},
         {"010", "30 % de (asignación $ 1557,27 + tarea diferenciada $ 0 + jornadas $ 0) = $ 467,181"},
-        {"078", "zona «Desfavorable»: 40 % de la asignación $ 1557,27 = $ 622,908"},
+        {"078", "ubicación «Desfavorable»: 40 % de la asignación $ 1557,27 = $ 622,908"},
         {"006",
          "tabla del art. 2 y 3, banda «Entre 5 y 7 años», columna de menos de 620 puntos de jornada completa y "
          "más de 2220 puntos básicos (cargo de 3146 puntos básicos y 0 puntos de jornada completa): $ 0"},
@@ -60,7 +60,7 @@ TEST(Explicacion, CadaFilaYTotalDelCargo604) {
     }
     EXPECT_EQ(r.explicacionthaberes,
               "asignación $ 1557,27 + antigüedad $ 467,181 + plus productividad $ 185,3151 + zona $ 622,908 + "
-              "incentivo de Nación $ 110 + código 113 $ 100 = $ 3042,6741");
+              "incentivo de Nación $ 110 + negro de Nación $ 100 = $ 3042,6741");
     EXPECT_EQ(r.explicaciontdescuentos,
               "IOSPER $ 84,9802 + Aporte jubilatorio $ 453,2279 + ULDEP $ 58,8535 = $ 597,0616");
     EXPECT_EQ(r.explicacionliquido, "total de haberes $ 3042,6741 − total de descuentos $ 597,0616 = $ 2445,6125");
@@ -82,7 +82,8 @@ TEST(Explicacion, TopesReglasYPasos) {
     } casos[] = {
         {"incentivo de 25 horas de nivel superior",
          con(horas(categoria::horassup, "10"), [](datosdocente& d) { d.numhorasincen = "25"; }), "084",
-         "25 horas × $ 9,166 por hora = $ 229,15; tope $ 220"},
+         "25 horas × $ 9,166 por hora = $ 229,15; tope $ 220. La cantidad muestra 24 horas, las que cubre el "
+         "tope, y no las 25 ingresadas"},
         {"25 horas con código 06 de nivel medio",
          con(horas(categoria::horasmedio, "10"), [](datosdocente& d) { d.numhorascod06 = "25"; }), "006",
          "25 horas con código 06, tope 20 horas: 20 horas × $ 9,4 por hora = $ 188"},
@@ -95,8 +96,9 @@ TEST(Explicacion, TopesReglasYPasos) {
          con(cargo("2500", "620"), [](datosdocente& d) { d.antig = 40; }), "006",
          "tabla del art. 2 y 3, banda «Entre 7 y 10 años», columna de 620 puntos de jornada completa o más y "
          "más de 971 puntos básicos (cargo de 2500 puntos básicos y 620 puntos de jornada completa): $ 400"},
-        {"columna de 972 a 1169 puntos", cargo("1000"), "006",
-         "tabla del art. 2 y 3, banda «Menos de 1 año», columna de menos de 620 puntos de jornada completa y "
+        {"columna de 972 a 1169 puntos, sin banda elegida", cargo("1000"), "006",
+         "tabla del art. 2 y 3, sin banda de antigüedad elegida (vale como banda «Menos de 1 año», 0 %), "
+         "columna de menos de 620 puntos de jornada completa y "
          "más de 971 puntos y hasta 1169 puntos básicos (cargo de 1000 puntos básicos y 0 puntos de jornada "
          "completa): $ 80"},
         {"jornada completa y prolongación", cargo("1942", "669", "300"), "052",
@@ -112,17 +114,18 @@ TEST(Explicacion, TopesReglasYPasos) {
         {"7,5 horas de nivel medio", horas(categoria::horasmedio, "7,5"), "001",
          "7,5 horas × 64,7 puntos por hora × $ 0,495 por punto = 240,19874999999999, redondeado a $ 240,1987"},
         {"mínimo del cargo 750 con familia", ejemplos::cargo750hijos().datos, "172",
+         "Con cifras intermedias estimadas, sin redondear salvo donde se dice: "
          "zona estimada: zona $ 0 × 1,07 = $ 0; descuento estimado: 19,6 % de (remunerativo $ 599,8902 − "
-         "adicional art. 2 y 3 $ 80 − productividad $ 5,6 − zona estimada $ 0) = 100,8008792; bolsillo "
-         "estimado: asignación $ 480,645 + antigüedad $ 0 + tarea diferenciada $ 0 + jornadas $ 0 + plus "
-         "productividad $ 33,6452 + incentivo de Nación $ 110 + código 113 $ 100 = $ 724,2902; neto estimado: "
-         "bolsillo estimado $ 724,2902 − descuento estimado $ 100,8008792 = 623,4893208; el neto estimado no "
+         "adicional art. 2 y 3 $ 80 − productividad $ 5,6 − zona estimada $ 0) = 100,8008792; haberes de "
+         "bolsillo estimados: asignación $ 480,645 + antigüedad $ 0 + tarea diferenciada $ 0 + jornadas $ 0 + plus "
+         "productividad $ 33,6452 + incentivo de Nación $ 110 + negro de Nación $ 100 = $ 724,2902; neto estimado: "
+         "haberes de bolsillo estimados $ 724,2902 − descuento estimado $ 100,8008792 = 623,4893208; el neto estimado no "
          "llega al mínimo garantizado: mínimo garantizado $ 1040 − neto estimado $ 623,4893208 = 416,5106792, "
          "redondeado a $ 416,5107"},
         {"hijos del cargo 750 con familia", ejemplos::cargo750hijos().datos, "1001",
          "suma para el salario por hijo: asignación $ 480,645 + adicional art. 2 y 3 $ 80 + productividad $ 5,6 + "
          "jornadas $ 0 + tarea diferenciada $ 0 + antigüedad $ 0 + plus productividad $ 33,6452 + adicional para "
-         "mínimo $ 416,5107 + zona $ 0 + incentivo de Nación $ 110 + código 113 $ 100 = $ 1226,4009; suma para "
+         "mínimo $ 416,5107 + zona $ 0 + incentivo de Nación $ 110 + negro de Nación $ 100 = $ 1226,4009; suma para "
          "el salario por hijo $ 1226,4009 hasta $ 1900: 2 hijos × $ 75 por hijo = $ 150"},
         {"familia numerosa",
          con(cargo("971"), [](datosdocente& d) {

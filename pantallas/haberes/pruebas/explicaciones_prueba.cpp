@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
 
 #include "calcular.h"
+#include "comosecalculo.h"
 #include "ejemplos.h"
 #include "haberes.h"
 
@@ -140,6 +142,52 @@ private slots:
         QVERIFY(ventana->findChild<QPlainTextEdit*>("explicacion")
                     ->toPlainText()
                     .contains(QString::fromStdString(otro.renglones[0].explicacion)));
+
+        // "Volver" hides it with the receipt; the next receipt brings it back
+        // with its own explanation.
+        QTest::mouseClick(h->findChild<QPushButton*>("Volver"), Qt::LeftButton);
+        QVERIFY(!ventana->isVisible());
+        h->mostrarrecibo(r);
+        QVERIFY(ventana->isVisible());
+        QVERIFY(ventana->findChild<QPlainTextEdit*>("explicacion")
+                    ->toPlainText()
+                    .contains(QString::fromStdString(r.renglones[0].explicacion)));
+    }
+
+    // No word said twice where a row's description meets its explanation,
+    // nor where a zone's name meets its kind.
+    void sinPalabrasRepetidas() {
+        haberes::datosdocente d = ejemplos::maslargo().datos;
+        d.zona = 4;
+        const ejemplos::ejemplo e{"el recibo más largo, zona inhóspita", d, {}, {}, {}, {}, {}};
+        const QString todo = textoexplicacion(conexplicacion(e));
+        for (const char* doble : {"Jornada completa: jornada completa:", "zona «Zona"})
+            QVERIFY2(!todo.contains(QString::fromUtf8(doble), Qt::CaseInsensitive), qPrintable(todo));
+        QVERIFY(todo.contains("052 Jornada completa: 155 puntos"));
+    }
+
+    // "Cerrar", Enter on it, and Esc close the window.
+    void cerrarConBotonEnterYEsc() {
+        for (const char* como : {"clic", "Enter", "Esc"}) {
+            h->activateWindow();
+            QTest::keyClick(h, Qt::Key_F1);
+            QPointer<QWidget> ventana;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "comosecalculo" && w->isVisible()) ventana = w;
+            QVERIFY2(ventana, como);
+            QVERIFY(QTest::qWaitForWindowActive(ventana));
+            auto* cerrar = ventana->findChild<QPushButton*>("Cerrar");
+            QVERIFY2(cerrar, como);
+            if (QByteArray(como) == "clic") {
+                QTest::mouseClick(cerrar, Qt::LeftButton);
+            } else if (QByteArray(como) == "Enter") {
+                cerrar->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(cerrar, Qt::Key_Return);
+            } else {
+                QTest::keyClick(ventana->findChild<QPlainTextEdit*>("explicacion"), Qt::Key_Escape);
+            }
+            QTRY_VERIFY2(!ventana || !ventana->isVisible(), como);
+        }
     }
 };
 

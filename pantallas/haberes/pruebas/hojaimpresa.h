@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,22 @@ inline QString correr(const QString& programa, const QStringList& argumentos) {
     return QString::fromUtf8(proceso.readAllStandardOutput());
 }
 
-// Jobs of the test queue "prueba" that CUPS has finished.
-inline int trabajosterminados() {
-    return int(correr("lpstat", {"-W", "completed", "-o", "prueba"}).count('\n'));
+// Jobs of a test queue that CUPS has finished.
+inline int trabajosterminados(const QString& cola = QStringLiteral("prueba")) {
+    return int(correr("lpstat", {"-W", "completed", "-o", cola}).count('\n'));
+}
+
+// The size of a PDF's first page in points, as pdfinfo tells it.
+inline QSizeF tamanopagina(const QString& pdf) {
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                       .match(correr("pdfinfo", {pdf}));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// The number of pages of a PDF, as pdfinfo tells it.
+inline int paginas(const QString& pdf) {
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+([0-9]+)")).match(correr("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 struct hoja {

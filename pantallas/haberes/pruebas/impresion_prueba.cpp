@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QRegularExpression>
+
+#include "apariencia.h"
 #include "clicsencola.h"
 #include "disenohaberes.h"
 #include "haberes.h"
@@ -52,9 +55,10 @@ int avisosvisibles(QWidget* ventana) {
 // back when the returned guard ends.
 auto durantelaimpresion(std::function<void()> mientras) {
     const auto usual = paginarecibo::dibujar;
-    paginarecibo::dibujar = [usual, mientras](QWidget& v, QPainter& p, const QRect& zona) {
+    paginarecibo::dibujar = [usual, mientras](const paginarecibo::contenido& c,
+                                              const paginarecibo::pagina& p, int alto, QPainter& pintor) {
         mientras();
-        return usual(v, p, zona);
+        return usual(c, p, alto, pintor);
     };
     return qScopeGuard([usual] { paginarecibo::dibujar = usual; });
 }
@@ -71,6 +75,30 @@ int puntosgrises(const QImage& imagen, const QRect& zona, int claridad) {
         }
     return n;
 }
+
+// Where a PDF page has ink, rasterised at `ppp` dots per inch: its lines and
+// letters, anything not white, and the page's size.
+struct medida {
+    QRect oscuro;
+    QRect tinta;
+    QSize pagina;
+};
+
+medida medirpdf(const QString& pdf, int ppp) {
+    correr("pdftoppm", {"-png", "-r", QString::number(ppp), "-singlefile", pdf, pdf});
+    const QImage pagina(pdf + ".png");
+    QRect oscuro, tinta;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            const int claridad = pagina.pixelColor(x, y).lightness();
+            if (claridad < 80) oscuro |= QRect(x, y, 1, 1);
+            if (claridad < 250) tinta |= QRect(x, y, 1, 1);
+        }
+    return {oscuro, tinta, pagina.size()};
+}
+
+// The longest receipt, its last five rows deductions.
+haberes::recibo largo() { return recibosdeprueba::decargo(25, {20, 21, 22, 23, 24}); }
 
 // The CUPS scheduler of the printing tests, stopped while it lives (as a hung
 // print service is) and let go on afterwards.
@@ -98,10 +126,10 @@ class PruebaImpresion : public QObject {
     QPointer<Haberes> ventana;
     QTemporaryDir carpeta;
 
-    void mostrada() {
+    void mostrada(const haberes::recibo& r = recibosdeprueba::decargo(8, {6, 7})) {
         ventana = new Haberes;
         ventana->ponerposicion("604", "3146", "0", "0", "0");
-        ventana->mostrarrecibo(recibosdeprueba::decargo(8, {6, 7}));
+        ventana->mostrarrecibo(r);
         QVERIFY(QTest::qWaitForWindowActive(ventana));
         QTest::keyClick(control(ventana, "movedor"), Qt::Key_Down);
     }
@@ -133,6 +161,9 @@ class PruebaImpresion : public QObject {
         const QString textos = correr("pdftotext", {ruta, "-"});
         for (const char* t : {"Recibo de sueldos de:", "Docente de prueba", "Total Haberes", "ULDEP"})
             QVERIFY2(textos.contains(QString::fromUtf8(t)), qPrintable(ruta + ": falta el texto " + t + "\n" + textos));
+        // The signs of the screen never go on paper.
+        for (const char* t : {"Imprimiendo", "Recibo enviado", "Recibo guardado"})
+            QVERIFY2(!textos.contains(QString::fromUtf8(t)), qPrintable(ruta + ": está el texto " + t));
         const auto hoja = hojaimpresa::leer(ruta, carpeta.filePath("pagina"), 30, 80);
         QVERIFY2(hoja.unapagina, qPrintable(ruta + ":\n" + hoja.info));
         QVERIFY2(hoja.leida, qPrintable(ruta + ": no se pudo leer la página"));
@@ -164,20 +195,55 @@ class PruebaImpresion : public QObject {
 private slots:
     void cleanup() { delete ventana; }
 
+    // The longest receipt, at the window's opening size and scrolled, goes
+    // out whole, every row and the three totals, on the queue's own paper
+    // (A4 on "prueba", US Letter on "carta") within its margins.
+    void imprimeEnLaCola_data() {
+        QTest::addColumn<QString>("cola");
+        QTest::addColumn<QSizeF>("papel");  // points
+        QTest::newRow("cola en A4") << "prueba" << QSizeF(595.3, 841.9);
+        QTest::newRow("cola en carta") << "carta" << QSizeF(612, 792);
+    }
     void imprimeEnLaCola() {
-        const QString salida = qEnvironmentVariable("HABERES_SALIDA_IMPRESION");
-        QVERIFY2(!salida.isEmpty(), "falta HABERES_SALIDA_IMPRESION (se corre desde CTest)");
+        QFETCH(QString, cola);
+        QFETCH(QSizeF, papel);
+        qputenv("PRINTER", cola.toUtf8());
+        const QString salida = QFileInfo(qEnvironmentVariable("HABERES_SALIDA_IMPRESION")).absolutePath() +
+                               (cola == "prueba" ? "/recibo.pdf" : "/carta.pdf");
+        QVERIFY2(qEnvironmentVariableIsSet("HABERES_SALIDA_IMPRESION"),
+                 "falta HABERES_SALIDA_IMPRESION (se corre desde CTest)");
         QFile::remove(salida);
-        const int antes = hojaimpresa::trabajosterminados();
-        mostrada();
+        const int antes = hojaimpresa::trabajosterminados(cola);
+        mostrada(largo());
+        QCOMPARE(ventana->size(), apariencia::rect(0, 0, disenohaberes::ventana.ancho,
+                                                   disenohaberes::ventana.alto).size());
         imprimir();
         verificarrestaurada();
         QVERIFY2(!aviso(ventana), qPrintable(aviso(ventana) ? aviso(ventana)->text() : QString()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            hojaimpresa::trabajosterminados() > antes,
-            esperamaxima);
+        QCOMPARE(control<QLabel>(ventana, impresion::nombreestado)->text(),
+                 QStringLiteral("Recibo enviado a la impresora «%1».").arg(cola));
+        QTRY_VERIFY_WITH_TIMEOUT(hojaimpresa::trabajosterminados(cola) > antes, esperamaxima);
         QVERIFY2(QFileInfo(salida).size() > 0, qPrintable(salida));
         verificarpdf(salida);
+        const QString textos = correr("pdftotext", {"-layout", salida, "-"});
+        for (const char* t : {"Renglón 0", "Renglón 24", "Total descuentos", "$ 597,0616",
+                              "Liquido a pagar", "$ 2445,6125"})
+            QVERIFY2(textos.contains(QString::fromUtf8(t)), qPrintable(salida + ": falta " + t + "\n" + textos));
+        const QSizeF tamano = hojaimpresa::tamanopagina(salida);
+        QVERIFY2(std::abs(tamano.width() - papel.width()) < 2 && std::abs(tamano.height() - papel.height()) < 2,
+                 qPrintable(QStringLiteral("%1: página de %2 x %3 pt")
+                                .arg(salida).arg(tamano.width()).arg(tamano.height())));
+        // The Generic PDF queue cannot print within 6.35 mm of the sides and
+        // 12.7 mm of the top and bottom.
+        constexpr int ppp = 50;
+        const double mm = ppp / 25.4;
+        const medida m = medirpdf(salida, ppp);
+        QVERIFY2(m.tinta.left() >= 6.35 * mm && m.tinta.top() >= 12.7 * mm - 1 &&
+                     m.pagina.width() - 1 - m.tinta.right() >= 6.35 * mm &&
+                     m.pagina.height() - 1 - m.tinta.bottom() >= 12.7 * mm - 1,
+                 qPrintable(QStringLiteral("tinta de %1,%2 a %3,%4 en una página de %5 x %6")
+                                .arg(m.tinta.left()).arg(m.tinta.top()).arg(m.tinta.right())
+                                .arg(m.tinta.bottom()).arg(m.pagina.width()).arg(m.pagina.height())));
     }
 
     void colaQueRechaza() {
@@ -220,7 +286,8 @@ private slots:
     void hojaQueNoSeDibuja() {
         const int antes = hojaimpresa::trabajosterminados();
         const auto usual = paginarecibo::dibujar;
-        paginarecibo::dibujar = [](QWidget&, QPainter&, const QRect&) { return false; };
+        paginarecibo::dibujar = [](const paginarecibo::contenido&, const paginarecibo::pagina&, int,
+                                   QPainter&) { return false; };
         const auto devolver = qScopeGuard([usual] { paginarecibo::dibujar = usual; });
         mostrada();
         imprimir();
@@ -241,11 +308,15 @@ private slots:
         mostrada();
         QImage pantalla;
         const QCursor* cursor = nullptr;
+        bool aviso = false;
         const auto devolver = durantelaimpresion([&] {
             pantalla = ventana->screen()->grabWindow(ventana->winId()).toImage();
             cursor = QGuiApplication::overrideCursor();
+            aviso = control(ventana, "imprimiendo")->isVisible();
         });
         imprimir();
+        QVERIFY2(aviso, "no se ve «Imprimiendo…» mientras se imprime");
+        QVERIFY(!control(ventana, "imprimiendo")->isVisible());
         QVERIFY2(cursor && cursor->shape() == Qt::WaitCursor, "sin cursor de espera");
         QVERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(!pantalla.isNull());
@@ -288,6 +359,30 @@ private slots:
         QCOMPARE(pulsaciones, 1);
     }
 
+    // Saving the PDF: ".pdf" is added to a name without it; a save that fails
+    // offers to choose another place at once, without printing again; the
+    // file saved is named on the window's status line.
+    void guardarSinExtensionYOtroLugar() {
+        mostrada();
+        imprimir();
+        const QStringList respuestas = {carpeta.filePath("no existe/recibo marzo"), carpeta.filePath("recibo marzo")};
+        int preguntas = 0;
+        impresion::pedirarchivopdf = [&](QWidget*) { return respuestas.value(preguntas++); };
+        QTest::mouseClick(aviso(ventana)->findChild<QPushButton*>("guardarpdf"), Qt::LeftButton);
+        QTRY_COMPARE(preguntas, 1);
+        QTRY_VERIFY(aviso(ventana) && aviso(ventana)->isVisible() &&
+                    aviso(ventana)->text().contains("No se pudo guardar"));
+        QVERIFY(aviso(ventana)->text().contains("recibo marzo.pdf"));
+        auto* otravez = aviso(ventana)->findChild<QPushButton*>("guardarpdf");
+        QVERIFY(otravez && otravez->isVisible());
+        QTest::mouseClick(otravez, Qt::LeftButton);
+        QTRY_COMPARE(preguntas, 2);
+        QTRY_VERIFY(QFileInfo(carpeta.filePath("recibo marzo.pdf")).size() > 0);
+        verificarpdf(carpeta.filePath("recibo marzo.pdf"));
+        QVERIFY2(control<QLabel>(ventana, impresion::nombreestado)->text().contains("recibo marzo.pdf"),
+                 qPrintable(control<QLabel>(ventana, impresion::nombreestado)->text()));
+    }
+
     // A second failure while the first one's message is shown reuses it.
     void unSoloAviso() {
         mostrada();
@@ -298,68 +393,83 @@ private slots:
         QVERIFY(aviso(ventana)->text().contains("No hay una impresora predeterminada"));
     }
 
-    // The designed width of the client area fills the width between the margins
-    // whatever the window's size; a taller window prints more of the sheet,
-    // never past the lower margin.
+    // The designed width of the client area fills the width between the
+    // margins, and the whole sheet down to its designed lower edge is on the
+    // page, whatever the window's size and scroll position.
     void escalaFija() {
-        mostrada();
-        ventana->mostrarrecibo(recibosdeprueba::decargo(25, {20, 21}));
+        mostrada(largo());
         const paginarecibo::hoja a4 = paginarecibo::hojacomun();
-        struct medida {
-            QRect oscuro;  // the lines and letters
-            QRect tinta;   // anything not white
-            QSize pagina;
-        };
         constexpr int ppp = 50;
         auto medir = [&](const char* caso) {
             const QString pdf = carpeta.filePath(QStringLiteral("%1.pdf").arg(caso));
             QFile archivo(pdf);
             archivo.open(QIODevice::WriteOnly);
-            archivo.write(paginarecibo::comopdf(*ventana, a4, "prueba"));
+            archivo.write(paginarecibo::comopdf(ventana->impreso(), a4, "prueba"));
             archivo.close();
-            correr("pdftoppm", {"-png", "-r", QString::number(ppp), "-singlefile", pdf, pdf});
-            const QImage pagina(pdf + ".png");
-            QRect oscuro, tinta;
-            for (int y = 0; y < pagina.height(); ++y)
-                for (int x = 0; x < pagina.width(); ++x) {
-                    const int claridad = pagina.pixelColor(x, y).lightness();
-                    if (claridad < 80) oscuro |= QRect(x, y, 1, 1);
-                    if (claridad < 250) tinta |= QRect(x, y, 1, 1);
-                }
-            return medida{oscuro, tinta, pagina.size()};
+            return medirpdf(pdf, ppp);
         };
         const medida comun = medir("comun");
         ventana->resize(1600, 1000);
         QTRY_COMPARE(ventana->size(), QSize(1600, 1000));
+        QTest::keyClick(control(ventana, "movedor"), Qt::Key_PageDown);
         const medida grande = medir("grande");
-        ventana->resize(1600, 4000);
-        QTRY_COMPARE(ventana->height(), 4000);
-        const medida altisima = medir("altisima");
+        ventana->resize(300, 200);
+        QTRY_COMPARE(ventana->size(), QSize(300, 200));
+        const medida chica = medir("chica");
 
-        // The right border of the panel's widest label, carsel, on an A4 page at
-        // 50 dots per inch.
+        // The right border of the panel's widest label, carsel, and the line
+        // under the totals, on an A4 page at 50 dots per inch.
         const double mm = ppp / 25.4;
         const double ancho = (210 - 2 * paginarecibo::margenminimo) * mm;
         const disenohaberes::caja carsel = disenohaberes::panel[0].lugar;
         const int derecha = qRound(paginarecibo::margenminimo * mm +
                                    ancho * (carsel.x + carsel.ancho) / disenohaberes::ventana.ancho);
-        for (const auto& [caso, m] : {std::pair{"comun", comun}, {"grande", grande}, {"altisima", altisima}}) {
+        const int abajo = qRound(paginarecibo::margenminimo * mm +
+                                 ancho * (disenohaberes::paso * 25 + disenohaberes::piecolumnas) /
+                                     disenohaberes::ventana.ancho);
+        for (const auto& [caso, m] : {std::pair{"comun", comun}, {"grande", grande}, {"chica", chica}}) {
             QVERIFY2(std::abs(m.oscuro.right() - derecha) <= 3,
                      qPrintable(QStringLiteral("%1: borde derecho en %2, se esperaba %3")
                                     .arg(caso).arg(m.oscuro.right()).arg(derecha)));
             QVERIFY2(std::abs(m.oscuro.left() - comun.oscuro.left()) <= 1, caso);
+            QVERIFY2(std::abs(m.oscuro.bottom() - abajo) <= 3,
+                     qPrintable(QStringLiteral("%1: abajo en %2, se esperaba %3")
+                                    .arg(caso).arg(m.oscuro.bottom()).arg(abajo)));
         }
-        // Nothing below the client area: the sheet goes on below the window's
-        // lower edge, and is not printed there.
-        const int abajocomun = qRound(paginarecibo::margenminimo * mm +
-                                      ancho * disenohaberes::ventana.alto / disenohaberes::ventana.ancho);
-        QVERIFY2(comun.tinta.bottom() <= abajocomun + 1,
-                 qPrintable(QStringLiteral("abajo: %1, la ventana termina en %2")
-                                .arg(comun.tinta.bottom()).arg(abajocomun)));
-        QVERIFY2(grande.oscuro.bottom() > comun.oscuro.bottom() + 50,
-                 qPrintable(QStringLiteral("abajo: %1 y %2").arg(grande.oscuro.bottom()).arg(comun.oscuro.bottom())));
-        QVERIFY2(altisima.tinta.bottom() <= altisima.pagina.height() - paginarecibo::margenminimo * mm + 1,
-                 qPrintable(QStringLiteral("abajo: %1 de %2").arg(altisima.tinta.bottom()).arg(altisima.pagina.height())));
+    }
+
+    // On a page too short for the whole sheet, the rows go on over as many
+    // pages as they need: each row whole on one page, the header on every
+    // page, the totals on the last.
+    void variasPaginas() {
+        mostrada(largo());
+        const QString pdf = carpeta.filePath("corta.pdf");
+        QFile archivo(pdf);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        const paginarecibo::hoja corta = paginarecibo::hojapara(QPageSize(QSizeF(200, 90), QPageSize::Millimeter), {});
+        archivo.write(paginarecibo::comopdf(ventana->impreso(), corta, "prueba"));
+        archivo.close();
+        const int n = hojaimpresa::paginas(pdf);
+        QVERIFY2(n >= 3, qPrintable(QStringLiteral("%1 páginas").arg(n)));
+        QStringList vistos;
+        for (int k = 1; k <= n; ++k) {
+            const QString textos = correr("pdftotext", {"-f", QString::number(k), "-l", QString::number(k), pdf, "-"});
+            QVERIFY2(textos.contains("Recibo de sueldos de:") && textos.contains("Docente de prueba"),
+                     qPrintable(QStringLiteral("página %1 sin encabezado:\n%2").arg(k).arg(textos)));
+            for (int i = 0; i < 25; ++i) {
+                // A row printed whole shows its code, quantity, description and amount.
+                const QString descripcion = QStringLiteral("Renglón %1").arg(i);
+                if (!textos.contains(QRegularExpression(descripcion + "\\b"))) continue;
+                vistos << descripcion;
+                for (const QString& celda : {QString::number(100 + i), QStringLiteral("$ %1,25").arg(10 * (i + 1))})
+                    QVERIFY2(textos.contains(celda),
+                             qPrintable(QStringLiteral("página %1: %2 sin %3").arg(k).arg(descripcion, celda)));
+            }
+            QCOMPARE(textos.contains("Liquido a pagar"), k == n);
+        }
+        QCOMPARE(vistos.size(), 25);
+        vistos.removeDuplicates();
+        QCOMPARE(vistos.size(), 25);
     }
 };
 
