@@ -239,6 +239,8 @@ void PruebaRecorridoImpreso::soloconelteclado() {
     const QString impreso = correr("pdftotext", {"-layout", salida, "-"});
     QVERIFY2(impreso.contains("Liquido a pagar") && impreso.contains(QString::fromStdString(e.liquido)),
              qPrintable(impreso));
+    // The paper names the scale the slip was computed with.
+    QVERIFY2(impreso.contains("Escala de referencia"), qPrintable(impreso));
 
     QVERIFY(tabhasta("movedor"));
     tecla(Qt::Key_PageDown);
