@@ -2,11 +2,11 @@
 #include "liquidarlinea.h"
 
 #include <new>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "calcular.h"
 #include "entrada.h"
+#include "escritorjson.h"
 #include "objetolinea.h"
 #include "recibo.h"
 #include "salida.h"
@@ -14,60 +14,71 @@
 namespace haberes {
 namespace {
 
-using json = nlohmann::json;
-
 constexpr std::string_view campoerror = "error";
 
-// Names are written as UTF-8, not escaped; a byte that is not UTF-8 (it cannot
-// come from a parsed line) would be replaced rather than stop the tool.
-std::string texto(const nlohmann::ordered_json& objeto) {
-    return objeto.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::string fallo(const std::string& mensaje, bool& ok) {
-    ok = false;
-    return texto(nlohmann::ordered_json{{campoerror, mensaje}});
+void fallo(std::string_view mensaje, std::string& salida) {
+    salida.clear();
+    escritorjson json(salida);
+    json.abrirobjeto();
+    json.clave(campoerror);
+    json.texto(mensaje);
+    json.cerrarobjeto();
 }
 
 }  // namespace
 
 std::string lineademasiadolarga() {
-    return texto(nlohmann::ordered_json{
-        {campoerror, "la línea pasa de " + std::to_string(largomaximolinea) +
-                         " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee"}});
+    std::string salida;
+    fallo("la línea pasa de " + std::to_string(largomaximolinea) +
+              " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee",
+          salida);
+    return salida;
 }
 
-std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar) {
-    ok = false;
+bool liquidarlinea(std::string_view linea, char separador, bool explicar, std::string& salida) {
+    salida.clear();
     try {
-        if (linea.size() > largomaximolinea) return lineademasiadolarga();
+        if (linea.size() > largomaximolinea) {
+            salida = lineademasiadolarga();
+            return false;
+        }
         try {
             const datosdocente datos = leerdatos(leerobjeto(linea));
-            if (datos.categoria == categoria::ninguna)
-                return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", ok);
+            if (datos.categoria == categoria::ninguna) {
+                fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", salida);
+                return false;
+            }
             const datosleidos leidos = leerentradas(datos, separador);
             std::optional<registro> traza;
             if (explicar) traza.emplace();
             registro* registrado = traza ? &*traza : nullptr;
             const liquidacion liq = calcular(leidos, registrado);
             const recibo hecho = armarrecibo(datos, leidos, liq, separador, registrado);
-            std::string salida = texto(nlohmann::ordered_json{
-                {"liquidacion", escribirliquidacion(liq)},
-                {"recibo", escribirrecibo(hecho, explicar)},
-            });
-            ok = true;
-            return salida;
+            escritorjson json(salida);
+            json.abrirobjeto();
+            json.clave("liquidacion");
+            escribirliquidacion(liq, json);
+            json.clave("recibo");
+            escribirrecibo(hecho, explicar, json);
+            json.cerrarobjeto();
+            return true;
         } catch (const errorlinea& e) {
-            return fallo(e.what(), ok);
+            fallo(e.what(), salida);
         } catch (const errorcampo& e) {
-            return fallo(e.what(), ok);
+            fallo(e.what(), salida);
         } catch (const errorentrada& e) {
-            return fallo(mensajedelcalculo(e), ok);
+            fallo(mensajedelcalculo(e), salida);
         }
     } catch (const std::bad_alloc&) {
-        ok = false;
-        return std::string(sinmemoria);
+        salida.assign(sinmemoria);
     }
+    return false;
+}
+
+std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar) {
+    std::string salida;
+    ok = liquidarlinea(linea, separador, explicar, salida);
+    return salida;
 }
 
 }  // namespace haberes

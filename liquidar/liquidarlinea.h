@@ -18,6 +18,9 @@ constexpr std::size_t largomaximolinea = 1024 * 1024;
 // When memory runs out the answer is `sinmemoria`; only if even that cannot
 // be made does std::bad_alloc leave.
 std::string liquidarlinea(std::string_view linea, char separador, bool& ok, bool explicar = false);
+// The same into `salida`, whose room is kept from line to line; true when the
+// line was liquidated, false for an error line.
+bool liquidarlinea(std::string_view linea, char separador, bool explicar, std::string& salida);
 
 // The answer to a line over largomaximolinea bytes, which is never read whole.
 std::string lineademasiadolarga();

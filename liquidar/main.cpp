@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "escala.h"
+#include "escritura.h"
 #include "lineas.h"
 #include "liquidarlinea.h"
 #include "separador.h"
@@ -132,48 +133,59 @@ bool enblanco(std::string_view linea) {
     return linea.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// One answer, written even when memory runs out.
-void responder(std::string_view linea, char separador, bool explicar, bool& todasbien) {
+constexpr std::string_view nombre = "liquidar-haberes: ";
+constexpr std::string_view noseleyo = "no se pudo leer la entrada estándar: ";
+constexpr std::string_view noseescribio = "no se pudo escribir la salida: ";
+
+int fallodeescritura(const haberes::escritura& salida) {
+    std::cerr << nombre << noseescribio << haberes::razon(salida.error) << '\n';
+    return salidaconerrores;
+}
+
+// One answer, written even when memory runs out; false when writing failed.
+bool responder(std::string_view linea, char separador, bool explicar, std::string& respuesta,
+               haberes::escritura& salida, bool& todasbien) {
     try {
-        bool ok = false;
-        std::cout << haberes::liquidarlinea(linea, separador, ok, explicar) << '\n';
-        todasbien = todasbien && ok;
+        todasbien = haberes::liquidarlinea(linea, separador, explicar, respuesta) && todasbien;
+        respuesta += '\n';
+        return haberes::escribir(salida, respuesta);
     } catch (const std::bad_alloc&) {
-        std::cout << haberes::sinmemoria << '\n';
         todasbien = false;
+        return haberes::escribir(salida, haberes::sinmemoria) && haberes::escribir(salida, "\n");
     }
 }
 
-// One output line per input line; the output is flushed whenever no more
-// input is waiting, so a program feeding lines one at a time gets each answer.
-// A line over the limit is answered without being read whole.
+// One output line per input line; the output is written whenever no more
+// input is waiting, so a program feeding lines one at a time gets each answer,
+// and otherwise by blocks. The first write that fails ends the run. A line
+// over the limit is answered without being read whole.
 int liquidartodo(char separador, bool explicar) {
     bool todasbien = true;
+    haberes::escritura salida;
     haberes::lectorlineas entrada;
     entrada.largomaximo = haberes::largomaximolinea;
     std::string linea;
     linea.reserve(haberes::largomaximolinea);
+    std::string respuesta;
     for (;;) {
         const haberes::leida leida = haberes::leerlinea(entrada, linea);
         if (leida == haberes::leida::fin || leida == haberes::leida::fallo) {
-            std::cout.flush();
+            if (!haberes::vaciar(salida)) return fallodeescritura(salida);
             if (leida == haberes::leida::fallo) {
-                std::cerr << "liquidar-haberes: no se pudo leer la entrada estándar\n";
+                std::cerr << nombre << noseleyo << haberes::razon(entrada.error) << '\n';
                 return salidaconerrores;
             }
             break;
         }
+        bool escrita = true;
         if (leida == haberes::leida::larga) {
-            std::cout << haberes::lineademasiadolarga() << '\n';
+            escrita = haberes::escribir(salida, haberes::lineademasiadolarga() + '\n');
             todasbien = false;
         } else if (!enblanco(linea)) {
-            responder(linea, separador, explicar, todasbien);
+            escrita = responder(linea, separador, explicar, respuesta, salida, todasbien);
         }
-        if (!haberes::hayesperando(entrada)) std::cout.flush();
-    }
-    if (!std::cout) {
-        std::cerr << "liquidar-haberes: no se pudo escribir la salida\n";
-        return salidaconerrores;
+        if (escrita && !haberes::hayesperando(entrada)) escrita = haberes::vaciar(salida);
+        if (!escrita) return fallodeescritura(salida);
     }
     return todasbien ? salidacorrecta : salidaconerrores;
 }
@@ -184,12 +196,14 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::optional<opciones> leidas = leeropciones(argc, argv);
     if (!leidas) {
-        std::cerr << "liquidar-haberes: línea de órdenes incorrecta\n"
+        std::cerr << nombre << "línea de órdenes incorrecta\n"
                   << uso << "Más datos con --help.\n";
         return salidamalusada;
     }
     if (leidas->ayuda) {
-        std::cout << uso << textoayuda();
+        haberes::escritura salida;
+        if (!haberes::escribir(salida, std::string(uso) + textoayuda()) || !haberes::vaciar(salida))
+            return fallodeescritura(salida);
         return salidacorrecta;
     }
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
@@ -197,8 +211,7 @@ int main(int argc, char** argv) {
     try {
         return liquidartodo(separador, leidas->explicar);
     } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        std::cerr << "liquidar-haberes: no hay memoria suficiente para empezar\n";
+        std::cerr << nombre << "no hay memoria suficiente para empezar\n";
         return salidaconerrores;
     }
 }
