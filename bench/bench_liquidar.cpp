@@ -1,8 +1,11 @@
 // liquidar-haberes' line handling over a large generated input, in slips per
-// second, next to the cost of the JSON reading alone.
+// second, side by side with the calculation and the receipt of the same slips,
+// and the cost of the JSON reading alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "liquidarlinea.h"
 #include "objetolinea.h"
 #include "recibo.h"
+#include "registro.h"
 
 namespace {
 
@@ -56,22 +60,65 @@ const std::vector<std::string>& entrada() {
     return lineas;
 }
 
-void liquidarlineas(benchmark::State& estado) {
+double segundosdesde(std::chrono::steady_clock::time_point inicio) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// Every line through the tool's own handling, its answer written into a text
+// kept from line to line as the tool does; the bytes in and out.
+std::size_t liquidartodas(const std::vector<std::string>& lineas, bool explicar, std::string& salida,
+                          benchmark::State& estado) {
+    std::size_t bytes = 0;
+    for (const std::string& linea : lineas) {
+        if (!haberes::liquidarlinea(linea, ',', explicar, salida)) estado.SkipWithError(salida.c_str());
+        bytes += linea.size() + salida.size() + 1;
+        benchmark::DoNotOptimize(salida.data());
+    }
+    return bytes;
+}
+
+// The same slips' facts already read: the entries, calcular and armarrecibo,
+// with the record and the explanations when `explicar`.
+void calculartodas(const std::vector<haberes::datosdocente>& hechos, bool explicar) {
+    for (const haberes::datosdocente& datos : hechos) {
+        std::optional<haberes::registro> traza;
+        if (explicar) traza.emplace();
+        haberes::registro* registrado = traza ? &*traza : nullptr;
+        const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
+        const haberes::liquidacion liq = haberes::calcular(leidos, registrado);
+        benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, liq, ',', registrado));
+    }
+}
+
+// The whole line next to calcular + armarrecibo on the same slips, timed in
+// turn in every iteration: "linea_us" and "calculo_us" per slip, and
+// "proporcion", the first over the second. Argument 1: with --explicar, against
+// the explained calculation.
+void lineaycalculo(benchmark::State& estado) {
+    const bool explicar = estado.range(0) != 0;
     const auto& lineas = entrada();
+    std::vector<haberes::datosdocente> hechos;
+    for (const std::string& linea : lineas) hechos.push_back(haberes::leerdatos(haberes::leerobjeto(linea)));
+    std::string salida;
+    double enlinea = 0;
+    double encalculo = 0;
     std::size_t bytes = 0;
     for (auto _ : estado) {
-        for (const std::string& linea : lineas) {
-            bool ok = false;
-            const std::string salida = haberes::liquidarlinea(linea, ',', ok);
-            if (!ok) estado.SkipWithError(salida.c_str());
-            bytes += linea.size() + salida.size();
-            benchmark::DoNotOptimize(salida.data());
-        }
+        const auto inicio = std::chrono::steady_clock::now();
+        bytes += liquidartodas(lineas, explicar, salida, estado);
+        enlinea += segundosdesde(inicio);
+        const auto despues = std::chrono::steady_clock::now();
+        calculartodas(hechos, explicar);
+        encalculo += segundosdesde(despues);
     }
-    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(lineas.size()));
+    const double lineastotales = static_cast<double>(estado.iterations()) * static_cast<double>(lineas.size());
+    estado.counters["linea_us"] = enlinea / lineastotales * 1e6;
+    estado.counters["calculo_us"] = encalculo / lineastotales * 1e6;
+    estado.counters["proporcion"] = enlinea / encalculo;
+    estado.counters["lineas_por_s"] = lineastotales / enlinea;
     estado.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(liquidarlineas)->Unit(benchmark::kMillisecond);
+BENCHMARK(lineaycalculo)->ArgName("explicar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same lines only parsed into their objects: the floor set by the JSON library.
 void sololeerjson(benchmark::State& estado) {
@@ -85,10 +132,10 @@ BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
 // The same slips with the lines already parsed and no output written: reading
 // the fields, the calculation and the receipt, the part that is not JSON.
 void sinjson(benchmark::State& estado) {
-    std::vector<nlohmann::json> objetos;
-    for (const std::string& linea : entrada()) objetos.push_back(nlohmann::json::parse(linea));
+    std::vector<haberes::objetoleido> objetos;
+    for (const std::string& linea : entrada()) objetos.push_back(haberes::leerobjeto(linea));
     for (auto _ : estado)
-        for (const nlohmann::json& objeto : objetos) {
+        for (const haberes::objetoleido& objeto : objetos) {
             const haberes::datosdocente datos = haberes::leerdatos(objeto);
             const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
             benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), ','));

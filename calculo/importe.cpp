@@ -1,5 +1,6 @@
 #include "importe.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -64,18 +65,19 @@ std::string importe::texto(char separador) const {
     // Magnitude as unsigned so that the smallest int64 has a magnitude too.
     const std::uint64_t magnitud = negativo ? 0 - static_cast<std::uint64_t>(cuenta_)
                                             : static_cast<std::uint64_t>(cuenta_);
-    std::string resultado = negativo ? "-" : "";
-    resultado += std::to_string(magnitud / diezmilesimosporpeso);
+    char cifras[32];
+    char* fin = cifras;
+    if (negativo) *fin++ = '-';
+    fin = std::to_chars(fin, cifras + sizeof cifras, magnitud / diezmilesimosporpeso).ptr;
     std::uint64_t fraccion = magnitud % diezmilesimosporpeso;
     if (fraccion != 0) {
-        char cifras[5];
-        std::snprintf(cifras, sizeof cifras, "%04u", static_cast<unsigned>(fraccion));
-        std::string decimales(cifras);
-        while (decimales.back() == '0') decimales.pop_back();
-        resultado += separador;
-        resultado += decimales;
+        *fin++ = separador;
+        for (std::uint64_t peso = diezmilesimosporpeso / 10; fraccion != 0; peso /= 10) {
+            *fin++ = static_cast<char>('0' + fraccion / peso);
+            fraccion %= peso;
+        }
     }
-    return resultado;
+    return std::string(cifras, fin);
 }
 
 void importe::fuera(const char* que) { throw fueraderango(que); }

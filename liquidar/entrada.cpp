@@ -1,6 +1,8 @@
 // The facts of one slip from a JSON object, as the windows would hand them on.
 #include "entrada.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -13,8 +15,6 @@
 
 namespace haberes {
 namespace {
-
-using json = nlohmann::json;
 
 // Fields with a reading of their own.
 constexpr std::string_view campocategoria = "categoria";
@@ -94,35 +94,55 @@ std::string aceptazona() {
     fallar(campo, "debe ser " + std::string(acepta) + ", no " + citar(escrito));
 }
 
-// A value as written in JSON, for quoting it.
-std::string escrito(const json& valor) { return valor.dump(-1, ' ', false, json::error_handler_t::replace); }
+// A field's value refused, quoted as it stands in the line; a number beyond
+// 64 bits is called too large.
+[[noreturn]] void rechazar(std::string_view campo, std::string_view acepta, const valorleido& valor);
 
-const std::string& texto(const json& valor, std::string_view campo) {
-    if (!valor.is_string()) noacepta(campo, aceptatexto, escrito(valor));
-    return valor.get_ref<const std::string&>();
+const std::string& texto(const valorleido& valor, std::string_view campo) {
+    if (valor.clase != clasevalor::texto) rechazar(campo, aceptatexto, valor);
+    return valor.texto;
+}
+
+// A number written with neither point nor exponent.
+bool esentero(const valorleido& valor) {
+    return valor.clase == clasevalor::numero && valor.texto.find_first_of(".eE") == std::string::npos;
 }
 
 // A JSON whole number from `desde` to `hasta`; nothing for anything else: a
 // fraction, a number beyond the range whatever its size, or another kind.
-std::optional<int> enteroentre(const json& valor, int desde, int hasta) {
-    if (valor.is_number_unsigned()) {
-        const auto n = valor.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(hasta)) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    if (valor.is_number_integer()) {
-        const auto n = valor.get<std::int64_t>();
-        if (n < desde || n > hasta) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    return std::nullopt;
+std::optional<int> enteroentre(const valorleido& valor, int desde, int hasta) {
+    if (!esentero(valor)) return std::nullopt;
+    std::int64_t n = 0;
+    const char* fin = valor.texto.data() + valor.texto.size();
+    const auto [donde, error] = std::from_chars(valor.texto.data(), fin, n);
+    if (error != std::errc() || donde != fin || n < desde || n > hasta) return std::nullopt;
+    return static_cast<int>(n);
 }
 
-void leertexto(const json& valor, const campotexto& campo, datosdocente& datos) {
+// A whole number that does not fit 64 bits, or any number beyond a double.
+bool demasiadogrande(const valorleido& valor) {
+    if (valor.clase != clasevalor::numero) return false;
+    const char* inicio = valor.texto.data();
+    const char* fin = inicio + valor.texto.size();
+    if (esentero(valor)) {
+        std::int64_t n = 0;
+        return std::from_chars(inicio, fin, n).ec == std::errc::result_out_of_range;
+    }
+    double d = 0;
+    return std::from_chars(inicio, fin, d).ec == std::errc::result_out_of_range && std::abs(d) >= 1;
+}
+
+void rechazar(std::string_view campo, std::string_view acepta, const valorleido& valor) {
+    if (demasiadogrande(valor)) fallar(campo, "debe ser " + std::string(acepta) + ", no " + citar(valor.escrito) +
+                                                  ", un número demasiado grande");
+    noacepta(campo, acepta, valor.escrito);
+}
+
+void leertexto(const valorleido& valor, const campotexto& campo, datosdocente& datos) {
     datos.*campo.campo = texto(valor, campo.nombre);
 }
 
-void leercategoria(const json& valor, datosdocente& datos) {
+void leercategoria(const valorleido& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocategoria);
     for (const nombrecategoria& c : categorias)
         if (leido == c.nombre) {
@@ -134,7 +154,7 @@ void leercategoria(const json& valor, datosdocente& datos) {
 
 // The position as the position dialog hands it on: code, name, listed points
 // and the three supplement points.
-void leercodigo(const json& valor, datosdocente& datos) {
+void leercodigo(const valorleido& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocodigo);
     const int indice = buscarcodigo(leido);
     if (indice < 0) fallar(campocodigo, "no es un código del catálogo de cargos: " + citar(leido));
@@ -150,26 +170,26 @@ void leercodigo(const json& valor, datosdocente& datos) {
 
 // The seniority band; its percent text is the one the window shows for it
 // unless given explicitly.
-void leerantig(const json& valor, datosdocente& datos) {
+void leerantig(const valorleido& valor, datosdocente& datos) {
     const std::optional<int> percent = enteroentre(valor, 0, std::numeric_limits<std::uint8_t>::max());
     if (!percent || escala::bandade(static_cast<std::uint8_t>(*percent)) == nullptr)
-        noacepta(campoantig, aceptaantig(), escrito(valor));
+        rechazar(campoantig, aceptaantig(), valor);
     datos.antig = static_cast<std::uint8_t>(*percent);
     datos.porcantig = escala::porciento(*percent);
 }
 
-void leerzona(const json& valor, datosdocente& datos) {
+void leerzona(const valorleido& valor, datosdocente& datos) {
     const std::optional<int> zona = enteroentre(valor, escala::sinzona, escala::ultimazona);
-    if (!zona) noacepta(campozona, aceptazona(), escrito(valor));
+    if (!zona) rechazar(campozona, aceptazona(), valor);
     datos.zona = static_cast<std::int16_t>(*zona);
 }
 
-void leermarca(const json& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
-    if (!valor.is_boolean()) noacepta(nombre, aceptamarca, escrito(valor));
-    datos.*campo = valor.get<bool>();
+void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
+    if (valor.clase != clasevalor::marca) rechazar(nombre, aceptamarca, valor);
+    datos.*campo = valor.marca;
 }
 
-bool leercampo(std::string_view nombre, const json& valor, datosdocente& datos) {
+bool leercampo(std::string_view nombre, const valorleido& valor, datosdocente& datos) {
     for (const campotexto& campo : camposdetexto)
         if (nombre == campo.nombre) {
             leertexto(valor, campo, datos);
@@ -216,24 +236,22 @@ void camporepetido(std::string_view nombre) { fallar(nombre, "aparece más de un
 void numerodesbordado(std::string_view campo, std::string_view escrito) {
     const std::optional<std::string> acepta = loqueacepta(campo);
     if (!acepta) noescampo(campo);
-    noacepta(campo, *acepta, escrito);
+    fallar(campo, "debe ser " + *acepta + ", no " + citar(escrito) + ", un número demasiado grande");
 }
 
 std::string mensajedelcalculo(const errorentrada& e) {
     return "el campo " + citar(e.campo) + ": " + e.what();
 }
 
-datosdocente leerdatos(const json& objeto) {
+datosdocente leerdatos(const objetoleido& objeto) {
     datosdocente datos;
-    if (const auto codigo = objeto.find(campocodigo); codigo != objeto.end())
-        leercodigo(*codigo, datos);
+    if (const valorleido* codigo = objeto.busca(campocodigo)) leercodigo(*codigo, datos);
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
     // is read last.
-    for (const auto& [nombre, valor] : objeto.items())
-        if (nombre != campoporcantig && !leercampo(nombre, valor, datos)) noescampo(nombre);
-    if (const auto porcantig = objeto.find(campoporcantig); porcantig != objeto.end())
-        leercampo(campoporcantig, *porcantig, datos);
-    if (datos.categoria == categoria::cargo && !objeto.contains(campocodigo) && !objeto.contains(campopunbas))
+    for (const campoleido& campo : objeto.campos)
+        if (campo.nombre != campoporcantig && !leercampo(campo.nombre, campo.valor, datos)) noescampo(campo.nombre);
+    if (const valorleido* porcantig = objeto.busca(campoporcantig)) leercampo(campoporcantig, *porcantig, datos);
+    if (datos.categoria == categoria::cargo && !objeto.busca(campocodigo) && !objeto.busca(campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;
 }

@@ -1,18 +1,19 @@
 #pragma once
 // Reading one slip's facts from a JSON object, field by field.
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "calcular.h"
 #include "datosdocente.h"
+#include "objetolinea.h"
 
 namespace haberes {
 
 // A field that is missing its kind, holds a value out of its set, or is not a
 // field of the facts at all. what() is a Spanish message naming the field and
-// what it accepts; a value is quoted only by its start.
+// what it accepts; a value is quoted as it stands in the line, by its start
+// when long.
 struct errorcampo : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -20,7 +21,7 @@ struct errorcampo : std::runtime_error {
 // Fields left out keep the values the windows have at start. "codigo" fills the
 // position fields from the catalogue first; fields given explicitly win over it.
 // Texts are taken as typed: the calculation checks those it reads.
-datosdocente leerdatos(const nlohmann::json& objeto);
+datosdocente leerdatos(const objetoleido& objeto);
 
 // For the reader of a line, which meets these before any object is whole:
 // whether a name is a field of the facts, and the errors of a name that is no

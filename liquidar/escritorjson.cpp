@@ -1,5 +1,6 @@
 #include "escritorjson.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,8 +13,7 @@ constexpr char cifrashex[] = "0123456789abcdef";
 // U+FFFD, written in place of a byte that is not UTF-8.
 constexpr std::string_view reemplazo = "\xEF\xBF\xBD";
 
-// The escape of a control character or of the two that JSON reserves; empty
-// for a byte written as it is.
+// The escape of a control character or of the two that JSON reserves.
 std::string_view escape(unsigned char c, char (&u)[6]) {
     switch (c) {
         case '"': return "\\\"";
@@ -25,7 +25,6 @@ std::string_view escape(unsigned char c, char (&u)[6]) {
         case '\r': return "\\r";
         default: break;
     }
-    if (c >= 0x20) return {};
     std::memcpy(u, "\\u00", 4);
     u[4] = cifrashex[c >> 4];
     u[5] = cifrashex[c & 0xF];
@@ -50,6 +49,13 @@ std::size_t secuenciautf8(std::string_view texto, std::size_t i) {
     if (c == 0xF4) return sigue(1, 0x80, 0x8F) && sigue(2) && sigue(3) ? 4 : 0;
     return 0;
 }
+
+// Bytes copied as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> llanos = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return t;
+}();
 
 }  // namespace
 
@@ -88,6 +94,10 @@ void escritorjson::comillas(std::string_view valor) {
     std::size_t desde = 0;
     for (std::size_t i = 0; i < valor.size();) {
         const auto c = static_cast<unsigned char>(valor[i]);
+        if (llanos[c]) {
+            ++i;
+            continue;
+        }
         if (c >= 0x80) {
             const std::size_t largo = secuenciautf8(valor, i);
             if (largo != 0) {
@@ -101,10 +111,6 @@ void escritorjson::comillas(std::string_view valor) {
         }
         char u[6];
         const std::string_view e = escape(c, u);
-        if (e.empty()) {
-            ++i;
-            continue;
-        }
         destino_.append(valor.data() + desde, i - desde);
         destino_ += e;
         desde = ++i;
