@@ -17,6 +17,7 @@
 #include "objetolinea.h"
 #include "recibo.h"
 #include "registro.h"
+#include "salida.h"
 
 namespace {
 
@@ -143,6 +144,37 @@ void sinjson(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(objetos.size()));
 }
 BENCHMARK(sinjson)->Unit(benchmark::kMillisecond);
+
+// The same slips' answers written only, from calculations and receipts made
+// beforehand: the cost of the output alone.
+void soloescribir(benchmark::State& estado) {
+    struct hecho {
+        haberes::liquidacion liq;
+        haberes::recibo recibo;
+    };
+    std::vector<hecho> hechos;
+    for (const std::string& linea : entrada()) {
+        const haberes::datosdocente datos = haberes::leerdatos(haberes::leerobjeto(linea));
+        const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
+        const haberes::liquidacion liq = haberes::calcular(leidos);
+        hechos.push_back({liq, haberes::armarrecibo(datos, leidos, liq, ',')});
+    }
+    std::string salida;
+    for (auto _ : estado)
+        for (const hecho& h : hechos) {
+            salida.clear();
+            haberes::escritorjson json(salida);
+            json.abrirobjeto();
+            json.clave("liquidacion");
+            haberes::escribirliquidacion(h.liq, json);
+            json.clave("recibo");
+            haberes::escribirrecibo(h.recibo, false, json);
+            json.cerrarobjeto();
+            benchmark::DoNotOptimize(salida.data());
+        }
+    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(hechos.size()));
+}
+BENCHMARK(soloescribir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -61,23 +61,27 @@ importe importe::desdereal(double pesos) {
 }
 
 std::string importe::texto(char separador) const {
+    char cifras[textomaximo];
+    return std::string(cifras, escribir(cifras, separador));
+}
+
+char* importe::escribir(char* fin, char separador) const {
     const bool negativo = cuenta_ < 0;
     // Magnitude as unsigned so that the smallest int64 has a magnitude too.
     const std::uint64_t magnitud = negativo ? 0 - static_cast<std::uint64_t>(cuenta_)
                                             : static_cast<std::uint64_t>(cuenta_);
-    char cifras[32];
-    char* fin = cifras;
     if (negativo) *fin++ = '-';
-    fin = std::to_chars(fin, cifras + sizeof cifras, magnitud / diezmilesimosporpeso).ptr;
-    std::uint64_t fraccion = magnitud % diezmilesimosporpeso;
+    fin = std::to_chars(fin, fin + textomaximo, magnitud / diezmilesimosporpeso).ptr;
+    const auto fraccion = static_cast<unsigned>(magnitud % diezmilesimosporpeso);
     if (fraccion != 0) {
         *fin++ = separador;
-        for (std::uint64_t peso = diezmilesimosporpeso / 10; fraccion != 0; peso /= 10) {
-            *fin++ = static_cast<char>('0' + fraccion / peso);
-            fraccion %= peso;
-        }
+        const char decimales[4] = {static_cast<char>('0' + fraccion / 1000), static_cast<char>('0' + fraccion / 100 % 10),
+                                   static_cast<char>('0' + fraccion / 10 % 10), static_cast<char>('0' + fraccion % 10)};
+        std::size_t largo = 4;
+        while (decimales[largo - 1] == '0') --largo;
+        for (std::size_t i = 0; i < largo; ++i) *fin++ = decimales[i];
     }
-    return std::string(cifras, fin);
+    return fin;
 }
 
 void importe::fuera(const char* que) { throw fueraderango(que); }

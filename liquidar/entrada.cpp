@@ -1,6 +1,7 @@
 // The facts of one slip from a JSON object, as the windows would hand them on.
 #include "entrada.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogo.h"
 #include "escala.h"
@@ -212,22 +214,36 @@ bool leercampo(std::string_view nombre, const valorleido& valor, datosdocente& d
     return true;
 }
 
+// The kinds of field, after what they accept.
+enum class clasecampo : std::uint8_t { ninguno, texto, marca, antig, zona };
+
+clasecampo clasede(std::string_view nombre) {
+    for (const campotexto& campo : camposdetexto)
+        if (nombre == campo.nombre) return clasecampo::texto;
+    for (const campomarca& campo : camposdemarca)
+        if (nombre == campo.nombre) return clasecampo::marca;
+    if (escala::descuentode(nombre)) return clasecampo::marca;
+    if (nombre == campocategoria || nombre == campocodigo) return clasecampo::texto;
+    if (nombre == campoantig) return clasecampo::antig;
+    if (nombre == campozona) return clasecampo::zona;
+    return clasecampo::ninguno;
+}
+
 // What a field accepts; nothing for a name that is no field.
 std::optional<std::string> loqueacepta(std::string_view nombre) {
-    for (const campotexto& campo : camposdetexto)
-        if (nombre == campo.nombre) return std::string(aceptatexto);
-    for (const campomarca& campo : camposdemarca)
-        if (nombre == campo.nombre) return std::string(aceptamarca);
-    if (escala::descuentode(nombre)) return std::string(aceptamarca);
-    if (nombre == campocategoria || nombre == campocodigo) return std::string(aceptatexto);
-    if (nombre == campoantig) return aceptaantig();
-    if (nombre == campozona) return aceptazona();
+    switch (clasede(nombre)) {
+        case clasecampo::texto: return std::string(aceptatexto);
+        case clasecampo::marca: return std::string(aceptamarca);
+        case clasecampo::antig: return aceptaantig();
+        case clasecampo::zona: return aceptazona();
+        case clasecampo::ninguno: break;
+    }
     return std::nullopt;
 }
 
 }  // namespace
 
-bool escampo(std::string_view nombre) { return loqueacepta(nombre).has_value(); }
+bool escampo(std::string_view nombre) { return clasede(nombre) != clasecampo::ninguno; }
 
 void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }
 
@@ -246,10 +262,18 @@ std::string mensajedelcalculo(const errorentrada& e) {
 datosdocente leerdatos(const objetoleido& objeto) {
     datosdocente datos;
     if (const valorleido* codigo = objeto.busca(campocodigo)) leercodigo(*codigo, datos);
+    // In the byte order of the names, so that of two wrong fields the same
+    // one is named whatever their order in the line.
+    std::vector<const campoleido*> enorden;
+    enorden.reserve(objeto.campos.size());
+    for (const campoleido& campo : objeto.campos) enorden.push_back(&campo);
+    std::sort(enorden.begin(), enorden.end(),
+              [](const campoleido* a, const campoleido* b) { return a->nombre < b->nombre; });
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
     // is read last.
-    for (const campoleido& campo : objeto.campos)
-        if (campo.nombre != campoporcantig && !leercampo(campo.nombre, campo.valor, datos)) noescampo(campo.nombre);
+    for (const campoleido* campo : enorden)
+        if (campo->nombre != campoporcantig && !leercampo(campo->nombre, campo->valor, datos))
+            noescampo(campo->nombre);
     if (const valorleido* porcantig = objeto.busca(campoporcantig)) leercampo(campoporcantig, *porcantig, datos);
     if (datos.categoria == categoria::cargo && !objeto.busca(campocodigo) && !objeto.busca(campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");

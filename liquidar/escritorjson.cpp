@@ -1,5 +1,6 @@
 #include "escritorjson.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,29 +58,65 @@ constexpr std::array<bool, 256> llanos = [] {
     return t;
 }();
 
+// Whether any of 8 bytes is a control character, a quote, a backslash or
+// not ASCII (the usual bit tricks on a 64-bit word).
+bool algunespecial(std::uint64_t ocho) {
+    constexpr std::uint64_t unos = 0x0101010101010101;
+    constexpr std::uint64_t altos = 0x8080808080808080;
+    const auto cero = [](std::uint64_t x) { return (x - unos) & ~x & altos; };
+    return ((ocho - unos * 0x20) & ~ocho & altos) != 0 || cero(ocho ^ (unos * '"')) != 0 ||
+           cero(ocho ^ (unos * '\\')) != 0 || (ocho & altos) != 0;
+}
+
 }  // namespace
 
+escritorjson::escritorjson(std::string& destino) : destino_(destino) {
+    const std::size_t largo = destino_.size();
+    destino_.resize(destino_.capacity());
+    cursor_ = destino_.data() + largo;
+    fin_ = destino_.data() + destino_.size();
+}
+
+escritorjson::~escritorjson() { destino_.resize(static_cast<std::size_t>(cursor_ - destino_.data())); }
+
+void escritorjson::crecer(std::size_t bytes) {
+    const auto largo = static_cast<std::size_t>(cursor_ - destino_.data());
+    destino_.resize(std::max(2 * destino_.size(), largo + bytes));
+    cursor_ = destino_.data() + largo;
+    fin_ = destino_.data() + destino_.size();
+}
+
+void escritorjson::poner(std::string_view bytes) {
+    lugar(bytes.size());
+    std::memcpy(cursor_, bytes.data(), bytes.size());
+    cursor_ += bytes.size();
+}
+
 void escritorjson::antesdelvalor() {
-    if (!primero_ && !trasclave_) destino_ += ',';
+    if (!primero_ && !trasclave_) poner(',');
     primero_ = false;
     trasclave_ = false;
 }
 
 void escritorjson::abrir(char signo) {
     antesdelvalor();
-    destino_ += signo;
+    poner(signo);
     primero_ = true;
 }
 
 void escritorjson::cerrar(char signo) {
-    destino_ += signo;
+    poner(signo);
     primero_ = false;
 }
 
 void escritorjson::clave(std::string_view nombre) {
     antesdelvalor();
-    comillas(nombre);
-    destino_ += ':';
+    lugar(nombre.size() + 3);
+    *cursor_++ = '"';
+    std::memcpy(cursor_, nombre.data(), nombre.size());
+    cursor_ += nombre.size();
+    *cursor_++ = '"';
+    *cursor_++ = ':';
     trasclave_ = true;
 }
 
@@ -88,11 +125,17 @@ void escritorjson::texto(std::string_view valor) {
     comillas(valor);
 }
 
-// Runs of plain bytes are copied whole; only escapes and other UTF-8 cost a step.
+// Runs of plain bytes are copied whole, found eight at a time; only escapes
+// and other UTF-8 cost a step.
 void escritorjson::comillas(std::string_view valor) {
-    destino_ += '"';
+    poner('"');
     std::size_t desde = 0;
-    for (std::size_t i = 0; i < valor.size();) {
+    std::size_t i = 0;
+    for (std::uint64_t ocho; i + 8 <= valor.size(); i += 8) {
+        std::memcpy(&ocho, valor.data() + i, 8);
+        if (algunespecial(ocho)) break;
+    }
+    while (i < valor.size()) {
         const auto c = static_cast<unsigned char>(valor[i]);
         if (llanos[c]) {
             ++i;
@@ -104,36 +147,35 @@ void escritorjson::comillas(std::string_view valor) {
                 i += largo;
                 continue;
             }
-            destino_.append(valor.data() + desde, i - desde);
-            destino_ += reemplazo;
+            poner(valor.substr(desde, i - desde));
+            poner(reemplazo);
             desde = ++i;
             continue;
         }
         char u[6];
-        const std::string_view e = escape(c, u);
-        destino_.append(valor.data() + desde, i - desde);
-        destino_ += e;
+        poner(valor.substr(desde, i - desde));
+        poner(escape(c, u));
         desde = ++i;
     }
-    destino_.append(valor.data() + desde, valor.size() - desde);
-    destino_ += '"';
+    poner(valor.substr(desde));
+    poner('"');
 }
 
 void escritorjson::entero(std::int64_t valor) {
     antesdelvalor();
     char cifras[24];
     const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, valor);
-    destino_.append(cifras, fin);
+    poner({cifras, static_cast<std::size_t>(fin - cifras)});
 }
 
 void escritorjson::marca(bool valor) {
     antesdelvalor();
-    destino_ += valor ? "true" : "false";
+    poner(valor ? std::string_view("true") : std::string_view("false"));
 }
 
 void escritorjson::nulo() {
     antesdelvalor();
-    destino_ += "null";
+    poner("null");
 }
 
 // The shortest digits, placed as JSON readers expect: "3.0", "485.25",
@@ -141,11 +183,11 @@ void escritorjson::nulo() {
 void escritorjson::real(double valor) {
     antesdelvalor();
     if (!std::isfinite(valor)) {
-        destino_ += "null";
+        poner("null");
         return;
     }
     if (valor == 0) {
-        destino_ += std::signbit(valor) ? "-0.0" : "0.0";
+        poner(std::signbit(valor) ? "-0.0" : "0.0");
         return;
     }
     char cientifica[32];
@@ -153,7 +195,7 @@ void escritorjson::real(double valor) {
         std::to_chars(cientifica, cientifica + sizeof cientifica, valor, std::chars_format::scientific);
     std::string_view escrito(cientifica, static_cast<std::size_t>(fin - cientifica));
     if (escrito.front() == '-') {
-        destino_ += '-';
+        poner('-');
         escrito.remove_prefix(1);
     }
     // "d.ddde±xx": the digits, and n, the place of the point after the first k of them.
@@ -166,31 +208,21 @@ void escritorjson::real(double valor) {
     const int n = exponente + 1;
     constexpr int maximo = 15;
     constexpr int minimo = -4;
+    std::string t;
     if (k <= n && n <= maximo) {
-        destino_ += cifras;
-        destino_.append(static_cast<std::size_t>(n - k), '0');
-        destino_ += ".0";
+        t = cifras + std::string(static_cast<std::size_t>(n - k), '0') + ".0";
     } else if (0 < n && n <= maximo) {
-        destino_.append(cifras, 0, static_cast<std::size_t>(n));
-        destino_ += '.';
-        destino_.append(cifras, static_cast<std::size_t>(n));
+        t = cifras.substr(0, static_cast<std::size_t>(n)) + "." + cifras.substr(static_cast<std::size_t>(n));
     } else if (minimo < n && n <= 0) {
-        destino_ += "0.";
-        destino_.append(static_cast<std::size_t>(-n), '0');
-        destino_ += cifras;
+        t = "0." + std::string(static_cast<std::size_t>(-n), '0') + cifras;
     } else {
-        destino_ += cifras.front();
-        if (k > 1) {
-            destino_ += '.';
-            destino_.append(cifras, 1);
-        }
-        destino_ += 'e';
+        t = cifras.substr(0, 1);
+        if (k > 1) t += "." + cifras.substr(1);
         const int potencia = n - 1;
-        destino_ += potencia < 0 ? '-' : '+';
         const int magnitud = potencia < 0 ? -potencia : potencia;
-        if (magnitud < 10) destino_ += '0';
-        destino_ += std::to_string(magnitud);
+        t += std::string(potencia < 0 ? "e-" : "e+") + (magnitud < 10 ? "0" : "") + std::to_string(magnitud);
     }
+    poner(t);
 }
 
 }  // namespace haberes

@@ -9,15 +9,21 @@
 
 namespace haberes {
 
+// Appends to `destino`, which holds the line once the writer is gone (its
+// room is used directly while it writes).
 class escritorjson {
 public:
-    explicit escritorjson(std::string& destino) : destino_(destino) {}
+    explicit escritorjson(std::string& destino);
+    ~escritorjson();
+    escritorjson(const escritorjson&) = delete;
+    escritorjson& operator=(const escritorjson&) = delete;
 
     void abrirobjeto() { abrir('{'); }
     void cerrarobjeto() { cerrar('}'); }
     void abrirarreglo() { abrir('['); }
     void cerrararreglo() { cerrar(']'); }
-    // The name of the next value of an object.
+    // The name of the next value of an object: one of this program's own,
+    // with nothing to escape.
     void clave(std::string_view nombre);
 
     void texto(std::string_view valor);
@@ -33,10 +39,22 @@ private:
     void abrir(char signo);
     void cerrar(char signo);
     void comillas(std::string_view valor);
+    // Room for `bytes` more at cursor_.
+    void lugar(std::size_t bytes) {
+        if (static_cast<std::size_t>(fin_ - cursor_) < bytes) crecer(bytes);
+    }
+    void crecer(std::size_t bytes);
+    void poner(std::string_view bytes);
+    void poner(char c) {
+        lugar(1);
+        *cursor_++ = c;
+    }
 
     std::string& destino_;
-    bool primero_ = true;    // nothing written yet in the open object or array
-    bool trasclave_ = false; // a name was written: its value needs no comma
+    char* cursor_;  // where the next byte goes; destino_ is longer while writing
+    char* fin_;     // the end of destino_
+    bool primero_ = true;      // nothing written yet in the open object or array
+    bool trasclave_ = false;   // a name was written: its value needs no comma
 };
 
 }  // namespace haberes

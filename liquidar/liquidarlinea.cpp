@@ -18,10 +18,20 @@ constexpr std::string_view campoerror = "error";
 
 void fallo(std::string_view mensaje, std::string& salida) {
     salida.clear();
-    escritorjson json(salida);
+    escritorjson json(salida);  // done with the line when it goes
     json.abrirobjeto();
     json.clave(campoerror);
     json.texto(mensaje);
+    json.cerrarobjeto();
+}
+
+void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, std::string& salida) {
+    escritorjson json(salida);
+    json.abrirobjeto();
+    json.clave("liquidacion");
+    escribirliquidacion(liq, json);
+    json.clave("recibo");
+    escribirrecibo(hecho, explicar, json);
     json.cerrarobjeto();
 }
 
@@ -54,13 +64,7 @@ bool liquidarlinea(std::string_view linea, char separador, bool explicar, std::s
             registro* registrado = traza ? &*traza : nullptr;
             const liquidacion liq = calcular(leidos, registrado);
             const recibo hecho = armarrecibo(datos, leidos, liq, separador, registrado);
-            escritorjson json(salida);
-            json.abrirobjeto();
-            json.clave("liquidacion");
-            escribirliquidacion(liq, json);
-            json.clave("recibo");
-            escribirrecibo(hecho, explicar, json);
-            json.cerrarobjeto();
+            escribir(liq, hecho, explicar, salida);
             return true;
         } catch (const errorlinea& e) {
             fallo(e.what(), salida);

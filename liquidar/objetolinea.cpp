@@ -8,7 +8,6 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -16,6 +15,9 @@
 
 namespace haberes {
 namespace {
+
+// Room for the fields of a usual line, made once.
+constexpr std::size_t camposdeunalinea = 24;
 
 constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
                              rapidjson::kParseNumbersAsStringsFlag;
@@ -178,11 +180,10 @@ objetoleido leerobjeto(std::string_view linea) {
     // The stream gives a NUL at the line's end, which holds none of its own.
     rapidjson::MemoryStream flujo(linea.data(), linea.size());
     lectorobjeto lector(linea, flujo);
+    lector.objeto.campos.reserve(camposdeunalinea);
     rapidjson::Reader lectorjson;
     const rapidjson::ParseResult resultado = lectorjson.Parse<lectura>(flujo, lector);
     interpretar(lector, resultado, linea);
-    std::sort(lector.objeto.campos.begin(), lector.objeto.campos.end(),
-              [](const campoleido& a, const campoleido& b) { return a.nombre < b.nombre; });
     return std::move(lector.objeto);
 }
 

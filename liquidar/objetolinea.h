@@ -31,8 +31,8 @@ struct campoleido {
     valorleido valor;
 };
 
-// The fields of the line's object, in the byte order of their names. Its
-// `escrito` views point into the line, which must outlive it.
+// The fields of the line's object, in their order. Its `escrito` views point
+// into the line, which must outlive it.
 struct objetoleido {
     std::vector<campoleido> campos;
 

@@ -89,9 +89,11 @@ void escribirrenglon(const renglon& fila, bool explicacion, escritorjson& salida
 
 void escribirliquidacion(const liquidacion& liq, escritorjson& salida) {
     salida.abrirobjeto();
+    char cifras[importe::textomaximo];
     for (const campoimporte& campo : importes) {
         salida.clave(campo.nombre);
-        salida.texto((liq.*campo.monto).texto(puntodecimal));
+        const char* fin = (liq.*campo.monto).escribir(cifras, puntodecimal);
+        salida.texto({cifras, static_cast<std::size_t>(fin - cifras)});
     }
     salida.clave("zonapct");
     salida.entero(liq.zonapct);
