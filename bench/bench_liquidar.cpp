@@ -78,10 +78,12 @@ std::size_t liquidartodas(const std::vector<std::string>& lineas, bool explicar,
     return bytes;
 }
 
-// The same slips' facts already read: the entries, calcular and armarrecibo,
-// with the record and the explanations when `explicar`.
-void calculartodas(const std::vector<haberes::datosdocente>& hechos, bool explicar) {
-    for (const haberes::datosdocente& datos : hechos) {
+// The same slips from their lines already parsed: the facts taken from the
+// fields, the entries, calcular and armarrecibo, with the record and the
+// explanations when `explicar`. Everything of the line but its JSON.
+void calculartodas(const std::vector<haberes::objetoleido>& objetos, bool explicar) {
+    for (const haberes::objetoleido& objeto : objetos) {
+        const haberes::datosdocente datos = haberes::leerdatos(objeto);
         std::optional<haberes::registro> traza;
         if (explicar) traza.emplace();
         haberes::registro* registrado = traza ? &*traza : nullptr;
@@ -91,15 +93,15 @@ void calculartodas(const std::vector<haberes::datosdocente>& hechos, bool explic
     }
 }
 
-// The whole line next to calcular + armarrecibo on the same slips, timed in
-// turn in every iteration: "linea_us" and "calculo_us" per slip, and
+// The whole line next to the same slips without their JSON (calculartodas),
+// timed in turn in every iteration: "linea_us" and "calculo_us" per slip, and
 // "proporcion", the first over the second. Argument 1: with --explicar, against
 // the explained calculation.
 void lineaycalculo(benchmark::State& estado) {
     const bool explicar = estado.range(0) != 0;
     const auto& lineas = entrada();
-    std::vector<haberes::datosdocente> hechos;
-    for (const std::string& linea : lineas) hechos.push_back(haberes::leerdatos(haberes::leerobjeto(linea)));
+    std::vector<haberes::objetoleido> objetos;
+    for (const std::string& linea : lineas) objetos.push_back(haberes::leerobjeto(linea));
     std::string salida;
     double enlinea = 0;
     double encalculo = 0;
@@ -109,7 +111,7 @@ void lineaycalculo(benchmark::State& estado) {
         bytes += liquidartodas(lineas, explicar, salida, estado);
         enlinea += segundosdesde(inicio);
         const auto despues = std::chrono::steady_clock::now();
-        calculartodas(hechos, explicar);
+        calculartodas(objetos, explicar);
         encalculo += segundosdesde(despues);
     }
     const double lineastotales = static_cast<double>(estado.iterations()) * static_cast<double>(lineas.size());
@@ -129,21 +131,6 @@ void sololeerjson(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(lineas.size()));
 }
 BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
-
-// The same slips with the lines already parsed and no output written: reading
-// the fields, the calculation and the receipt, the part that is not JSON.
-void sinjson(benchmark::State& estado) {
-    std::vector<haberes::objetoleido> objetos;
-    for (const std::string& linea : entrada()) objetos.push_back(haberes::leerobjeto(linea));
-    for (auto _ : estado)
-        for (const haberes::objetoleido& objeto : objetos) {
-            const haberes::datosdocente datos = haberes::leerdatos(objeto);
-            const haberes::datosleidos leidos = haberes::leerentradas(datos, ',');
-            benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos), ','));
-        }
-    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(objetos.size()));
-}
-BENCHMARK(sinjson)->Unit(benchmark::kMillisecond);
 
 // The same slips' answers written only, from calculations and receipts made
 // beforehand: the cost of the output alone.

@@ -2,6 +2,7 @@
 #include "entrada.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -140,10 +141,6 @@ void rechazar(std::string_view campo, std::string_view acepta, const valorleido&
     noacepta(campo, acepta, valor.escrito);
 }
 
-void leertexto(const valorleido& valor, const campotexto& campo, datosdocente& datos) {
-    datos.*campo.campo = texto(valor, campo.nombre);
-}
-
 void leercategoria(const valorleido& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocategoria);
     for (const nombrecategoria& c : categorias)
@@ -191,59 +188,84 @@ void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocen
     datos.*campo = valor.marca;
 }
 
-bool leercampo(std::string_view nombre, const valorleido& valor, datosdocente& datos) {
-    for (const campotexto& campo : camposdetexto)
-        if (nombre == campo.nombre) {
-            leertexto(valor, campo, datos);
-            return true;
-        }
+// Every field by its kind, found by its name in one search.
+enum class clasecampo : std::uint8_t { texto, marca, categoria, codigo, antig, zona };
+
+struct descriptorcampo {
+    std::string_view nombre;
+    clasecampo clase;
+    std::string datosdocente::*texto = nullptr;  // for clasecampo::texto
+    bool datosdocente::*marca = nullptr;         // for clasecampo::marca
+};
+
+// The tables above and the deductions, named after their tick boxes, sorted by name.
+std::vector<descriptorcampo> ordenarcampos() {
+    std::vector<descriptorcampo> todos;
+    for (const campotexto& campo : camposdetexto) todos.push_back({campo.nombre, clasecampo::texto, campo.campo});
     for (const campomarca& campo : camposdemarca)
-        if (nombre == campo.nombre) {
-            leermarca(valor, campo.nombre, campo.campo, datos);
-            return true;
-        }
-    // The deductions are named after their tick boxes.
-    if (const escala::descuento* descuento = escala::descuentode(nombre)) {
-        leermarca(valor, nombre, descuento->marca, datos);
-        return true;
-    }
-    if (nombre == campocategoria) leercategoria(valor, datos);
-    else if (nombre == campoantig) leerantig(valor, datos);
-    else if (nombre == campozona) leerzona(valor, datos);
-    else return nombre == campocodigo;  // read before every other field
-    return true;
+        todos.push_back({campo.nombre, clasecampo::marca, nullptr, campo.campo});
+    for (const escala::descuento& d : escala::descuentos)
+        todos.push_back({d.casilla, clasecampo::marca, nullptr, d.marca});
+    todos.push_back({campocategoria, clasecampo::categoria});
+    todos.push_back({campocodigo, clasecampo::codigo});
+    todos.push_back({campoantig, clasecampo::antig});
+    todos.push_back({campozona, clasecampo::zona});
+    std::sort(todos.begin(), todos.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });
+    return todos;
 }
 
-// The kinds of field, after what they accept.
-enum class clasecampo : std::uint8_t { ninguno, texto, marca, antig, zona };
+static_assert(std::size(camposdetexto) + std::size(camposdemarca) + escala::cantidaddescuentos + 4 <=
+                  cantidadcamposdedatos,
+              "the reader of a line marks each field in a set of cantidadcamposdedatos");
 
-clasecampo clasede(std::string_view nombre) {
-    for (const campotexto& campo : camposdetexto)
-        if (nombre == campo.nombre) return clasecampo::texto;
-    for (const campomarca& campo : camposdemarca)
-        if (nombre == campo.nombre) return clasecampo::marca;
-    if (escala::descuentode(nombre)) return clasecampo::marca;
-    if (nombre == campocategoria || nombre == campocodigo) return clasecampo::texto;
-    if (nombre == campoantig) return clasecampo::antig;
-    if (nombre == campozona) return clasecampo::zona;
-    return clasecampo::ninguno;
+const std::vector<descriptorcampo>& todosloscampos() {
+    static const std::vector<descriptorcampo> campos = ordenarcampos();
+    return campos;
+}
+
+const descriptorcampo* buscarcampo(std::string_view nombre) {
+    const int indice = indicecampo(nombre);
+    return indice < 0 ? nullptr : &todosloscampos()[static_cast<std::size_t>(indice)];
+}
+
+const valorleido* busca(const objetoleido& objeto, std::string_view nombre) {
+    return objeto.busca(indicecampo(nombre));
+}
+
+void leercampo(const descriptorcampo& campo, const valorleido& valor, datosdocente& datos) {
+    switch (campo.clase) {
+        case clasecampo::texto: datos.*campo.texto = texto(valor, campo.nombre); break;
+        case clasecampo::marca: leermarca(valor, campo.nombre, campo.marca, datos); break;
+        case clasecampo::categoria: leercategoria(valor, datos); break;
+        case clasecampo::antig: leerantig(valor, datos); break;
+        case clasecampo::zona: leerzona(valor, datos); break;
+        case clasecampo::codigo: break;  // read before every other field
+    }
 }
 
 // What a field accepts; nothing for a name that is no field.
 std::optional<std::string> loqueacepta(std::string_view nombre) {
-    switch (clasede(nombre)) {
-        case clasecampo::texto: return std::string(aceptatexto);
+    const descriptorcampo* campo = buscarcampo(nombre);
+    if (campo == nullptr) return std::nullopt;
+    switch (campo->clase) {
         case clasecampo::marca: return std::string(aceptamarca);
         case clasecampo::antig: return aceptaantig();
         case clasecampo::zona: return aceptazona();
-        case clasecampo::ninguno: break;
+        case clasecampo::texto:
+        case clasecampo::categoria:
+        case clasecampo::codigo: break;
     }
-    return std::nullopt;
+    return std::string(aceptatexto);
 }
 
 }  // namespace
 
-bool escampo(std::string_view nombre) { return clasede(nombre) != clasecampo::ninguno; }
+int indicecampo(std::string_view nombre) {
+    const std::vector<descriptorcampo>& campos = todosloscampos();
+    const auto donde = std::lower_bound(campos.begin(), campos.end(), nombre,
+                                        [](const descriptorcampo& c, std::string_view n) { return c.nombre < n; });
+    return donde != campos.end() && donde->nombre == nombre ? static_cast<int>(donde - campos.begin()) : -1;
+}
 
 void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }
 
@@ -261,21 +283,22 @@ std::string mensajedelcalculo(const errorentrada& e) {
 
 datosdocente leerdatos(const objetoleido& objeto) {
     datosdocente datos;
-    if (const valorleido* codigo = objeto.busca(campocodigo)) leercodigo(*codigo, datos);
-    // In the byte order of the names, so that of two wrong fields the same
-    // one is named whatever their order in the line.
-    std::vector<const campoleido*> enorden;
-    enorden.reserve(objeto.campos.size());
-    for (const campoleido& campo : objeto.campos) enorden.push_back(&campo);
-    std::sort(enorden.begin(), enorden.end(),
-              [](const campoleido* a, const campoleido* b) { return a->nombre < b->nombre; });
+    if (const valorleido* codigo = busca(objeto, campocodigo)) leercodigo(*codigo, datos);
+    // In the byte order of the names (the order of their places), so that of
+    // two wrong fields the same one is named whatever their order in the line.
+    std::array<const campoleido*, cantidadcamposdedatos> enorden{};
+    for (const campoleido& campo : objeto.campos) {
+        if (campo.indice < 0 || campo.indice >= static_cast<int>(todosloscampos().size())) noescampo(campo.nombre);
+        enorden[static_cast<std::size_t>(campo.indice)] = &campo;
+    }
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
     // is read last.
+    const int porcantig = indicecampo(campoporcantig);
     for (const campoleido* campo : enorden)
-        if (campo->nombre != campoporcantig && !leercampo(campo->nombre, campo->valor, datos))
-            noescampo(campo->nombre);
-    if (const valorleido* porcantig = objeto.busca(campoporcantig)) leercampo(campoporcantig, *porcantig, datos);
-    if (datos.categoria == categoria::cargo && !objeto.busca(campocodigo) && !objeto.busca(campopunbas))
+        if (campo != nullptr && campo->indice != porcantig)
+            leercampo(todosloscampos()[static_cast<std::size_t>(campo->indice)], campo->valor, datos);
+    if (const valorleido* valor = objeto.busca(porcantig)) leercampo(*buscarcampo(campoporcantig), *valor, datos);
+    if (datos.categoria == categoria::cargo && !busca(objeto, campocodigo) && !busca(objeto, campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;
 }

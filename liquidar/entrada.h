@@ -24,10 +24,11 @@ struct errorcampo : std::runtime_error {
 datosdocente leerdatos(const objetoleido& objeto);
 
 // For the reader of a line, which meets these before any object is whole:
-// whether a name is a field of the facts, and the errors of a name that is no
-// field, of a field given twice, and of a number too large for any reading (as
-// written) given to a field.
-bool escampo(std::string_view nombre);
+// the place of a name among the fields of the facts in the byte order of their
+// names (below cantidadcamposdedatos), or -1 when it is no field; and the
+// errors of a name that is no field, of a field given twice, and of a number
+// too large for any reading (as written) given to a field.
+int indicecampo(std::string_view nombre);
 [[noreturn]] void noescampo(std::string_view nombre);
 [[noreturn]] void camporepetido(std::string_view nombre);
 [[noreturn]] void numerodesbordado(std::string_view campo, std::string_view escrito);

@@ -8,7 +8,9 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <bitset>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "entrada.h"
@@ -19,8 +21,8 @@ namespace {
 // Room for the fields of a usual line, made once.
 constexpr std::size_t camposdeunalinea = 24;
 
-constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                             rapidjson::kParseNumbersAsStringsFlag;
+// UTF-8 is checked before, over the whole line, to say where it fails.
+constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
 // What stopped the reading before the line's end, to be said once the reader
 // has let go of it.
@@ -35,6 +37,7 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
     // 0 before the object, 1 inside it, more inside a value passed over.
     int profundidad = 0;
     std::size_t trasclave = 0;  // where the text after the last name begins
+    std::bitset<cantidadcamposdedatos> vistos;  // the fields met so far
     tropiezo problema = tropiezo::ninguno;
     std::string nombre;  // the name that was no field, or came twice
 
@@ -99,12 +102,14 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
     bool Key(const char* texto, rapidjson::SizeType largo, bool) {
         if (profundidad != 1) return true;
         const std::string_view leido(texto, largo);
-        if (!escampo(leido) || objeto.busca(leido)) {
-            problema = escampo(leido) ? tropiezo::camporepetido : tropiezo::campodesconocido;
+        const int indice = indicecampo(leido);
+        if (indice < 0 || vistos.test(static_cast<std::size_t>(indice))) {
+            problema = indice < 0 ? tropiezo::campodesconocido : tropiezo::camporepetido;
             nombre = leido;
             return false;
         }
-        objeto.campos.push_back({std::string(leido), {}});
+        vistos.set(static_cast<std::size_t>(indice));
+        objeto.campos.push_back({std::string(leido), indice, {}});
         trasclave = flujo.Tell();
         return true;
     }
@@ -128,9 +133,16 @@ std::size_t secuenciautf8(std::string_view t) {
     return 0;
 }
 
-// Where the first byte that is not UTF-8 stands; nothing when all are.
+// Where the first byte that is not UTF-8 stands; nothing when all are. ASCII
+// goes eight bytes at a time.
 std::optional<std::size_t> primernoutf8(std::string_view linea) {
+    constexpr std::uint64_t altos = 0x8080808080808080;
     for (std::size_t i = 0; i < linea.size();) {
+        std::uint64_t ocho = 0;
+        if (i + 8 <= linea.size() && (std::memcpy(&ocho, linea.data() + i, 8), (ocho & altos) == 0)) {
+            i += 8;
+            continue;
+        }
         const std::size_t largo = secuenciautf8(linea.substr(i));
         if (largo == 0) return i;
         i += largo;
@@ -165,8 +177,6 @@ void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resul
             if (lector.profundidad == 0) throw errorlinea("la línea debe ser un objeto JSON {...}");
             numerodesbordado(lector.objeto.campos.back().nombre, numeroen(linea, donde));
         }
-        if (const std::optional<std::size_t> noutf = primernoutf8(linea); noutf && *noutf <= donde + 4)
-            noutf8(linea, *noutf);
         throw errorlinea("la línea no es JSON válido (error cerca del carácter " + std::to_string(donde + 1) +
                          ")");
     }
@@ -177,6 +187,7 @@ void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resul
 objetoleido leerobjeto(std::string_view linea) {
     if (const std::size_t nulo = linea.find('\0'); nulo != std::string_view::npos)
         throw errorlinea("la línea tiene un carácter nulo (byte 0) en la posición " + std::to_string(nulo + 1));
+    if (const std::optional<std::size_t> noutf = primernoutf8(linea)) noutf8(linea, *noutf);
     // The stream gives a NUL at the line's end, which holds none of its own.
     rapidjson::MemoryStream flujo(linea.data(), linea.size());
     lectorobjeto lector(linea, flujo);

@@ -28,17 +28,21 @@ struct valorleido {
 
 struct campoleido {
     std::string nombre;
+    int indice = 0;  // its place among the fields, as indicecampo (entrada.h) gives it
     valorleido valor;
 };
+
+// The fields of the facts, at most: each field can come once.
+constexpr int cantidadcamposdedatos = 64;
 
 // The fields of the line's object, in their order. Its `escrito` views point
 // into the line, which must outlive it.
 struct objetoleido {
     std::vector<campoleido> campos;
 
-    const valorleido* busca(std::string_view nombre) const {
+    const valorleido* busca(int indice) const {
         for (const campoleido& c : campos)
-            if (c.nombre == nombre) return &c.valor;
+            if (c.indice == indice) return &c.valor;
         return nullptr;
     }
 };
