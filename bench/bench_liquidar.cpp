@@ -3,7 +3,7 @@
 // and the cost of the JSON reading alone.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -61,8 +61,12 @@ const std::vector<std::string>& entrada() {
     return lineas;
 }
 
-double segundosdesde(std::chrono::steady_clock::time_point inicio) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+// Processor time of this thread, in seconds: steadier than the clock on the
+// wall when other work shares the machine.
+double segundosdeprocesador() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Every line through the tool's own handling, its answer written into a text
@@ -94,7 +98,7 @@ void calculartodas(const std::vector<haberes::objetoleido>& objetos, bool explic
 }
 
 // The whole line next to the same slips without their JSON (calculartodas),
-// timed in turn in every iteration: "linea_us" and "calculo_us" per slip, and
+// timed in turn in every iteration, in processor time: "linea_us" and "calculo_us" per slip, and
 // "proporcion", the first over the second. Argument 1: with --explicar, against
 // the explained calculation.
 void lineaycalculo(benchmark::State& estado) {
@@ -107,12 +111,12 @@ void lineaycalculo(benchmark::State& estado) {
     double encalculo = 0;
     std::size_t bytes = 0;
     for (auto _ : estado) {
-        const auto inicio = std::chrono::steady_clock::now();
+        const double inicio = segundosdeprocesador();
         bytes += liquidartodas(lineas, explicar, salida, estado);
-        enlinea += segundosdesde(inicio);
-        const auto despues = std::chrono::steady_clock::now();
+        const double despues = segundosdeprocesador();
         calculartodas(objetos, explicar);
-        encalculo += segundosdesde(despues);
+        enlinea += despues - inicio;
+        encalculo += segundosdeprocesador() - despues;
     }
     const double lineastotales = static_cast<double>(estado.iterations()) * static_cast<double>(lineas.size());
     estado.counters["linea_us"] = enlinea / lineastotales * 1e6;

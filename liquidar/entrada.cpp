@@ -260,6 +260,8 @@ std::optional<std::string> loqueacepta(std::string_view nombre) {
 
 }  // namespace
 
+std::string_view nombrecampo(int indice) { return todosloscampos().at(static_cast<std::size_t>(indice)).nombre; }
+
 int indicecampo(std::string_view nombre) {
     const std::vector<descriptorcampo>& campos = todosloscampos();
     const auto donde = std::lower_bound(campos.begin(), campos.end(), nombre,

@@ -29,6 +29,8 @@ datosdocente leerdatos(const objetoleido& objeto);
 // errors of a name that is no field, of a field given twice, and of a number
 // too large for any reading (as written) given to a field.
 int indicecampo(std::string_view nombre);
+// The name of the field at that place.
+std::string_view nombrecampo(int indice);
 [[noreturn]] void noescampo(std::string_view nombre);
 [[noreturn]] void camporepetido(std::string_view nombre);
 [[noreturn]] void numerodesbordado(std::string_view campo, std::string_view escrito);

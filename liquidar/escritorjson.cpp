@@ -60,7 +60,7 @@ constexpr std::array<bool, 256> llanos = [] {
 
 // Whether any of 8 bytes is a control character, a quote, a backslash or
 // not ASCII (the usual bit tricks on a 64-bit word).
-bool algunespecial(std::uint64_t ocho) {
+inline bool algunespecial(std::uint64_t ocho) {
     constexpr std::uint64_t unos = 0x0101010101010101;
     constexpr std::uint64_t altos = 0x8080808080808080;
     const auto cero = [](std::uint64_t x) { return (x - unos) & ~x & altos; };
@@ -86,12 +86,6 @@ void escritorjson::crecer(std::size_t bytes) {
     fin_ = destino_.data() + destino_.size();
 }
 
-void escritorjson::poner(std::string_view bytes) {
-    lugar(bytes.size());
-    std::memcpy(cursor_, bytes.data(), bytes.size());
-    cursor_ += bytes.size();
-}
-
 void escritorjson::antesdelvalor() {
     if (!primero_ && !trasclave_) poner(',');
     primero_ = false;
@@ -113,7 +107,7 @@ void escritorjson::clave(std::string_view nombre) {
     antesdelvalor();
     lugar(nombre.size() + 3);
     *cursor_++ = '"';
-    std::memcpy(cursor_, nombre.data(), nombre.size());
+    copiar(cursor_, nombre.data(), nombre.size());
     cursor_ += nombre.size();
     *cursor_++ = '"';
     *cursor_++ = ':';
@@ -125,17 +119,53 @@ void escritorjson::texto(std::string_view valor) {
     comillas(valor);
 }
 
-// Runs of plain bytes are copied whole, found eight at a time; only escapes
-// and other UTF-8 cost a step.
+namespace {
+
+// A word holding every byte of a text of 1 to 7 bytes (some twice, the rest
+// blanks), read in whole words so the processor need not wait on single bytes.
+std::uint64_t palabrafinal(const char* p, std::size_t n) {
+    if (n >= 4) {
+        std::uint32_t primeros;
+        std::uint32_t ultimos;
+        std::memcpy(&primeros, p, 4);
+        std::memcpy(&ultimos, p + n - 4, 4);
+        return primeros | static_cast<std::uint64_t>(ultimos) << 32;
+    }
+    const auto byte = [&](std::size_t k) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[k])); };
+    return 0x2020202020000000 | byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+}
+
+// Whether the text has nothing to escape or check: printable ASCII only, but
+// the quote and the backslash. Eight bytes at a time; the last word may
+// overlap the one before.
+bool todollano(std::string_view valor) {
+    const std::size_t n = valor.size();
+    if (n < 8) return n == 0 || !algunespecial(palabrafinal(valor.data(), n));
+    std::uint64_t ocho;
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&ocho, valor.data() + i, 8);
+        if (algunespecial(ocho)) return false;
+    }
+    std::memcpy(&ocho, valor.data() + n - 8, 8);
+    return !algunespecial(ocho);
+}
+
+}  // namespace
+
+// Most texts are copied whole; only those with escapes or other UTF-8 go
+// byte by byte.
 void escritorjson::comillas(std::string_view valor) {
+    if (todollano(valor)) {
+        lugar(valor.size() + 2);
+        *cursor_++ = '"';
+        copiar(cursor_, valor.data(), valor.size());
+        cursor_ += valor.size();
+        *cursor_++ = '"';
+        return;
+    }
     poner('"');
     std::size_t desde = 0;
-    std::size_t i = 0;
-    for (std::uint64_t ocho; i + 8 <= valor.size(); i += 8) {
-        std::memcpy(&ocho, valor.data() + i, 8);
-        if (algunespecial(ocho)) break;
-    }
-    while (i < valor.size()) {
+    for (std::size_t i = 0; i < valor.size();) {
         const auto c = static_cast<unsigned char>(valor[i]);
         if (llanos[c]) {
             ++i;

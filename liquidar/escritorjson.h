@@ -4,6 +4,7 @@
 // the text has grown to a line's size. The bytes are those of nlohmann's
 // compact dump without ASCII escaping, so the tool's output reads the same.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,26 @@ private:
         if (static_cast<std::size_t>(fin_ - cursor_) < bytes) crecer(bytes);
     }
     void crecer(std::size_t bytes);
-    void poner(std::string_view bytes);
+    void poner(std::string_view bytes) {
+        lugar(bytes.size());
+        copiar(cursor_, bytes.data(), bytes.size());
+        cursor_ += bytes.size();
+    }
+    // Most pieces of a line are a few bytes: copied in place, in at most two
+    // overlapping words, rather than by a call.
+    static void copiar(char* destino, const char* origen, std::size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(destino, origen, 8);
+            std::memcpy(destino + n - 8, origen + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(destino, origen, 4);
+            std::memcpy(destino + n - 4, origen + n - 4, 4);
+        } else if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i) destino[i] = origen[i];
+        } else {
+            std::memcpy(destino, origen, n);
+        }
+    }
     void poner(char c) {
         lugar(1);
         *cursor_++ = c;

@@ -18,6 +18,8 @@
 namespace haberes {
 namespace {
 
+// Lines up to this length are a usual slip's facts.
+constexpr std::size_t lineacorriente = 64 * 1024;
 // Room for the fields of a usual line, made once.
 constexpr std::size_t camposdeunalinea = 24;
 
@@ -109,7 +111,7 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
             return false;
         }
         vistos.set(static_cast<std::size_t>(indice));
-        objeto.campos.push_back({std::string(leido), indice, {}});
+        objeto.campos.push_back({nombrecampo(indice), indice, {}});
         trasclave = flujo.Tell();
         return true;
     }
@@ -192,8 +194,12 @@ objetoleido leerobjeto(std::string_view linea) {
     rapidjson::MemoryStream flujo(linea.data(), linea.size());
     lectorobjeto lector(linea, flujo);
     lector.objeto.campos.reserve(camposdeunalinea);
-    rapidjson::Reader lectorjson;
-    const rapidjson::ParseResult resultado = lectorjson.Parse<lectura>(flujo, lector);
+    // The reader keeps its room from line to line; after a long line it is
+    // made anew, so that room never stays large.
+    thread_local std::optional<rapidjson::Reader> lectorjson;
+    if (!lectorjson || linea.size() > lineacorriente) lectorjson.emplace();
+    const rapidjson::ParseResult resultado = lectorjson->Parse<lectura>(flujo, lector);
+    if (linea.size() > lineacorriente) lectorjson.reset();
     interpretar(lector, resultado, linea);
     return std::move(lector.objeto);
 }

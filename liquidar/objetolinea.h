@@ -27,7 +27,7 @@ struct valorleido {
 };
 
 struct campoleido {
-    std::string nombre;
+    std::string_view nombre;  // the field's own name, as the fields' table holds it
     int indice = 0;  // its place among the fields, as indicecampo (entrada.h) gives it
     valorleido valor;
 };
