@@ -262,11 +262,38 @@ std::optional<std::string> loqueacepta(std::string_view nombre) {
 
 std::string_view nombrecampo(int indice) { return todosloscampos().at(static_cast<std::size_t>(indice)).nombre; }
 
-int indicecampo(std::string_view nombre) {
+namespace {
+
+// The fields' places by a hash of their names, for finding a name in one or
+// two steps: most names of a line are fields, and every one is looked up.
+constexpr std::size_t casillasdecampos = 256;
+
+std::size_t dispersion(std::string_view nombre) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : nombre) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h % casillasdecampos;
+}
+
+std::array<std::int8_t, casillasdecampos> casillas() {
+    std::array<std::int8_t, casillasdecampos> t;
+    t.fill(-1);
     const std::vector<descriptorcampo>& campos = todosloscampos();
-    const auto donde = std::lower_bound(campos.begin(), campos.end(), nombre,
-                                        [](const descriptorcampo& c, std::string_view n) { return c.nombre < n; });
-    return donde != campos.end() && donde->nombre == nombre ? static_cast<int>(donde - campos.begin()) : -1;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        std::size_t k = dispersion(campos[i].nombre);
+        while (t[k] >= 0) k = (k + 1) % casillasdecampos;
+        t[k] = static_cast<std::int8_t>(i);
+    }
+    return t;
+}
+
+}  // namespace
+
+int indicecampo(std::string_view nombre) {
+    static const std::array<std::int8_t, casillasdecampos> tabla = casillas();
+    static const std::vector<descriptorcampo>& campos = todosloscampos();
+    for (std::size_t k = dispersion(nombre); tabla[k] >= 0; k = (k + 1) % casillasdecampos)
+        if (campos[static_cast<std::size_t>(tabla[k])].nombre == nombre) return tabla[k];
+    return -1;
 }
 
 void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }

@@ -152,6 +152,26 @@ bool todollano(std::string_view valor) {
 
 }  // namespace
 
+void escritorjson::clavetexto(std::string_view nombre, std::string_view valor) {
+    if (!todollano(valor)) {
+        clave(nombre);
+        texto(valor);
+        return;
+    }
+    lugar(nombre.size() + valor.size() + 6);
+    if (!primero_ && !trasclave_) *cursor_++ = ',';
+    primero_ = false;
+    trasclave_ = false;
+    *cursor_++ = '"';
+    copiar(cursor_, nombre.data(), nombre.size());
+    cursor_ += nombre.size();
+    std::memcpy(cursor_, "\":\"", 3);
+    cursor_ += 3;
+    copiar(cursor_, valor.data(), valor.size());
+    cursor_ += valor.size();
+    *cursor_++ = '"';
+}
+
 // Most texts are copied whole; only those with escapes or other UTF-8 go
 // byte by byte.
 void escritorjson::comillas(std::string_view valor) {

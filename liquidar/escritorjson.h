@@ -28,6 +28,8 @@ public:
     void clave(std::string_view nombre);
 
     void texto(std::string_view valor);
+    // A name and its text, as clave and texto, in one step.
+    void clavetexto(std::string_view nombre, std::string_view valor);
     void entero(std::int64_t valor);
     // Shortest form that reads back as the same double, "0.0" and "485.25"
     // style, an exponent only beyond 15 digits or below 0.0001.

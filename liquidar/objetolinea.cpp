@@ -47,8 +47,10 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
     // `mas` bytes on), without the colon and the blanks around it.
     std::string_view escrito(std::size_t mas = 0) const {
         std::string_view t = linea.substr(trasclave, flujo.Tell() + mas - trasclave);
-        const std::size_t inicio = t.find_first_not_of(" \t\r\n:");
-        return inicio == std::string_view::npos ? std::string_view() : t.substr(inicio);
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r' || t.front() == '\n' ||
+                              t.front() == ':'))
+            t.remove_prefix(1);
+        return t;
     }
     valorleido* actual() { return profundidad == 1 ? &objeto.campos.back().valor : nullptr; }
 

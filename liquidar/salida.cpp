@@ -65,8 +65,7 @@ void celda(const std::optional<std::string>& texto, escritorjson& salida) {
 
 // A text value after its name.
 void nombrado(std::string_view nombre, const std::string& texto, escritorjson& salida) {
-    salida.clave(nombre);
-    salida.texto(texto);
+    salida.clavetexto(nombre, texto);
 }
 
 constexpr std::string_view campoexplicacion = "explicacion";
@@ -91,9 +90,8 @@ void escribirliquidacion(const liquidacion& liq, escritorjson& salida) {
     salida.abrirobjeto();
     char cifras[importe::textomaximo];
     for (const campoimporte& campo : importes) {
-        salida.clave(campo.nombre);
         const char* fin = (liq.*campo.monto).escribir(cifras, puntodecimal);
-        salida.texto({cifras, static_cast<std::size_t>(fin - cifras)});
+        salida.clavetexto(campo.nombre, {cifras, static_cast<std::size_t>(fin - cifras)});
     }
     salida.clave("zonapct");
     salida.entero(liq.zonapct);
