@@ -83,8 +83,9 @@ void tareadiferenciada(const datosleidos& d, liquidacion& l, registro* traza) {
         c.fijo(importe(), {.motivo = "sin puntos de tarea diferenciada"});
         return;
     }
-    l.tareadiferenciada =
-        c.redondear(c.producto({entrada(d.tardif.real(), unidad::puntos), de(escala::valorpunto)}));
+    const nota redondeados{.motivo = "los puntos se escribieron con más de 4 decimales y se redondearon a 4 al leerlos"};
+    l.tareadiferenciada = c.redondear(c.producto({entrada(d.tardif.real(), unidad::puntos), de(escala::valorpunto)},
+                                                 d.tardifredondeado ? redondeados : nota{}));
 }
 
 // A position by the table of its seniority band; hours per hour with code 06
