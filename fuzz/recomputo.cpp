@@ -111,7 +111,7 @@ double conquincecifras(const operacion& op) {
 
 void verificaroperacion(const operacion& op, const std::string& explicacion, char s, const std::string& donde) {
     for (const figura& f : op.figuras)
-        if (f.medida != unidad::nombre)
+        if (f.medida != unidad::nombre && !(op.sinceros && real(f) == 0))
             verificar(explicacion.find(cifra(f, s)) != std::string::npos,
                       "la explicación «" + explicacion + "» no cita la cifra «" + cifra(f, s) + "»", donde);
     if (op.como == forma::fijo) return;

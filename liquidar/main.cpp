@@ -76,7 +76,8 @@ recibo un objeto "explicacion" con las de "thaberes", "tdescuentos", "liquido"
 y "remunerativo" (la base de los descuentos).
 
 Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error o
-no se pudo leer la entrada, 2 si la línea de órdenes es incorrecta.
+no se pudo leer la entrada o escribir la salida (lo primero que falla termina
+el programa, con la razón), 2 si la línea de órdenes es incorrecta.
 )";
 
 constexpr std::string_view opcionayuda = "--help";
