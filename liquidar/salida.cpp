@@ -58,9 +58,14 @@ double puntosmostrados(double puntos) {
     return leido;
 }
 
-void celda(const std::optional<std::string>& texto, escritorjson& salida) {
-    if (texto) salida.texto(*texto);
-    else salida.nulo();
+// A cell of a row after its name: its text, or null when it is not shown.
+void celda(std::string_view nombre, const std::optional<std::string>& texto, escritorjson& salida) {
+    if (texto) {
+        salida.clavetexto(nombre, *texto);
+        return;
+    }
+    salida.clave(nombre);
+    salida.nulo();
 }
 
 // A text value after its name.
@@ -73,13 +78,10 @@ constexpr std::string_view campoexplicacion = "explicacion";
 void escribirrenglon(const renglon& fila, bool explicacion, escritorjson& salida) {
     salida.abrirobjeto();
     nombrado("cod", fila.cod, salida);
-    salida.clave("cantidad");
-    celda(fila.cantidad, salida);
+    celda("cantidad", fila.cantidad, salida);
     nombrado("descripcion", fila.descripcion, salida);
-    salida.clave("haber");
-    celda(fila.haber, salida);
-    salida.clave("descuento");
-    celda(fila.descuento, salida);
+    celda("haber", fila.haber, salida);
+    celda("descuento", fila.descuento, salida);
     if (explicacion) nombrado(campoexplicacion, fila.explicacion, salida);
     salida.cerrarobjeto();
 }
