@@ -306,6 +306,12 @@ void numerodesbordado(std::string_view campo, std::string_view escrito) {
     fallar(campo, "debe ser " + *acepta + ", no " + citar(escrito) + ", un número demasiado grande");
 }
 
+void valorrechazado(std::string_view campo, const valorleido& valor) {
+    const std::optional<std::string> acepta = loqueacepta(campo);
+    if (!acepta) noescampo(campo);
+    rechazar(campo, *acepta, valor);
+}
+
 std::string mensajedelcalculo(const errorentrada& e) {
     return "el campo " + citar(e.campo) + ": " + e.what();
 }

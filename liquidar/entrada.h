@@ -34,6 +34,9 @@ std::string_view nombrecampo(int indice);
 [[noreturn]] void noescampo(std::string_view nombre);
 [[noreturn]] void camporepetido(std::string_view nombre);
 [[noreturn]] void numerodesbordado(std::string_view campo, std::string_view escrito);
+// The error of a value of a kind no field takes (an array or an object), met
+// before it is read whole.
+[[noreturn]] void valorrechazado(std::string_view campo, const valorleido& valor);
 
 // The calculation's message about an entry, led by the field it comes from.
 std::string mensajedelcalculo(const errorentrada& e);

@@ -28,7 +28,11 @@ constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseN
 
 // What stopped the reading before the line's end, to be said once the reader
 // has let go of it.
-enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camporepetido };
+enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camporepetido, anidado };
+
+// No field takes an array or an object; one nested deeper than this is
+// refused without reading on, so the reader's stack stays small.
+constexpr int anidamientomaximo = 64;
 
 struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobjeto> {
     lectorobjeto(std::string_view l, const rapidjson::MemoryStream& f) : linea(l), flujo(f) {}
@@ -66,8 +70,14 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
         return true;
     }
     bool abrir(clasevalor clase) {
-        if (valorleido* v = actual()) v->clase = clase;
-        ++profundidad;
+        if (valorleido* v = actual()) {
+            v->clase = clase;
+            v->escrito = linea.substr(flujo.Tell());  // until it closes: the rest of the line
+        }
+        if (++profundidad > anidamientomaximo) {
+            problema = tropiezo::anidado;
+            return false;
+        }
         return true;
     }
     // The reader calls this with its closing bracket still ahead.
@@ -173,6 +183,8 @@ void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resul
         case tropiezo::campodesconocido: noescampo(lector.nombre);
         case tropiezo::camporepetido: camporepetido(lector.nombre);
         case tropiezo::noesobjeto: throw errorlinea("la línea debe ser un objeto JSON {...}");
+        case tropiezo::anidado:
+            valorrechazado(lector.objeto.campos.back().nombre, lector.objeto.campos.back().valor);
         case tropiezo::ninguno: break;
     }
     if (!resultado) {

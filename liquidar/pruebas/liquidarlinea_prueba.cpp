@@ -193,6 +193,8 @@ TEST(LiquidarLinea, LineasConError) {
         {R"({"categoria":"cargo","Docente":"a","zona":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})", ',',
          {"«zona»", "no «[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0…»"}},
         {R"({"categoria":"cargo","codigo":"604","zona":"\u0032"})", ',', {"«zona»", R"(no «"\u0032"»)"}},
+        {R"({"categoria":"cargo","Docente":[1,)" + std::string(100, '[') + std::string(101, ']') + "}", ',',
+         {"«Docente»", "no «[1,[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…»"}},
         // A number beyond any reading is called too large.
         {R"({"categoria":"cargo","codigo":"604","antig":18446744073709551616})", ',',
          {"«antig»", "«18446744073709551616»", "demasiado grande"}},
