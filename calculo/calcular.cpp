@@ -1,7 +1,6 @@
 #include "calcular.h"
 
 #include <cmath>
-
 #include <string>
 
 #include "cita.h"
