@@ -28,11 +28,46 @@ constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseN
 
 // What stopped the reading before the line's end, to be said once the reader
 // has let go of it.
-enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camporepetido, anidado };
+enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camporepetido, anidado, sustituto };
 
 // No field takes an array or an object; one nested deeper than this is
 // refused without reading on, so the reader's stack stays small.
 constexpr int anidamientomaximo = 64;
+
+// Length of the well-formed UTF-8 sequence at the start of `t`; 0 if none.
+std::size_t secuenciautf8(std::string_view t) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+    const auto sigue = [&](std::size_t k, unsigned char desde = 0x80, unsigned char hasta = 0xBF) {
+        return k < t.size() && b(k) >= desde && b(k) <= hasta;
+    };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return sigue(1) ? 2 : 0;
+    if (c == 0xE0) return sigue(1, 0xA0) && sigue(2) ? 3 : 0;
+    if (c == 0xED) return sigue(1, 0x80, 0x9F) && sigue(2) ? 3 : 0;
+    if (c >= 0xE1 && c <= 0xEF) return sigue(1) && sigue(2) ? 3 : 0;
+    if (c == 0xF0) return sigue(1, 0x90) && sigue(2) && sigue(3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return sigue(1) && sigue(2) && sigue(3) ? 4 : 0;
+    if (c == 0xF4) return sigue(1, 0x80, 0x8F) && sigue(2) && sigue(3) ? 4 : 0;
+    return 0;
+}
+
+// Where the first byte that is not UTF-8 stands; nothing when all are. ASCII
+// goes eight bytes at a time.
+std::optional<std::size_t> primernoutf8(std::string_view linea) {
+    constexpr std::uint64_t altos = 0x8080808080808080;
+    for (std::size_t i = 0; i < linea.size();) {
+        std::uint64_t ocho = 0;
+        if (i + 8 <= linea.size() && (std::memcpy(&ocho, linea.data() + i, 8), (ocho & altos) == 0)) {
+            i += 8;
+            continue;
+        }
+        const std::size_t largo = secuenciautf8(linea.substr(i));
+        if (largo == 0) return i;
+        i += largo;
+    }
+    return std::nullopt;
+}
 
 struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobjeto> {
     lectorobjeto(std::string_view l, const rapidjson::MemoryStream& f) : linea(l), flujo(f) {}
@@ -99,6 +134,11 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
         return true;
     }
     bool String(const char* texto, rapidjson::SizeType largo, bool) {
+        // A \u escape of half a surrogate pair reads as bytes that are no character.
+        if (primernoutf8({texto, largo})) {
+            problema = tropiezo::sustituto;
+            return false;
+        }
         if (!escalar(clasevalor::texto)) return false;
         if (valorleido* v = actual()) v->texto.assign(texto, largo);
         return true;
@@ -129,41 +169,6 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
     }
 };
 
-// Length of the well-formed UTF-8 sequence at the start of `t`; 0 if none.
-std::size_t secuenciautf8(std::string_view t) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-    const auto sigue = [&](std::size_t k, unsigned char desde = 0x80, unsigned char hasta = 0xBF) {
-        return k < t.size() && b(k) >= desde && b(k) <= hasta;
-    };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return sigue(1) ? 2 : 0;
-    if (c == 0xE0) return sigue(1, 0xA0) && sigue(2) ? 3 : 0;
-    if (c == 0xED) return sigue(1, 0x80, 0x9F) && sigue(2) ? 3 : 0;
-    if (c >= 0xE1 && c <= 0xEF) return sigue(1) && sigue(2) ? 3 : 0;
-    if (c == 0xF0) return sigue(1, 0x90) && sigue(2) && sigue(3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return sigue(1) && sigue(2) && sigue(3) ? 4 : 0;
-    if (c == 0xF4) return sigue(1, 0x80, 0x8F) && sigue(2) && sigue(3) ? 4 : 0;
-    return 0;
-}
-
-// Where the first byte that is not UTF-8 stands; nothing when all are. ASCII
-// goes eight bytes at a time.
-std::optional<std::size_t> primernoutf8(std::string_view linea) {
-    constexpr std::uint64_t altos = 0x8080808080808080;
-    for (std::size_t i = 0; i < linea.size();) {
-        std::uint64_t ocho = 0;
-        if (i + 8 <= linea.size() && (std::memcpy(&ocho, linea.data() + i, 8), (ocho & altos) == 0)) {
-            i += 8;
-            continue;
-        }
-        const std::size_t largo = secuenciautf8(linea.substr(i));
-        if (largo == 0) return i;
-        i += largo;
-    }
-    return std::nullopt;
-}
-
 [[noreturn]] void noutf8(std::string_view linea, std::size_t donde) {
     char byte[8];
     std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(linea[donde])));
@@ -183,6 +188,9 @@ void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resul
         case tropiezo::campodesconocido: noescampo(lector.nombre);
         case tropiezo::camporepetido: camporepetido(lector.nombre);
         case tropiezo::noesobjeto: throw errorlinea("la línea debe ser un objeto JSON {...}");
+        case tropiezo::sustituto:
+            throw errorlinea("la línea no es JSON válido: un texto tiene un \\u de medio par sustituto, que no forma "
+                             "un carácter (cerca del carácter " + std::to_string(resultado.Offset() + 1) + ")");
         case tropiezo::anidado:
             valorrechazado(lector.objeto.campos.back().nombre, lector.objeto.campos.back().valor);
         case tropiezo::ninguno: break;

@@ -203,6 +203,7 @@ TEST(LiquidarLinea, LineasConError) {
         // Bytes that are not UTF-8, named with their position.
         {"{\"categoria\":\"cargo\",\"Docente\":\"P\xE9rez\"}", ',', {"UTF-8", "0xE9", "posición 34"}},
         {"{\"categoria\":\"cargo\"}\xFF", ',', {"UTF-8", "0xFF", "posición 22"}},
+        {R"({"categoria":"cargo","Docente":"a\udc00b"})", ',', {"no es JSON", "sustituto"}},
     };
     for (const caso& c : casos) {
         bool ok = true;
