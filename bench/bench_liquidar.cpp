@@ -1,8 +1,11 @@
 // liquidar-haberes' line handling over a large generated input, in slips per
-// second, next to the cost of the JSON reading alone.
+// second, side by side with the calculation and the receipt of the same slips,
+// and the cost of the JSON reading alone.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "liquidarlinea.h"
 #include "objetolinea.h"
 #include "recibo.h"
+#include "registro.h"
+#include "salida.h"
 
 namespace {
 
@@ -57,22 +62,71 @@ const std::vector<std::string>& entrada() {
     return lineas;
 }
 
-void liquidarlineas(benchmark::State& estado) {
+// Processor time of this thread, in seconds: steadier than the clock on the
+// wall when other work shares the machine.
+double segundosdeprocesador() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Every line through the tool's own handling, its answer written into a text
+// kept from line to line as the tool does; the bytes in and out.
+std::size_t liquidartodas(const std::vector<std::string>& lineas, bool explicar, std::string& salida,
+                          benchmark::State& estado) {
+    std::size_t bytes = 0;
+    for (const std::string& linea : lineas) {
+        if (!haberes::liquidarlinea(linea, ejemplos::escala(), ',', explicar, salida)) estado.SkipWithError(salida.c_str());
+        bytes += linea.size() + salida.size() + 1;
+        benchmark::DoNotOptimize(salida.data());
+    }
+    return bytes;
+}
+
+// The same slips from their lines already parsed: the facts taken from the
+// fields, the entries, calcular and armarrecibo, with the record and the
+// explanations when `explicar`. Everything of the line but its JSON.
+void calculartodas(const std::vector<haberes::objetoleido>& objetos, bool explicar) {
+    for (const haberes::objetoleido& objeto : objetos) {
+        const haberes::datosdocente datos = haberes::leerdatos(objeto, ejemplos::escala());
+        std::optional<haberes::registro> traza;
+        if (explicar) traza.emplace();
+        haberes::registro* registrado = traza ? &*traza : nullptr;
+        const haberes::datosleidos leidos = haberes::leerentradas(datos, ejemplos::escala(), ',');
+        const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala(), registrado);
+        benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, liq, ejemplos::escala(), ',', registrado));
+    }
+}
+
+// The whole line next to the same slips without their JSON (calculartodas),
+// timed in turn in every iteration, in processor time: "linea_us" and "calculo_us" per slip, and
+// "proporcion", the first over the second. Argument 1: with --explicar, against
+// the explained calculation.
+void lineaycalculo(benchmark::State& estado) {
+    const bool explicar = estado.range(0) != 0;
     const auto& lineas = entrada();
+    std::vector<haberes::objetoleido> objetos;
+    for (const std::string& linea : lineas) objetos.push_back(haberes::leerobjeto(linea, ejemplos::escala()));
+    std::string salida;
+    double enlinea = 0;
+    double encalculo = 0;
     std::size_t bytes = 0;
     for (auto _ : estado) {
-        for (const std::string& linea : lineas) {
-            bool ok = false;
-            const std::string salida = haberes::liquidarlinea(linea, ejemplos::escala(), ',', ok);
-            if (!ok) estado.SkipWithError(salida.c_str());
-            bytes += linea.size() + salida.size();
-            benchmark::DoNotOptimize(salida.data());
-        }
+        const double inicio = segundosdeprocesador();
+        bytes += liquidartodas(lineas, explicar, salida, estado);
+        const double despues = segundosdeprocesador();
+        calculartodas(objetos, explicar);
+        enlinea += despues - inicio;
+        encalculo += segundosdeprocesador() - despues;
     }
-    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(lineas.size()));
+    const double lineastotales = static_cast<double>(estado.iterations()) * static_cast<double>(lineas.size());
+    estado.counters["linea_us"] = enlinea / lineastotales * 1e6;
+    estado.counters["calculo_us"] = encalculo / lineastotales * 1e6;
+    estado.counters["proporcion"] = enlinea / encalculo;
+    estado.counters["lineas_por_s"] = lineastotales / enlinea;
     estado.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(liquidarlineas)->Unit(benchmark::kMillisecond);
+BENCHMARK(lineaycalculo)->ArgName("explicar")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same lines only parsed into their objects: the floor set by the JSON library.
 void sololeerjson(benchmark::State& estado) {
@@ -83,20 +137,36 @@ void sololeerjson(benchmark::State& estado) {
 }
 BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
 
-// The same slips with the lines already parsed and no output written: reading
-// the fields, the calculation and the receipt, the part that is not JSON.
-void sinjson(benchmark::State& estado) {
-    std::vector<nlohmann::json> objetos;
-    for (const std::string& linea : entrada()) objetos.push_back(nlohmann::json::parse(linea));
+// The same slips' answers written only, from calculations and receipts made
+// beforehand: the cost of the output alone.
+void soloescribir(benchmark::State& estado) {
+    struct hecho {
+        haberes::liquidacion liq;
+        haberes::recibo recibo;
+    };
+    std::vector<hecho> hechos;
+    for (const std::string& linea : entrada()) {
+        const haberes::datosdocente datos = haberes::leerdatos(haberes::leerobjeto(linea, ejemplos::escala()), ejemplos::escala());
+        const haberes::datosleidos leidos = haberes::leerentradas(datos, ejemplos::escala(), ',');
+        const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala());
+        hechos.push_back({liq, haberes::armarrecibo(datos, leidos, liq, ejemplos::escala(), ',')});
+    }
+    std::string salida;
     for (auto _ : estado)
-        for (const nlohmann::json& objeto : objetos) {
-            const haberes::datosdocente datos = haberes::leerdatos(objeto, ejemplos::escala());
-            const haberes::datosleidos leidos = haberes::leerentradas(datos, ejemplos::escala(), ',');
-            benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, haberes::calcular(leidos, ejemplos::escala()), ejemplos::escala(), ','));
+        for (const hecho& h : hechos) {
+            salida.clear();
+            haberes::escritorjson json(salida);
+            json.abrirobjeto();
+            json.clave("liquidacion");
+            haberes::escribirliquidacion(h.liq, json);
+            json.clave("recibo");
+            haberes::escribirrecibo(h.recibo, false, json);
+            json.cerrarobjeto();
+            benchmark::DoNotOptimize(salida.data());
         }
-    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(objetos.size()));
+    estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(hechos.size()));
 }
-BENCHMARK(sinjson)->Unit(benchmark::kMillisecond);
+BENCHMARK(soloescribir)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "calcular.h"
 
+#include <cmath>
 #include <string>
 
 #include "cita.h"
@@ -86,13 +87,25 @@ int cantidad(const entrada& e, std::string_view texto, char separador) {
     return *valor;
 }
 
+// The largest number of points an importe holds, about 9 × 10^14.
+constexpr double mayoresimporte = 9e14;
+
 importe puntosimporte(const entrada& e, std::string_view texto, char separador) {
     const auto valor = leerimporte(texto, separador);
-    if (!valor)
-        throw errorentrada(dato(e, texto) + "escriba un número de puntos, con " + comoseparador(separador) +
+    if (!valor) {
+        const auto real = leerreal(texto, separador);
+        const std::string grande = real && std::fabs(*real) >= mayoresimporte ? "es un número demasiado grande: " : "";
+        throw errorentrada(dato(e, texto) + grande + "escriba un número de puntos, con " + comoseparador(separador) +
                                " como separador decimal.",
                            e.campo);
+    }
     return *valor;
+}
+
+// Whether the points typed had more decimals than the 4 an importe keeps.
+bool redondeadoalleer(std::string_view texto, importe leido, char separador) {
+    const auto real = leerreal(texto, separador);
+    return real && *real != leido.real();
 }
 
 bool estavacio(std::string_view texto) { return texto.find_first_not_of(" \t") == std::string_view::npos; }
@@ -113,6 +126,7 @@ datosleidos leerentradas(const datosdocente& datos, const escalasalarial& escala
             d.jorcom = puntos(entradajorcom, datos.jorcom, separador);
             d.proljor = puntos(entradaproljor, datos.proljor, separador);
             d.tardif = puntosimporte(entradatardif, datos.tardif, separador);
+            d.tardifredondeado = redondeadoalleer(datos.tardif, d.tardif, separador);
             break;
         case categoria::horasmedio:
         case categoria::horassup: {

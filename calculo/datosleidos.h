@@ -19,6 +19,7 @@ struct datosleidos {
     std::int16_t jorcom = 0;
     std::int16_t proljor = 0;
     importe tardif;
+    bool tardifredondeado = false;  // typed with more than 4 decimals, rounded to 4 on reading
 
     // Hours of the chosen level and the three hour counts (hours only; 0 otherwise).
     double horas = 0;

@@ -1,6 +1,7 @@
 #include "explicacion.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "lectura.h"
@@ -14,7 +15,20 @@ constexpr std::string_view menosque = " − ";
 constexpr std::string_view separacion = "; ";
 constexpr std::string_view marca = "{}";
 
-std::string numero(double valor, char separador) { return textoreal(valor, separador); }
+// A real in its shortest exact form: the fewest digits that read back as the
+// very value the calculation used («972,6395500000001», not «972,63955»), so
+// redoing an operation on the figures quoted gives the result quoted.
+std::string numero(double valor, char separador) {
+    if (!std::isfinite(valor)) return textoreal(valor, separador);
+    char cifras[400];
+    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed);
+    if (error != std::errc()) return textoreal(valor, separador);
+    std::string texto(cifras, fin);
+    if (texto == "-0") texto = "0";
+    for (char& c : texto)
+        if (c == '.') c = separador;
+    return texto;
+}
 
 std::string pesos(importe monto, char separador) { return "$ " + monto.texto(separador); }
 
@@ -39,7 +53,7 @@ std::string valor(const figura& f, char s) {
         case unidad::dias: return cuantos(f.valor, "día", "días", s);
         case unidad::hijos: return cuantos(f.valor, "hijo", "hijos", s);
         case unidad::porcentaje: return numero(f.valor, s) + " %";
-        case unidad::tasa: return numero(f.valor * 100, s) + " %";
+        case unidad::tasa: return textoreal(f.valor * 100, s) + " %";  // a rate as the percent it is
         case unidad::nombre: return "«" + std::string(f.nombre) + "»";
         case unidad::factor:
         case unidad::ninguna: break;
@@ -88,31 +102,98 @@ std::string cuerpo(const operacion& op, char s) {
     return t;
 }
 
-// The real before rounding: 15 significant digits when they round to the same
-// importe, otherwise as many decimals as it takes to show on which side of the
-// half the double lies («240,19874999999999», not «240,19875»).
-std::string antesderedondear(double exacto, importe redondeado, char s) {
-    std::string texto = numero(exacto, s);
-    for (int decimales = 5; leerimporte(texto, s) != redondeado && decimales <= 30; ++decimales) {
-        char cifras[128];
-        const auto [fin, error] =
-            std::to_chars(cifras, cifras + sizeof cifras, exacto, std::chars_format::fixed, decimales);
-        if (error != std::errc()) break;
-        texto.assign(cifras, fin);
-        while (texto.back() == '0') texto.pop_back();
-        if (texto.back() == '.') texto.pop_back();
-        for (char& c : texto)
-            if (c == '.') c = s;
-    }
-    return texto;
+// The rounding of a decimal text to ten-thousandths as taught, a half going
+// up: what a person gets from the figure as written.
+importe redondeopersona(const std::string& texto, char s) {
+    const std::size_t coma = texto.find(s);
+    if (coma == std::string::npos || texto.size() - coma - 1 <= 4) return leerimporte(texto, s).value_or(importe());
+    const bool negativo = texto.front() == '-';
+    const importe cortado = leerimporte(texto.substr(0, coma + 5), s).value_or(importe());
+    if (texto[coma + 5] < '5') return cortado;
+    const importe diezmilesimo = importe::desdediezmilesimos(1);
+    return negativo ? cortado - diezmilesimo : cortado + diezmilesimo;
 }
 
+// Whether a figure needs more than 15 significant digits to be the very value
+// used (an intermediate such as «972,6395500000001»).
+bool figuralarga(const figura& f, char s) {
+    return !f.esimporte && f.medida != unidad::nombre && f.medida != unidad::tasa &&
+           numero(f.valor, s) != textoreal(f.valor, s);
+}
+
+// The real result as a person gets it from the figures quoted: 15 significant
+// digits («453,227856» for 16 % of 2832,6741), or, when a figure is quoted
+// with more, in the same exact form.
+std::string resultadoreal(const operacion& op, char s) {
+    for (const figura& f : op.figuras)
+        if (figuralarga(f, s)) return numero(op.exacto, s);
+    return textoreal(op.exacto, s);
+}
+
+// The name a figure is quoted after, for a sentence about it.
+std::string nombrefigura(const figura& f) {
+    if (f.origen == origen::campo) return std::string(nombre(f.campo));
+    return f.nombre.empty() ? "una cifra" : std::string(f.nombre);
+}
+
+// A sum or product redone with its figures as 15 significant digits show
+// them: what a person gets who reads them so («972,63955»).
+double conquincecifras(const operacion& op, char s) {
+    double r = 0;
+    bool primero = true;
+    for (const figura& f : op.figuras) {
+        const double v = f.esimporte ? f.monto.real() : leerreal(textoreal(f.valor, s), s).value_or(f.valor);
+        if (op.como == forma::producto) r = primero ? v : r * v;
+        else r = primero ? (f.resta ? -v : v) : (f.resta ? r - v : r + v);
+        primero = false;
+    }
+    return r;
+}
+
+// The computer rounds its value, never exactly at a half: it lies below the
+// half a person sees in `persona` when it rounds down from there.
+std::string_view lado(importe resultado, const std::string& persona, char s) {
+    return resultado < redondeopersona(persona, s) ? "por debajo" : "por encima";
+}
+
+// Where the value in the computer lies across a half from the decimal a
+// person reads («44,70975»), or a figure quoted with many digits is, read
+// with 15, what makes the difference, the sentence that says so; empty
+// otherwise.
+std::string aclaracion(const operacion& op, const std::string& citado, char s) {
+    const std::string monto = pesos(*op.resultado, s);
+    const std::string persona = textoreal(op.exacto, s);
+    if (redondeopersona(persona, s) != *op.resultado || redondeopersona(citado, s) != *op.resultado) {
+        const std::string_view que = op.como == forma::suma ? "el resultado" : "el producto";
+        return "; en la computadora " + std::string(que) + " queda apenas " +
+               std::string(lado(*op.resultado, persona, s)) + " de " + persona + ", y se redondea a " + monto;
+    }
+    if (op.como != forma::suma && op.como != forma::producto) return {};
+    const std::string leyendo = textoreal(conquincecifras(op, s), s);
+    if (redondeopersona(leyendo, s) == *op.resultado) return {};
+    for (const figura& f : op.figuras)
+        if (figuralarga(f, s)) {
+            const std::string corta = textoreal(f.valor, s);
+            const bool encima = f.valor > leerreal(corta, s).value_or(f.valor);
+            return "; en la computadora el valor de " + nombrefigura(f) + " queda apenas " +
+                   (encima ? "por encima" : "por debajo") + " de " + corta + ", y el resultado apenas " +
+                   std::string(lado(*op.resultado, leyendo, s)) + " de " + leyendo + ", que se redondea a " +
+                   monto;
+        }
+    return {};
+}
+
+// A real kept for a later operation is written exactly, as that operation
+// quotes it; a capped or rounded one as a person computes it.
 std::string resultado(const operacion& op, char s) {
     if (!op.resultado) return " = " + numero(op.exacto, s);
     const std::string monto = pesos(*op.resultado, s);
-    if (op.tope) return " = $ " + numero(op.exacto, s) + "; tope " + monto;
-    if (!op.redondeado || numero(op.exacto, s) == op.resultado->texto(s)) return " = " + monto;
-    return " = " + antesderedondear(op.exacto, *op.resultado, s) + ", redondeado a " + monto;
+    const std::string citado = resultadoreal(op, s);
+    if (op.tope) return " = $ " + citado + "; tope " + monto;
+    if (!op.redondeado || citado == op.resultado->texto(s)) return " = " + monto;
+    const std::string porque = aclaracion(op, citado, s);
+    if (!porque.empty()) return " = " + citado + porque;
+    return " = " + citado + ", redondeado a " + monto;
 }
 
 // The rule with its figures in place of the marks.
@@ -140,6 +221,16 @@ std::string texto(const operacion& op, char s) {
 }
 
 }  // namespace
+
+std::string cifra(const figura& f, char separador) {
+    if (f.esimporte) return f.monto.texto(separador);
+    if (f.medida == unidad::tasa) return textoreal(f.valor * 100, separador);
+    return numero(f.valor, separador);
+}
+
+std::string cifraexacta(double exacto, char separador) { return numero(exacto, separador); }
+
+std::string cifraresultado(const operacion& op, char separador) { return resultadoreal(op, separador); }
 
 std::string explicar(const registro& traza, campo c, char separador) {
     std::string t;

@@ -61,21 +61,27 @@ importe importe::desdereal(double pesos) {
 }
 
 std::string importe::texto(char separador) const {
+    char cifras[textomaximo];
+    return std::string(cifras, escribir(cifras, separador));
+}
+
+char* importe::escribir(char* fin, char separador) const {
     const bool negativo = cuenta_ < 0;
     // Magnitude as unsigned so that the smallest int64 has a magnitude too.
     const std::uint64_t magnitud = negativo ? 0 - static_cast<std::uint64_t>(cuenta_)
                                             : static_cast<std::uint64_t>(cuenta_);
-    std::string resultado = negativo ? "-" : "";
-    resultado += std::to_string(magnitud / diezmilesimosporpeso);
-    std::uint64_t fraccion = magnitud % diezmilesimosporpeso;
+    if (negativo) *fin++ = '-';
+    fin = std::to_chars(fin, fin + textomaximo, magnitud / diezmilesimosporpeso).ptr;
+    const auto fraccion = static_cast<unsigned>(magnitud % diezmilesimosporpeso);
     if (fraccion != 0) {
-        std::string decimales = std::to_string(fraccion);
-        decimales.insert(0, 4 - decimales.size(), '0');
-        while (decimales.back() == '0') decimales.pop_back();
-        resultado += separador;
-        resultado += decimales;
+        *fin++ = separador;
+        const char decimales[4] = {static_cast<char>('0' + fraccion / 1000), static_cast<char>('0' + fraccion / 100 % 10),
+                                   static_cast<char>('0' + fraccion / 10 % 10), static_cast<char>('0' + fraccion % 10)};
+        std::size_t largo = 4;
+        while (decimales[largo - 1] == '0') --largo;
+        for (std::size_t i = 0; i < largo; ++i) *fin++ = decimales[i];
     }
-    return resultado;
+    return fin;
 }
 
 void importe::fuera(const char* que) { throw fueraderango(que); }

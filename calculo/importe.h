@@ -28,6 +28,10 @@ public:
     double real() const { return static_cast<double>(cuenta_) / 10000.0; }
     // "400,9317", "110", "0,5", "-12,3": no grouping, no trailing zeros.
     std::string texto(char separador) const;
+    // The same text into `destino`, which has room for textomaximo bytes;
+    // returns its end.
+    static constexpr std::size_t textomaximo = 26;
+    char* escribir(char* destino, char separador) const;
 
     // Exact; an amount out of range throws fueraderango.
     importe operator+(importe otro) const {

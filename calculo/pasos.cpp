@@ -92,8 +92,9 @@ void tareadiferenciada(const escalasalarial& e, const datosleidos& d, liquidacio
         c.fijo(importe(), {.motivo = "sin puntos de tarea diferenciada"});
         return;
     }
-    l.tareadiferenciada =
-        c.redondear(c.producto({entrada(d.tardif.real(), unidad::puntos), de(e, escala::valorpunto)}));
+    const nota redondeados{.motivo = "los puntos se escribieron con más de 4 decimales y se redondearon a 4 al leerlos"};
+    l.tareadiferenciada = c.redondear(c.producto({entrada(d.tardif.real(), unidad::puntos), de(e, escala::valorpunto)},
+                                                 d.tardifredondeado ? redondeados : nota{}));
 }
 
 // A position by the table of its seniority band; hours per hour with code 06

@@ -19,6 +19,7 @@
 #include "escala.h"
 #include "hechos.h"
 #include "invariantes.h"
+#include "recomputo.h"
 #include "lectura.h"
 #include "leerescala.h"
 #include "recibo.h"
@@ -98,6 +99,7 @@ void calcularyarmar(const datosdocente& d, char s) {
     verificarrecibo(d, liq, hecho, s, caso);
     verificarsumas(d, liq, hecho, caso);
     verificarexplicaciones(liq, hecho, explicado, s, caso);
+    verificarrecomputo(traza, liq, s, caso);
 }
 
 }  // namespace

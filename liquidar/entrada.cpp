@@ -1,11 +1,16 @@
 // The facts of one slip from a JSON object, as the windows would hand them on.
 #include "entrada.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogo.h"
 #include "escala.h"
@@ -13,8 +18,6 @@
 
 namespace haberes {
 namespace {
-
-using json = nlohmann::json;
 
 // Fields with a reading of their own.
 constexpr std::string_view campocategoria = "categoria";
@@ -113,35 +116,51 @@ std::string aceptazona() {
     fallar(campo, "debe ser " + std::string(acepta) + ", no " + citar(escrito));
 }
 
-// A value as written in JSON, for quoting it.
-std::string escrito(const json& valor) { return valor.dump(-1, ' ', false, json::error_handler_t::replace); }
+// A field's value refused, quoted as it stands in the line; a number beyond
+// 64 bits is called too large.
+[[noreturn]] void rechazar(std::string_view campo, std::string_view acepta, const valorleido& valor);
 
-const std::string& texto(const json& valor, std::string_view campo) {
-    if (!valor.is_string()) noacepta(campo, aceptatexto, escrito(valor));
-    return valor.get_ref<const std::string&>();
+const std::string& texto(const valorleido& valor, std::string_view campo) {
+    if (valor.clase != clasevalor::texto) rechazar(campo, aceptatexto, valor);
+    return valor.texto;
+}
+
+// A number written with neither point nor exponent.
+bool esentero(const valorleido& valor) {
+    return valor.clase == clasevalor::numero && valor.texto.find_first_of(".eE") == std::string::npos;
 }
 
 // A JSON whole number from `desde` to `hasta`; nothing for anything else: a
 // fraction, a number beyond the range whatever its size, or another kind.
-std::optional<int> enteroentre(const json& valor, int desde, int hasta) {
-    if (valor.is_number_unsigned()) {
-        const auto n = valor.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(hasta)) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    if (valor.is_number_integer()) {
-        const auto n = valor.get<std::int64_t>();
-        if (n < desde || n > hasta) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    return std::nullopt;
+std::optional<int> enteroentre(const valorleido& valor, int desde, int hasta) {
+    if (!esentero(valor)) return std::nullopt;
+    std::int64_t n = 0;
+    const char* fin = valor.texto.data() + valor.texto.size();
+    const auto [donde, error] = std::from_chars(valor.texto.data(), fin, n);
+    if (error != std::errc() || donde != fin || n < desde || n > hasta) return std::nullopt;
+    return static_cast<int>(n);
 }
 
-void leertexto(const json& valor, const campotexto& campo, datosdocente& datos) {
-    datos.*campo.campo = texto(valor, campo.nombre);
+// A whole number that does not fit 64 bits, or any number beyond a double.
+bool demasiadogrande(const valorleido& valor) {
+    if (valor.clase != clasevalor::numero) return false;
+    const char* inicio = valor.texto.data();
+    const char* fin = inicio + valor.texto.size();
+    if (esentero(valor)) {
+        std::int64_t n = 0;
+        return std::from_chars(inicio, fin, n).ec == std::errc::result_out_of_range;
+    }
+    double d = 0;
+    return std::from_chars(inicio, fin, d).ec == std::errc::result_out_of_range && std::abs(d) >= 1;
 }
 
-void leercategoria(const json& valor, datosdocente& datos) {
+void rechazar(std::string_view campo, std::string_view acepta, const valorleido& valor) {
+    if (demasiadogrande(valor)) fallar(campo, "debe ser " + std::string(acepta) + ", no " + citar(valor.escrito) +
+                                                  ", un número demasiado grande");
+    noacepta(campo, acepta, valor.escrito);
+}
+
+void leercategoria(const valorleido& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocategoria);
     for (const nombrecategoria& c : categorias)
         if (leido == c.nombre) {
@@ -153,7 +172,7 @@ void leercategoria(const json& valor, datosdocente& datos) {
 
 // The position as the position dialog hands it on: code, name, listed points
 // and the three supplement points.
-void leercodigo(const json& valor, datosdocente& datos) {
+void leercodigo(const valorleido& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocodigo);
     const int indice = buscarcodigo(leido);
     if (indice < 0) fallar(campocodigo, "no es un código del catálogo de cargos: " + citar(leido));
@@ -169,70 +188,130 @@ void leercodigo(const json& valor, datosdocente& datos) {
 
 // The seniority band; its percent text is the one the window shows for it
 // unless given explicitly.
-void leerantig(const json& valor, const escalasalarial& e, datosdocente& datos) {
+void leerantig(const valorleido& valor, const escalasalarial& e, datosdocente& datos) {
     const std::optional<int> percent = enteroentre(valor, 0, std::numeric_limits<std::uint8_t>::max());
     if (!percent || escala::bandade(e, static_cast<std::uint8_t>(*percent)) == nullptr)
-        noacepta(campoantig, aceptaantig(e), escrito(valor));
+        rechazar(campoantig, aceptaantig(e), valor);
     datos.antig = static_cast<std::uint8_t>(*percent);
     datos.porcantig = escala::porciento(*percent);
 }
 
-void leerzona(const json& valor, datosdocente& datos) {
+void leerzona(const valorleido& valor, datosdocente& datos) {
     const std::optional<int> zona = enteroentre(valor, escala::sinzona, escala::ultimazona);
-    if (!zona) noacepta(campozona, aceptazona(), escrito(valor));
+    if (!zona) rechazar(campozona, aceptazona(), valor);
     datos.zona = static_cast<std::int16_t>(*zona);
 }
 
-void leermarca(const json& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
-    if (!valor.is_boolean()) noacepta(nombre, aceptamarca, escrito(valor));
-    datos.*campo = valor.get<bool>();
+void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
+    if (valor.clase != clasevalor::marca) rechazar(nombre, aceptamarca, valor);
+    datos.*campo = valor.marca;
 }
 
-bool leercampo(std::string_view nombre, const json& valor, const escalasalarial& e, datosdocente& datos) {
-    for (const campotexto& campo : camposdetexto)
-        if (nombre == campo.nombre) {
-            leertexto(valor, campo, datos);
-            return true;
-        }
+// Every field by its kind, found by its name in one search.
+enum class clasecampo : std::uint8_t { texto, marca, categoria, codigo, antig, zona };
+
+struct descriptorcampo {
+    std::string_view nombre;
+    clasecampo clase;
+    std::string datosdocente::*texto = nullptr;  // for clasecampo::texto
+    bool datosdocente::*marca = nullptr;         // for clasecampo::marca
+};
+
+// The tables above, sorted by name.
+std::vector<descriptorcampo> ordenarcampos() {
+    std::vector<descriptorcampo> todos;
+    for (const campotexto& campo : camposdetexto) todos.push_back({campo.nombre, clasecampo::texto, campo.campo});
     for (const campomarca& campo : camposdemarca)
-        if (nombre == campo.nombre) {
-            leermarca(valor, campo.nombre, campo.campo, datos);
-            return true;
-        }
-    if (nombre == campocategoria) leercategoria(valor, datos);
-    else if (nombre == campoantig) leerantig(valor, e, datos);
-    else if (nombre == campozona) leerzona(valor, datos);
-    else return nombre == campocodigo;  // read before every other field
-    return true;
+        todos.push_back({campo.nombre, clasecampo::marca, nullptr, campo.campo});
+    todos.push_back({campocategoria, clasecampo::categoria});
+    todos.push_back({campocodigo, clasecampo::codigo});
+    todos.push_back({campoantig, clasecampo::antig});
+    todos.push_back({campozona, clasecampo::zona});
+    std::sort(todos.begin(), todos.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });
+    return todos;
+}
+
+static_assert(std::size(camposdetexto) + std::size(camposdemarca) + 4 <=
+                  cantidadcamposdedatos,
+              "the reader of a line marks each field in a set of cantidadcamposdedatos");
+
+const std::vector<descriptorcampo>& todosloscampos() {
+    static const std::vector<descriptorcampo> campos = ordenarcampos();
+    return campos;
+}
+
+const descriptorcampo* buscarcampo(std::string_view nombre) {
+    const int indice = indicecampo(nombre);
+    return indice < 0 ? nullptr : &todosloscampos()[static_cast<std::size_t>(indice)];
+}
+
+const valorleido* busca(const objetoleido& objeto, std::string_view nombre) {
+    return objeto.busca(indicecampo(nombre));
+}
+
+void leercampo(const descriptorcampo& campo, const valorleido& valor, const escalasalarial& e,
+               datosdocente& datos) {
+    switch (campo.clase) {
+        case clasecampo::texto: datos.*campo.texto = texto(valor, campo.nombre); break;
+        case clasecampo::marca: leermarca(valor, campo.nombre, campo.marca, datos); break;
+        case clasecampo::categoria: leercategoria(valor, datos); break;
+        case clasecampo::antig: leerantig(valor, e, datos); break;
+        case clasecampo::zona: leerzona(valor, datos); break;
+        case clasecampo::codigo: break;  // read before every other field
+    }
 }
 
 // What a field accepts; nothing for a name that is no field.
 std::optional<std::string> loqueacepta(std::string_view nombre, const escalasalarial& e) {
-    for (const campotexto& campo : camposdetexto)
-        if (nombre == campo.nombre) return std::string(aceptatexto);
-    for (const campomarca& campo : camposdemarca)
-        if (nombre == campo.nombre) return std::string(aceptamarca);
-    if (nombre == campocategoria || nombre == campocodigo) return std::string(aceptatexto);
-    if (nombre == campoantig) return aceptaantig(e);
-    if (nombre == campozona) return aceptazona();
-    return std::nullopt;
+    const descriptorcampo* campo = buscarcampo(nombre);
+    if (campo == nullptr) return std::nullopt;
+    switch (campo->clase) {
+        case clasecampo::marca: return std::string(aceptamarca);
+        case clasecampo::antig: return aceptaantig(e);
+        case clasecampo::zona: return aceptazona();
+        case clasecampo::texto:
+        case clasecampo::categoria:
+        case clasecampo::codigo: break;
+    }
+    return std::string(aceptatexto);
 }
 
 }  // namespace
 
-std::vector<std::string_view> nombresdemarcas() {
-    std::vector<std::string_view> nombres;
-    for (const campomarca& c : camposdemarca) nombres.push_back(c.nombre);
-    return nombres;
+std::string_view nombrecampo(int indice) { return todosloscampos().at(static_cast<std::size_t>(indice)).nombre; }
+
+namespace {
+
+// The fields' places by a hash of their names, for finding a name in one or
+// two steps: most names of a line are fields, and every one is looked up.
+constexpr std::size_t casillasdecampos = 256;
+
+std::size_t dispersion(std::string_view nombre) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : nombre) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h % casillasdecampos;
 }
 
-bool escampo(std::string_view nombre) {
-    if (nombre == campocategoria || nombre == campocodigo || nombre == campoantig || nombre == campozona) return true;
-    for (const campotexto& campo : camposdetexto)
-        if (nombre == campo.nombre) return true;
-    for (const campomarca& campo : camposdemarca)
-        if (nombre == campo.nombre) return true;
-    return false;
+std::array<std::int8_t, casillasdecampos> casillas() {
+    std::array<std::int8_t, casillasdecampos> t;
+    t.fill(-1);
+    const std::vector<descriptorcampo>& campos = todosloscampos();
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        std::size_t k = dispersion(campos[i].nombre);
+        while (t[k] >= 0) k = (k + 1) % casillasdecampos;
+        t[k] = static_cast<std::int8_t>(i);
+    }
+    return t;
+}
+
+}  // namespace
+
+int indicecampo(std::string_view nombre) {
+    static const std::array<std::int8_t, casillasdecampos> tabla = casillas();
+    static const std::vector<descriptorcampo>& campos = todosloscampos();
+    for (std::size_t k = dispersion(nombre); tabla[k] >= 0; k = (k + 1) % casillasdecampos)
+        if (campos[static_cast<std::size_t>(tabla[k])].nombre == nombre) return tabla[k];
+    return -1;
 }
 
 void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }
@@ -242,24 +321,44 @@ void camporepetido(std::string_view nombre) { fallar(nombre, "aparece más de un
 void numerodesbordado(std::string_view campo, std::string_view escrito, const escalasalarial& escala) {
     const std::optional<std::string> acepta = loqueacepta(campo, escala);
     if (!acepta) noescampo(campo);
-    noacepta(campo, *acepta, escrito);
+    fallar(campo, "debe ser " + *acepta + ", no " + citar(escrito) + ", un número demasiado grande");
+}
+
+void valorrechazado(std::string_view campo, const valorleido& valor, const escalasalarial& escala) {
+    const std::optional<std::string> acepta = loqueacepta(campo, escala);
+    if (!acepta) noescampo(campo);
+    rechazar(campo, *acepta, valor);
 }
 
 std::string mensajedelcalculo(const errorentrada& e) {
     return "el campo " + citar(e.campo) + ": " + e.what();
 }
 
-datosdocente leerdatos(const json& objeto, const escalasalarial& escala) {
+std::vector<std::string_view> nombresdemarcas() {
+    std::vector<std::string_view> nombres;
+    for (const campomarca& c : camposdemarca) nombres.push_back(c.nombre);
+    return nombres;
+}
+
+datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala) {
     datosdocente datos;
-    if (const auto codigo = objeto.find(campocodigo); codigo != objeto.end())
-        leercodigo(*codigo, datos);
+    if (const valorleido* codigo = busca(objeto, campocodigo)) leercodigo(*codigo, datos);
+    // In the byte order of the names (the order of their places), so that of
+    // two wrong fields the same one is named whatever their order in the line.
+    std::array<const campoleido*, cantidadcamposdedatos> enorden{};
+    for (const campoleido& campo : objeto.campos) {
+        if (campo.indice < 0 || campo.indice >= static_cast<int>(todosloscampos().size())) noescampo(campo.nombre);
+        enorden[static_cast<std::size_t>(campo.indice)] = &campo;
+    }
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
     // is read last.
-    for (const auto& [nombre, valor] : objeto.items())
-        if (nombre != campoporcantig && !leercampo(nombre, valor, escala, datos)) noescampo(nombre);
-    if (const auto porcantig = objeto.find(campoporcantig); porcantig != objeto.end())
-        leercampo(campoporcantig, *porcantig, escala, datos);
-    if (datos.categoria == categoria::cargo && !objeto.contains(campocodigo) && !objeto.contains(campopunbas))
+    const int porcantig = indicecampo(campoporcantig);
+    for (const campoleido* campo : enorden)
+        if (campo != nullptr && campo->indice != porcantig)
+            leercampo(todosloscampos()[static_cast<std::size_t>(campo->indice)], campo->valor, escala, datos);
+    if (const valorleido* valor = objeto.busca(porcantig))
+        leercampo(*buscarcampo(campoporcantig), *valor, escala, datos);
+    if (datos.categoria == categoria::cargo && !busca(objeto, campocodigo) && !busca(objeto, campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Reading one slip's facts from a JSON object, field by field.
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,12 +7,14 @@
 
 #include "calcular.h"
 #include "datosdocente.h"
+#include "objetolinea.h"
 
 namespace haberes {
 
 // A field that is missing its kind, holds a value out of its set, or is not a
 // field of the facts at all. what() is a Spanish message naming the field and
-// what it accepts; a value is quoted only by its start.
+// what it accepts; a value is quoted as it stands in the line, by its start
+// when long.
 struct errorcampo : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -22,16 +23,22 @@ struct errorcampo : std::runtime_error {
 // position fields from the catalogue first; fields given explicitly win over it.
 // Texts are taken as typed: the calculation checks those it reads. The
 // seniority percents and zones accepted are those of the scale in use.
-datosdocente leerdatos(const nlohmann::json& objeto, const escalasalarial& escala);
+datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala);
 
 // For the reader of a line, which meets these before any object is whole:
-// whether a name is a field of the facts, and the errors of a name that is no
-// field, of a field given twice, and of a number too large for any reading (as
-// written) given to a field.
-bool escampo(std::string_view nombre);
+// the place of a name among the fields of the facts in the byte order of their
+// names (below cantidadcamposdedatos), or -1 when it is no field; and the
+// errors of a name that is no field, of a field given twice, and of a number
+// too large for any reading (as written) given to a field.
+int indicecampo(std::string_view nombre);
+// The name of the field at that place.
+std::string_view nombrecampo(int indice);
 [[noreturn]] void noescampo(std::string_view nombre);
 [[noreturn]] void camporepetido(std::string_view nombre);
 [[noreturn]] void numerodesbordado(std::string_view campo, std::string_view escrito, const escalasalarial& escala);
+// The error of a value of a kind no field takes (an array or an object), met
+// before it is read whole.
+[[noreturn]] void valorrechazado(std::string_view campo, const valorleido& valor, const escalasalarial& escala);
 
 // The names of the mark fields (true or false), the deductions among them.
 std::vector<std::string_view> nombresdemarcas();

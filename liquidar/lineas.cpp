@@ -24,6 +24,7 @@ bool llenar(lectorlineas& l, bool& error) {
         }
         if (errno != EINTR) {
             error = true;
+            l.error = errno;
             return false;
         }
     }

@@ -11,7 +11,7 @@ enum class leida {
     linea,   // a line, in `linea`, without its newline
     larga,   // a line longer than the limit, passed over; `linea` is empty
     fin,     // no more input
-    fallo,   // the input could not be read (errno tells why)
+    fallo,   // the input could not be read (lectorlineas::error tells why)
 };
 
 struct lectorlineas {
@@ -21,6 +21,7 @@ struct lectorlineas {
     std::size_t inicio = 0;  // the unread bytes of `bloque` are [inicio, fin)
     std::size_t fin = 0;
     bool terminado = false;  // the descriptor reached its end
+    int error = 0;           // errno of the read that failed
 };
 
 // The next line. The last line needs no newline at its end. `linea` never

@@ -2,12 +2,12 @@
 #include "liquidarlinea.h"
 
 #include <new>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "calcular.h"
 #include "entrada.h"
 #include "escalas.h"
+#include "escritorjson.h"
 #include "objetolinea.h"
 #include "recibo.h"
 #include "salida.h"
@@ -15,64 +15,82 @@
 namespace haberes {
 namespace {
 
-using json = nlohmann::json;
-
 constexpr std::string_view campoerror = "error";
 constexpr std::string_view campoescala = "escala";
 
-// Names are written as UTF-8, not escaped; a byte that is not UTF-8 (it cannot
-// come from a parsed line) would be replaced rather than stop the tool.
-std::string texto(const nlohmann::ordered_json& objeto) {
-    return objeto.dump(-1, ' ', false, json::error_handler_t::replace);
+void fallo(std::string_view mensaje, const escalasalarial& escala, std::string& salida) {
+    salida.clear();
+    escritorjson json(salida);  // done with the line when it goes
+    json.abrirobjeto();
+    json.clave(campoerror);
+    json.texto(mensaje);
+    json.clave(campoescala);
+    json.texto(nombrecompleto(escala));
+    json.cerrarobjeto();
 }
 
-std::string fallo(const std::string& mensaje, const escalasalarial& escala, bool& ok) {
-    ok = false;
-    return texto(nlohmann::ordered_json{{campoerror, mensaje}, {campoescala, nombrecompleto(escala)}});
+void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, std::string& salida) {
+    escritorjson json(salida);
+    json.abrirobjeto();
+    json.clave("liquidacion");
+    escribirliquidacion(liq, json);
+    json.clave("recibo");
+    escribirrecibo(hecho, explicar, json);
+    json.clave(campoescala);
+    json.texto(hecho.escala);
+    json.cerrarobjeto();
 }
 
 }  // namespace
 
 std::string lineademasiadolarga(const escalasalarial& escala) {
-    bool ok = false;
-    return fallo("la línea pasa de " + std::to_string(largomaximolinea) +
-                     " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee",
-                 escala, ok);
+    std::string salida;
+    fallo("la línea pasa de " + std::to_string(largomaximolinea) +
+              " bytes, mucho más de lo que ocupan los datos de un recibo: no se lee",
+          escala, salida);
+    return salida;
 }
 
-std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,
-                          bool explicar) {
-    ok = false;
+bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool explicar,
+                   std::string& salida) {
+    salida.clear();
     try {
-        if (linea.size() > largomaximolinea) return lineademasiadolarga(escala);
+        if (linea.size() > largomaximolinea) {
+            salida = lineademasiadolarga(escala);
+            return false;
+        }
         try {
             const datosdocente datos = leerdatos(leerobjeto(linea, escala), escala);
-            if (datos.categoria == categoria::ninguna)
-                return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, ok);
+            if (datos.categoria == categoria::ninguna) {
+                fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, salida);
+                return false;
+            }
             const datosleidos leidos = leerentradas(datos, escala, separador);
             std::optional<registro> traza;
             if (explicar) traza.emplace();
             registro* registrado = traza ? &*traza : nullptr;
             const liquidacion liq = calcular(leidos, escala, registrado);
             const recibo hecho = armarrecibo(datos, leidos, liq, escala, separador, registrado);
-            std::string salida = texto(nlohmann::ordered_json{
-                {"liquidacion", escribirliquidacion(liq)},
-                {"recibo", escribirrecibo(hecho, explicar)},
-                {campoescala, hecho.escala},
-            });
-            ok = true;
-            return salida;
+            escribir(liq, hecho, explicar, salida);
+            return true;
         } catch (const errorlinea& e) {
-            return fallo(e.what(), escala, ok);
+            fallo(e.what(), escala, salida);
         } catch (const errorcampo& e) {
-            return fallo(e.what(), escala, ok);
+            fallo(e.what(), escala, salida);
         } catch (const errorentrada& e) {
-            return fallo(mensajedelcalculo(e), escala, ok);
+            fallo(mensajedelcalculo(e), escala, salida);
         }
     } catch (const std::bad_alloc&) {
-        ok = false;
-        return std::string(sinmemoria);
+        salida.assign(sinmemoria);
     }
+    return false;
+}
+
+std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,
+                          bool explicar) {
+    std::string salida;
+    ok = liquidarlinea(linea, escala, separador, explicar, salida);
+    return salida;
 }
 
 }  // namespace haberes

@@ -22,6 +22,10 @@ constexpr std::size_t largomaximolinea = 1024 * 1024;
 // be made does std::bad_alloc leave.
 std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,
                           bool explicar = false);
+// The same into `salida`, whose room is kept from line to line; true when the
+// line was liquidated, false for an error line.
+bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool explicar,
+                   std::string& salida);
 
 // The answer to a line over largomaximolinea bytes, which is never read whole.
 std::string lineademasiadolarga(const escalasalarial& escala);

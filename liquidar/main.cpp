@@ -12,6 +12,7 @@
 #include "escala.h"
 #include "escalas.h"
 #include "leerescala.h"
+#include "escritura.h"
 #include "lineas.h"
 #include "liquidarlinea.h"
 #include "separador.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int salidacorrecta = 0;
 constexpr int salidaconerrores = 1;
 constexpr int salidamalusada = 2;
-constexpr std::string_view noseescribio = "liquidar-haberes: no se pudo escribir la salida\n";
 
 constexpr std::string_view uso =
     "Uso: liquidar-haberes [--separador ,|.] [--explicar] [--escala ARCHIVO]\n"
@@ -97,7 +97,8 @@ recibo un objeto "explicacion" con las de "thaberes", "tdescuentos", "liquido"
 y "remunerativo" (la base de los descuentos).
 
 Estado de salida: 0 si todas las líneas se liquidaron, 1 si alguna dio error o
-no se pudo leer la entrada, 2 si la línea de órdenes es incorrecta o la escala
+no se pudo leer la entrada o escribir la salida (lo primero que falla termina
+el programa, con la razón), 2 si la línea de órdenes es incorrecta o la escala
 pedida no se puede usar.
 )";
 
@@ -213,79 +214,89 @@ std::optional<opciones> leeropciones(int argc, char** argv) {
     return leidas;
 }
 
+bool enblanco(std::string_view linea) {
+    return linea.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+constexpr std::string_view nombre = "liquidar-haberes: ";
+constexpr std::string_view noseleyo = "no se pudo leer la entrada estándar: ";
+constexpr std::string_view noseescribio = "no se pudo escribir la salida: ";
+
+int fallodeescritura(const haberes::escritura& salida) {
+    std::cerr << nombre << noseescribio << haberes::razon(salida.error) << '\n';
+    return salidaconerrores;
+}
+
+// One answer, written even when memory runs out; false when writing failed.
+bool responder(std::string_view linea, const haberes::escalasalarial& escala, char separador, bool explicar,
+               std::string& respuesta, haberes::escritura& salida, bool& todasbien) {
+    try {
+        todasbien = haberes::liquidarlinea(linea, escala, separador, explicar, respuesta) && todasbien;
+        respuesta += '\n';
+        return haberes::escribir(salida, respuesta);
+    } catch (const std::bad_alloc&) {
+        todasbien = false;
+        return haberes::escribir(salida, haberes::sinmemoria) && haberes::escribir(salida, "\n");
+    }
+}
+
+// One output line per input line; the output is written whenever no more
+// input is waiting, so a program feeding lines one at a time gets each answer,
+// and otherwise by blocks. The first write that fails ends the run. A line
+// over the limit is answered without being read whole.
+int liquidartodo(const haberes::escalasalarial& escala, char separador, bool explicar) {
+    bool todasbien = true;
+    haberes::escritura salida;
+    haberes::lectorlineas entrada;
+    entrada.largomaximo = haberes::largomaximolinea;
+    std::string linea;
+    linea.reserve(haberes::largomaximolinea);
+    std::string respuesta;
+    for (;;) {
+        const haberes::leida leida = haberes::leerlinea(entrada, linea);
+        if (leida == haberes::leida::fin || leida == haberes::leida::fallo) {
+            if (!haberes::vaciar(salida)) return fallodeescritura(salida);
+            if (leida == haberes::leida::fallo) {
+                std::cerr << nombre << noseleyo << haberes::razon(entrada.error) << '\n';
+                return salidaconerrores;
+            }
+            break;
+        }
+        bool escrita = true;
+        if (leida == haberes::leida::larga) {
+            escrita = haberes::escribir(salida, haberes::lineademasiadolarga(escala) + '\n');
+            todasbien = false;
+        } else if (!enblanco(linea)) {
+            escrita = responder(linea, escala, separador, explicar, respuesta, salida, todasbien);
+        }
+        if (escrita && !haberes::hayesperando(entrada)) escrita = haberes::vaciar(salida);
+        if (!escrita) return fallodeescritura(salida);
+    }
+    return todasbien ? salidacorrecta : salidaconerrores;
+}
+
+// The help, the version or the list of scales, checked to have reached the
+// standard output.
+int escribirtodo(std::string_view texto) {
+    haberes::escritura salida;
+    if (!haberes::escribir(salida, texto) || !haberes::vaciar(salida)) return fallodeescritura(salida);
+    return salidacorrecta;
+}
+
 // The installed scales, one per line: name, date and file; files that cannot
 // be read are reported on standard error.
 int listarescalas() {
     const haberes::escalasencontradas encontradas = haberes::buscarescalas(haberes::carpetasdelentorno());
     const haberes::escalainstalada* vigente = haberes::vigente(encontradas, haberes::fechadehoy());
+    std::string lista;
     for (const haberes::escalainstalada& e : encontradas.escalas)
-        std::cout << e.escala.nombre << '\t' << e.escala.vigentedesde << '\t' << e.archivo.string()
-                  << (&e == vigente ? "\t(en uso)" : "") << '\n';
+        lista += e.escala.nombre + '\t' + e.escala.vigentedesde + '\t' + e.archivo.string() +
+                 (&e == vigente ? "\t(en uso)\n" : "\n");
     if (vigente == nullptr)
-        std::cout << haberes::escalaincluida().nombre << '\t' << haberes::escalaincluida().vigentedesde
-                  << "\t(incluida en el programa)\t(en uso)\n";
-    for (const std::string& error : encontradas.errores) std::cerr << "liquidar-haberes: " << error << '\n';
-    std::cout.flush();
-    return std::cout ? salidacorrecta : salidaconerrores;
-}
-
-bool enblanco(std::string_view linea) {
-    return linea.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// One answer, written even when memory runs out.
-void responder(std::string_view linea, const haberes::escalasalarial& escala, char separador, bool explicar,
-               bool& todasbien) {
-    try {
-        bool ok = false;
-        std::cout << haberes::liquidarlinea(linea, escala, separador, ok, explicar) << '\n';
-        todasbien = todasbien && ok;
-    } catch (const std::bad_alloc&) {
-        std::cout << haberes::sinmemoria << '\n';
-        todasbien = false;
-    }
-}
-
-// One output line per input line; the output is flushed whenever no more
-// input is waiting, so a program feeding lines one at a time gets each answer.
-// A line over the limit is answered without being read whole.
-int liquidartodo(const haberes::escalasalarial& escala, char separador, bool explicar) {
-    bool todasbien = true;
-    haberes::lectorlineas entrada;
-    entrada.largomaximo = haberes::largomaximolinea;
-    std::string linea;
-    linea.reserve(haberes::largomaximolinea);
-    for (;;) {
-        const haberes::leida leida = haberes::leerlinea(entrada, linea);
-        if (leida == haberes::leida::fin || leida == haberes::leida::fallo) {
-            std::cout.flush();
-            if (leida == haberes::leida::fallo) {
-                std::cerr << "liquidar-haberes: no se pudo leer la entrada estándar\n";
-                return salidaconerrores;
-            }
-            break;
-        }
-        if (leida == haberes::leida::larga) {
-            std::cout << haberes::lineademasiadolarga(escala) << '\n';
-            todasbien = false;
-        } else if (!enblanco(linea)) {
-            responder(linea, escala, separador, explicar, todasbien);
-        }
-        if (!haberes::hayesperando(entrada)) std::cout.flush();
-    }
-    if (!std::cout) {
-        std::cerr << noseescribio;
-        return salidaconerrores;
-    }
-    return todasbien ? salidacorrecta : salidaconerrores;
-}
-
-// The help or the version, checked to have reached the standard output.
-int escribirtodo(std::string_view texto) {
-    std::cout << texto << std::flush;
-    if (std::cout) return salidacorrecta;
-    std::cerr << noseescribio;
-    return salidaconerrores;
+        lista += haberes::escalaincluida().nombre + '\t' + haberes::escalaincluida().vigentedesde +
+                 "\t(incluida en el programa)\t(en uso)\n";
+    for (const std::string& error : encontradas.errores) std::cerr << nombre << error << '\n';
+    return escribirtodo(lista);
 }
 
 }  // namespace
@@ -294,7 +305,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::optional<opciones> leidas = leeropciones(argc, argv);
     if (!leidas) {
-        std::cerr << "liquidar-haberes: línea de órdenes incorrecta\n"
+        std::cerr << nombre << "línea de órdenes incorrecta\n"
                   << uso << "Más datos con --help.\n";
         return salidamalusada;
     }
@@ -307,7 +318,7 @@ int main(int argc, char** argv) {
         try {
             pedida = haberes::leerarchivoescala(*leidas->escala);
         } catch (const haberes::errorescala& e) {
-            std::cerr << "liquidar-haberes: " << e.what() << '\n';
+            std::cerr << nombre << e.what() << '\n';
             return salidamalusada;
         }
     }
@@ -322,8 +333,7 @@ int main(int argc, char** argv) {
     try {
         return liquidartodo(escala, separador, leidas->explicar);
     } catch (const std::bad_alloc&) {
-        std::cout.flush();
-        std::cerr << "liquidar-haberes: no hay memoria suficiente para empezar\n";
+        std::cerr << nombre << "no hay memoria suficiente para empezar\n";
         return salidaconerrores;
     }
 }

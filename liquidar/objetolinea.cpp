@@ -1,100 +1,229 @@
-// The line's JSON read event by event (nlohmann's SAX interface): nothing is
-// built but the top object's own values, so no line, however nested or long
-// its arrays, takes more memory than a few times its length.
+// The line's JSON read event by event (RapidJSON's SAX reader, iterative, so
+// nesting takes no stack): nothing is built but the top object's own values,
+// so no line, however nested or long its arrays, takes more memory than a few
+// times its length.
 #include "objetolinea.h"
 
-#include <cstdint>
-#include <string>
+#include <rapidjson/error/error.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <bitset>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "entrada.h"
 
 namespace haberes {
 namespace {
 
-using json = nlohmann::json;
+// Lines up to this length are a usual slip's facts.
+constexpr std::size_t lineacorriente = 64 * 1024;
+// Room for the fields of a usual line, made once.
+constexpr std::size_t camposdeunalinea = 24;
 
-// nlohmann's error for a number beyond a double.
-constexpr int numerodesbordadoid = 406;
+// UTF-8 is checked before, over the whole line, to say where it fails.
+constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
-struct lectorobjeto {
-    json objeto = json::object();
+// What stopped the reading before the line's end, to be said once the reader
+// has let go of it.
+enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camporepetido, anidado, sustituto };
+
+// No field takes an array or an object; one nested deeper than this is
+// refused without reading on, so the reader's stack stays small.
+constexpr int anidamientomaximo = 64;
+
+// Length of the well-formed UTF-8 sequence at the start of `t`; 0 if none.
+std::size_t secuenciautf8(std::string_view t) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+    const auto sigue = [&](std::size_t k, unsigned char desde = 0x80, unsigned char hasta = 0xBF) {
+        return k < t.size() && b(k) >= desde && b(k) <= hasta;
+    };
+    const unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return sigue(1) ? 2 : 0;
+    if (c == 0xE0) return sigue(1, 0xA0) && sigue(2) ? 3 : 0;
+    if (c == 0xED) return sigue(1, 0x80, 0x9F) && sigue(2) ? 3 : 0;
+    if (c >= 0xE1 && c <= 0xEF) return sigue(1) && sigue(2) ? 3 : 0;
+    if (c == 0xF0) return sigue(1, 0x90) && sigue(2) && sigue(3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return sigue(1) && sigue(2) && sigue(3) ? 4 : 0;
+    if (c == 0xF4) return sigue(1, 0x80, 0x8F) && sigue(2) && sigue(3) ? 4 : 0;
+    return 0;
+}
+
+// Where the first byte that is not UTF-8 stands; nothing when all are. ASCII
+// goes eight bytes at a time.
+std::optional<std::size_t> primernoutf8(std::string_view linea) {
+    constexpr std::uint64_t altos = 0x8080808080808080;
+    for (std::size_t i = 0; i < linea.size();) {
+        std::uint64_t ocho = 0;
+        if (i + 8 <= linea.size() && (std::memcpy(&ocho, linea.data() + i, 8), (ocho & altos) == 0)) {
+            i += 8;
+            continue;
+        }
+        const std::size_t largo = secuenciautf8(linea.substr(i));
+        if (largo == 0) return i;
+        i += largo;
+    }
+    return std::nullopt;
+}
+
+struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobjeto> {
+    lectorobjeto(std::string_view l, const rapidjson::MemoryStream& f) : linea(l), flujo(f) {}
+
+    std::string_view linea;
+    const rapidjson::MemoryStream& flujo;
+    objetoleido objeto;
     // 0 before the object, 1 inside it, more inside a value passed over.
     int profundidad = 0;
-    std::string campo;  // the field whose value comes next
-    bool noesobjeto = false;
-    bool desbordado = false;
-    bool malformado = false;
-    std::size_t posicion = 0;
-    std::string escrito;  // the number that overflowed, as written
+    std::size_t trasclave = 0;  // where the text after the last name begins
+    std::bitset<cantidadcamposdedatos> vistos;  // the fields met so far
+    tropiezo problema = tropiezo::ninguno;
+    std::string nombre;  // the name that was no field, or came twice
 
-    bool valor(json v) {
+    // The current field's value as written: from its name's end to here (and
+    // `mas` bytes on), without the colon and the blanks around it.
+    std::string_view escrito(std::size_t mas = 0) const {
+        std::string_view t = linea.substr(trasclave, flujo.Tell() + mas - trasclave);
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\r' || t.front() == '\n' ||
+                              t.front() == ':'))
+            t.remove_prefix(1);
+        return t;
+    }
+    valorleido* actual() { return profundidad == 1 ? &objeto.campos.back().valor : nullptr; }
+
+    bool escalar(clasevalor clase) {
         if (profundidad == 0) {
-            noesobjeto = true;
+            problema = tropiezo::noesobjeto;
             return false;
         }
-        if (profundidad == 1) objeto[campo] = std::move(v);
+        if (valorleido* v = actual()) {
+            v->clase = clase;
+            v->escrito = escrito();
+        }
         return true;
     }
-    bool abrir(json vacio) {
-        if (profundidad == 1) objeto[campo] = std::move(vacio);
-        ++profundidad;
+    bool abrir(clasevalor clase) {
+        if (valorleido* v = actual()) {
+            v->clase = clase;
+            v->escrito = linea.substr(flujo.Tell());  // until it closes: the rest of the line
+        }
+        if (++profundidad > anidamientomaximo) {
+            problema = tropiezo::anidado;
+            return false;
+        }
+        return true;
+    }
+    // The reader calls this with its closing bracket still ahead.
+    bool cerrar() {
+        --profundidad;
+        if (valorleido* v = actual()) v->escrito = escrito(1);
         return true;
     }
 
-    bool null() { return valor(nullptr); }
-    bool boolean(bool v) { return valor(v); }
-    bool number_integer(std::int64_t v) { return valor(v); }
-    bool number_unsigned(std::uint64_t v) { return valor(v); }
-    bool number_float(double v, const std::string&) { return valor(v); }
-    bool string(std::string& v) { return valor(std::move(v)); }
-    bool binary(json::binary_t&) { return valor(nullptr); }
-    bool start_object(std::size_t) { return abrir(json::object()); }
-    bool start_array(std::size_t) {
-        if (profundidad == 0) {
-            noesobjeto = true;
+    bool Null() { return escalar(clasevalor::nulo); }
+    bool Bool(bool b) {
+        if (!escalar(clasevalor::marca)) return false;
+        if (valorleido* v = actual()) v->marca = b;
+        return true;
+    }
+    bool RawNumber(const char* cifras, rapidjson::SizeType largo, bool) {
+        if (!escalar(clasevalor::numero)) return false;
+        if (valorleido* v = actual()) v->texto.assign(cifras, largo);
+        return true;
+    }
+    bool String(const char* texto, rapidjson::SizeType largo, bool) {
+        // A \u escape of half a surrogate pair reads as bytes that are no character.
+        if (primernoutf8({texto, largo})) {
+            problema = tropiezo::sustituto;
             return false;
         }
-        return abrir(json::array());
-    }
-    bool end_object() {
-        --profundidad;
+        if (!escalar(clasevalor::texto)) return false;
+        if (valorleido* v = actual()) v->texto.assign(texto, largo);
         return true;
     }
-    bool end_array() {
-        --profundidad;
-        return true;
+    bool StartObject() { return abrir(clasevalor::objeto); }
+    bool EndObject(rapidjson::SizeType) { return cerrar(); }
+    bool StartArray() {
+        if (profundidad == 0) {
+            problema = tropiezo::noesobjeto;
+            return false;
+        }
+        return abrir(clasevalor::arreglo);
     }
-    bool key(std::string& nombre) {
+    bool EndArray(rapidjson::SizeType) { return cerrar(); }
+    bool Key(const char* texto, rapidjson::SizeType largo, bool) {
         if (profundidad != 1) return true;
-        if (!escampo(nombre)) noescampo(nombre);
-        if (objeto.contains(nombre)) camporepetido(nombre);
-        campo = std::move(nombre);
-        return true;
-    }
-    bool parse_error(std::size_t donde, const std::string& token, const json::exception& e) {
-        posicion = donde;
-        if (e.id != numerodesbordadoid) malformado = true;
-        else if (profundidad == 0) noesobjeto = true;
-        else {
-            desbordado = true;
-            escrito = token;
+        const std::string_view leido(texto, largo);
+        const int indice = indicecampo(leido);
+        if (indice < 0 || vistos.test(static_cast<std::size_t>(indice))) {
+            problema = indice < 0 ? tropiezo::campodesconocido : tropiezo::camporepetido;
+            nombre = leido;
+            return false;
         }
-        return false;
+        vistos.set(static_cast<std::size_t>(indice));
+        objeto.campos.push_back({nombrecampo(indice), indice, {}});
+        trasclave = flujo.Tell();
+        return true;
     }
 };
 
+[[noreturn]] void noutf8(std::string_view linea, std::size_t donde) {
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(linea[donde])));
+    throw errorlinea("la línea no es texto UTF-8: el byte " + std::string(byte) + " de la posición " +
+                     std::to_string(donde + 1) + " no forma un carácter");
+}
+
+// A number as the reader met it: the digits, point, exponent and signs from `desde`.
+std::string_view numeroen(std::string_view linea, std::size_t desde) {
+    const std::size_t fin = linea.find_first_not_of("0123456789+-.eE", desde);
+    return linea.substr(desde, fin == std::string_view::npos ? std::string_view::npos : fin - desde);
+}
+
+// What a reading that stopped early means; returns only when it was no error.
+void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resultado, std::string_view linea,
+                 const escalasalarial& escala) {
+    switch (lector.problema) {
+        case tropiezo::campodesconocido: noescampo(lector.nombre);
+        case tropiezo::camporepetido: camporepetido(lector.nombre);
+        case tropiezo::noesobjeto: throw errorlinea("la línea debe ser un objeto JSON {...}");
+        case tropiezo::sustituto:
+            throw errorlinea("la línea no es JSON válido: un texto tiene un \\u de medio par sustituto, que no forma "
+                             "un carácter (cerca del carácter " + std::to_string(resultado.Offset() + 1) + ")");
+        case tropiezo::anidado:
+            valorrechazado(lector.objeto.campos.back().nombre, lector.objeto.campos.back().valor, escala);
+        case tropiezo::ninguno: break;
+    }
+    if (!resultado) {
+        const std::size_t donde = resultado.Offset();
+        if (resultado.Code() == rapidjson::kParseErrorNumberTooBig) {
+            if (lector.profundidad == 0) throw errorlinea("la línea debe ser un objeto JSON {...}");
+            numerodesbordado(lector.objeto.campos.back().nombre, numeroen(linea, donde), escala);
+        }
+        throw errorlinea("la línea no es JSON válido (error cerca del carácter " + std::to_string(donde + 1) +
+                         ")");
+    }
+}
+
 }  // namespace
 
-json leerobjeto(std::string_view linea, const escalasalarial& escala) {
+objetoleido leerobjeto(std::string_view linea, const escalasalarial& escala) {
     if (const std::size_t nulo = linea.find('\0'); nulo != std::string_view::npos)
         throw errorlinea("la línea tiene un carácter nulo (byte 0) en la posición " + std::to_string(nulo + 1));
-    lectorobjeto lector;
-    json::sax_parse(linea.begin(), linea.end(), &lector);
-    if (lector.desbordado) numerodesbordado(lector.campo, lector.escrito, escala);
-    if (lector.malformado)
-        throw errorlinea("la línea no es JSON válido (error cerca del carácter " +
-                         std::to_string(lector.posicion) + ")");
-    if (lector.noesobjeto) throw errorlinea("la línea debe ser un objeto JSON {...}");
+    if (const std::optional<std::size_t> noutf = primernoutf8(linea)) noutf8(linea, *noutf);
+    // The stream gives a NUL at the line's end, which holds none of its own.
+    rapidjson::MemoryStream flujo(linea.data(), linea.size());
+    lectorobjeto lector(linea, flujo);
+    lector.objeto.campos.reserve(camposdeunalinea);
+    // The reader keeps its room from line to line; after a long line it is
+    // made anew, so that room never stays large.
+    thread_local std::optional<rapidjson::Reader> lectorjson;
+    if (!lectorjson || linea.size() > lineacorriente) lectorjson.emplace();
+    const rapidjson::ParseResult resultado = lectorjson->Parse<lectura>(flujo, lector);
+    if (linea.size() > lineacorriente) lectorjson.reset();
+    interpretar(lector, resultado, linea, escala);
     return std::move(lector.objeto);
 }
 

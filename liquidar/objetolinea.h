@@ -1,12 +1,14 @@
 #pragma once
 // One input line read as the JSON object of a slip's facts, holding no more
 // than that object: each field once, each value a text, number, mark or null.
-// An array or object given as a field's value is passed over and kept as an
-// empty one, for the field's own check to refuse; reading stops at the first
-// name that is no field.
-#include <nlohmann/json.hpp>
+// An array or object given as a field's value is passed over, kept only as
+// its text in the line, for the field's own check to refuse; reading stops at
+// the first name that is no field.
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "escala.h"
 
@@ -17,10 +19,40 @@ struct errorlinea : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Throws errorlinea when the line is not JSON, not an object, or holds a NUL
-// byte; errorcampo (entrada.h) for a name that is no field, a field given
-// twice, or a number too large to read given to a field (what the field
-// accepts comes from the scale in use).
-nlohmann::json leerobjeto(std::string_view linea, const escalasalarial& escala);
+enum class clasevalor : std::uint8_t { nulo, marca, numero, texto, arreglo, objeto };
+
+struct valorleido {
+    clasevalor clase = clasevalor::nulo;
+    bool marca = false;
+    std::string texto;         // a text's characters; a number as written
+    std::string_view escrito;  // the value as it stands in the line, for quoting it
+};
+
+struct campoleido {
+    std::string_view nombre;  // the field's own name, as the fields' table holds it
+    int indice = 0;  // its place among the fields, as indicecampo (entrada.h) gives it
+    valorleido valor;
+};
+
+// The fields of the facts, at most: each field can come once.
+constexpr int cantidadcamposdedatos = 64;
+
+// The fields of the line's object, in their order. Its `escrito` views point
+// into the line, which must outlive it.
+struct objetoleido {
+    std::vector<campoleido> campos;
+
+    const valorleido* busca(int indice) const {
+        for (const campoleido& c : campos)
+            if (c.indice == indice) return &c.valor;
+        return nullptr;
+    }
+};
+
+// Throws errorlinea when the line is not JSON, not an object, holds a NUL
+// byte or a byte that is not UTF-8; errorcampo (entrada.h) for a name that is
+// no field, a field given twice, or a number too large to read given to a field
+// (what the field accepts comes from the scale in use).
+objetoleido leerobjeto(std::string_view linea, const escalasalarial& escala);
 
 }  // namespace haberes

@@ -10,8 +10,6 @@
 namespace haberes {
 namespace {
 
-using json = nlohmann::ordered_json;
-
 constexpr char puntodecimal = '.';
 
 // The points figure as the receipt shows it (at most 15 significant digits),
@@ -23,58 +21,81 @@ double puntosmostrados(double puntos) {
     return leido;
 }
 
-json celda(const std::optional<std::string>& texto) {
-    return texto ? json(*texto) : json(nullptr);
+// A cell of a row after its name: its text, or null when it is not shown.
+void celda(std::string_view nombre, const std::optional<std::string>& texto, escritorjson& salida) {
+    if (texto) {
+        salida.clavetexto(nombre, *texto);
+        return;
+    }
+    salida.clave(nombre);
+    salida.nulo();
+}
+
+// A text value after its name.
+void nombrado(std::string_view nombre, const std::string& texto, escritorjson& salida) {
+    salida.clavetexto(nombre, texto);
 }
 
 constexpr std::string_view campoexplicacion = "explicacion";
 
-json escribirrenglon(const renglon& fila, bool explicacion) {
-    json salida = json::object();
-    salida["cod"] = fila.cod;
-    salida["cantidad"] = celda(fila.cantidad);
-    salida["descripcion"] = fila.descripcion;
-    salida["haber"] = celda(fila.haber);
-    salida["descuento"] = celda(fila.descuento);
-    if (explicacion) salida[std::string(campoexplicacion)] = fila.explicacion;
-    return salida;
+void escribirrenglon(const renglon& fila, bool explicacion, escritorjson& salida) {
+    salida.abrirobjeto();
+    nombrado("cod", fila.cod, salida);
+    celda("cantidad", fila.cantidad, salida);
+    nombrado("descripcion", fila.descripcion, salida);
+    celda("haber", fila.haber, salida);
+    celda("descuento", fila.descuento, salida);
+    if (explicacion) nombrado(campoexplicacion, fila.explicacion, salida);
+    salida.cerrarobjeto();
 }
 
 }  // namespace
 
-json escribirliquidacion(const liquidacion& liq) {
-    json salida = json::object();
+void escribirliquidacion(const liquidacion& liq, escritorjson& salida) {
+    salida.abrirobjeto();
+    char cifras[importe::textomaximo];
     // Every amount of the calculation under its key, in the order of the record.
-    for (const descripcioncampo& campo : campos)
-        salida[std::string(campo.clave)] = monto(liq, campo.id).texto(puntodecimal);
-    salida["zonapct"] = liq.zonapct;
-    salida["conminimo"] = liq.conminimo;
-    salida["puntoshoras"] = puntosmostrados(liq.puntoshoras);
-    return salida;
+    for (const descripcioncampo& campo : campos) {
+        const char* fin = monto(liq, campo.id).escribir(cifras, puntodecimal);
+        salida.clavetexto(campo.clave, {cifras, static_cast<std::size_t>(fin - cifras)});
+    }
+    salida.clave("zonapct");
+    salida.entero(liq.zonapct);
+    salida.clave("conminimo");
+    salida.marca(liq.conminimo);
+    salida.clave("puntoshoras");
+    salida.real(puntosmostrados(liq.puntoshoras));
+    salida.cerrarobjeto();
 }
 
-json escribirrecibo(const recibo& hecho, bool explicaciones) {
-    json salida = json::object();
-    json& renglones = salida["renglones"] = json::array();
-    for (int i = 0; i < hecho.usados; ++i) renglones.push_back(escribirrenglon(hecho.renglones[i], explicaciones));
-    salida["usados"] = hecho.usados;
-    salida["docente"] = hecho.docente;
-    salida["titulonumcargo"] = hecho.titulonumcargo;
-    salida["numcargo"] = hecho.numcargo;
-    salida["punbasicos"] = hecho.punbasicos;
-    salida["carsel"] = hecho.carsel;
-    salida["muestrapuntos"] = hecho.muestrapuntos;
-    salida["thaberes"] = hecho.thaberes;
-    salida["tdescuentos"] = hecho.tdescuentos;
-    salida["liquido"] = hecho.liquido;
-    if (explicaciones)
-        salida[std::string(campoexplicacion)] = {
-            {"thaberes", hecho.explicacionthaberes},
-            {"tdescuentos", hecho.explicaciontdescuentos},
-            {"liquido", hecho.explicacionliquido},
-            {"remunerativo", hecho.explicacionremunerativo},
-        };
-    return salida;
+void escribirrecibo(const recibo& hecho, bool explicaciones, escritorjson& salida) {
+    salida.abrirobjeto();
+    salida.clave("renglones");
+    salida.abrirarreglo();
+    for (int i = 0; i < hecho.usados; ++i) escribirrenglon(hecho.renglones[i], explicaciones, salida);
+    salida.cerrararreglo();
+    salida.clave("usados");
+    salida.entero(hecho.usados);
+    nombrado("docente", hecho.docente, salida);
+    nombrado("titulonumcargo", hecho.titulonumcargo, salida);
+    nombrado("numcargo", hecho.numcargo, salida);
+    nombrado("punbasicos", hecho.punbasicos, salida);
+    nombrado("carsel", hecho.carsel, salida);
+    salida.clave("muestrapuntos");
+    salida.marca(hecho.muestrapuntos);
+    nombrado("thaberes", hecho.thaberes, salida);
+    nombrado("tdescuentos", hecho.tdescuentos, salida);
+    nombrado("liquido", hecho.liquido, salida);
+    if (explicaciones) {
+        salida.clave(campoexplicacion);
+        salida.abrirobjeto();
+        nombrado("thaberes", hecho.explicacionthaberes, salida);
+        nombrado("tdescuentos", hecho.explicaciontdescuentos, salida);
+        nombrado("liquido", hecho.explicacionliquido, salida);
+        nombrado("remunerativo", hecho.explicacionremunerativo, salida);
+        salida.cerrarobjeto();
+    }
+    salida.cerrarobjeto();
 }
 
 }  // namespace haberes

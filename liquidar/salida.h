@@ -1,7 +1,7 @@
 #pragma once
-// One slip as a JSON object: every amount of the calculation and the receipt.
-#include <nlohmann/json.hpp>
-
+// One slip as a JSON object: every amount of the calculation and the receipt,
+// written as it goes.
+#include "escritorjson.h"
 #include "liquidacion.h"
 #include "recibo.h"
 
@@ -11,7 +11,7 @@ namespace haberes {
 // setting; the receipt's texts are as the receipt builder made them. With
 // `explicaciones`, each row gets its "explicacion" and the receipt an
 // "explicacion" object with those of the totals and the remunerative base.
-nlohmann::ordered_json escribirliquidacion(const liquidacion& liq);
-nlohmann::ordered_json escribirrecibo(const recibo& hecho, bool explicaciones = false);
+void escribirliquidacion(const liquidacion& liq, escritorjson& salida);
+void escribirrecibo(const recibo& hecho, bool explicaciones, escritorjson& salida);
 
 }  // namespace haberes

@@ -188,11 +188,46 @@ TEST(LiquidarHaberes, LineasHostilesNoDetienenLasSiguientes) {
     }
 }
 
-// A read error is not the end of the input: it is said, and the status is 1.
+// A read error is not the end of the input: it is said with its reason, and
+// the status is 1.
 TEST(LiquidarHaberes, ErrorDeLecturaDeLaEntrada) {
     const resultado r = ejecutarorden("'" LIQUIDAR_HABERES "' --separador , < /tmp 2>&1");
     EXPECT_EQ(r.estado, 1) << r.salida;
-    EXPECT_NE(r.salida.find("no se pudo leer la entrada estándar"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("no se pudo leer la entrada estándar: es un directorio"), std::string::npos) << r.salida;
+}
+
+// A text as one word for the shell.
+std::string palabra(const std::string& texto) {
+    std::string citado = "'";
+    for (const char c : texto) citado += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return citado + "'";
+}
+
+// The first write that fails ends the run at once, with its reason on standard
+// error and status 1, whatever input is still coming: endless input to a full
+// device, to a pipe closed with SIGPIPE ignored, to a closed descriptor, and
+// the help to a full device. `timeout` would turn a run that goes on into 124.
+TEST(LiquidarHaberes, EscrituraFallidaTerminaEnseguida) {
+    const std::string herramienta = "timeout 20 " + palabra(LIQUIDAR_HABERES) + " --separador ,";
+    const std::string sinfin = "yes " + palabra(ejemploA) + " | ";
+    const std::string tuberia = "trap '' PIPE; e=$(mktemp); " + sinfin + herramienta +
+                                " 2>\"$e\" | head -c 0; s=${PIPESTATUS[1]}; cat \"$e\"; rm -f \"$e\"; exit $s";
+    const struct {
+        const char* caso;
+        std::string orden;  // what it writes is the tool's standard error
+        const char* razon;
+    } casos[] = {
+        {"dispositivo lleno", sinfin + herramienta + " 2>&1 >/dev/full", "no queda lugar en el dispositivo"},
+        {"tubería cerrada con SIGPIPE ignorada", "bash -c " + palabra(tuberia), "el programa que leía la salida la cerró"},
+        {"descriptor cerrado", sinfin + herramienta + " 2>&1 >&-", "el descriptor no está abierto"},
+        {"ayuda a un dispositivo lleno", palabra(LIQUIDAR_HABERES) + " --help 2>&1 >/dev/full", "no queda lugar"},
+    };
+    for (const auto& c : casos) {
+        const resultado r = ejecutarorden(c.orden);
+        EXPECT_EQ(r.estado, 1) << c.caso << ": " << r.salida.substr(0, 300);
+        EXPECT_NE(r.salida.find(std::string("no se pudo escribir la salida: ") + c.razon), std::string::npos)
+            << c.caso << ": " << r.salida.substr(0, 300);
+    }
 }
 
 // Under a limit of 100 MiB of memory every line is answered, whatever it

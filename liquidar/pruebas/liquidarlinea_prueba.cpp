@@ -190,6 +190,23 @@ TEST(LiquidarLinea, LineasConError) {
         {R"({"categoria":"cargo","codigo":"604","Iosper":1})", ',', {"«Iosper»", "true"}},
         {R"({"categoria":"cargo","codigo":"604","iosper":true})", ',', {"«iosper»", "desconocido"}},
         {R"({"categoria":"cargo","codigo":"604","Docente":null})", ',', {"«Docente»"}},
+        // A refused value is quoted as it stands in the line, cut at 40 characters.
+        {R"({"categoria":"cargo","codigo":"604","antig":3e1})", ',', {"«antig»", "no «3e1»"}},
+        {R"({"categoria":"cargo","Docente":[[[1]]]})", ',', {"«Docente»", "no «[[[1]]]»"}},
+        {R"({"categoria":"cargo","Docente":"a","zona":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})", ',',
+         {"«zona»", "no «[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0…»"}},
+        {R"({"categoria":"cargo","codigo":"604","zona":"\u0032"})", ',', {"«zona»", R"(no «"\u0032"»)"}},
+        {R"({"categoria":"cargo","Docente":[1,)" + std::string(100, '[') + std::string(101, ']') + "}", ',',
+         {"«Docente»", "no «[1,[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…»"}},
+        // A number beyond any reading is called too large.
+        {R"({"categoria":"cargo","codigo":"604","antig":18446744073709551616})", ',',
+         {"«antig»", "«18446744073709551616»", "demasiado grande"}},
+        {R"({"categoria":"cargo","codigo":"604","tardif":"9223372036854775808"})", ',',
+         {"«tardif»", "«9223372036854775808»", "demasiado grande"}},
+        // Bytes that are not UTF-8, named with their position.
+        {"{\"categoria\":\"cargo\",\"Docente\":\"P\xE9rez\"}", ',', {"UTF-8", "0xE9", "posición 34"}},
+        {"{\"categoria\":\"cargo\"}\xFF", ',', {"UTF-8", "0xFF", "posición 22"}},
+        {R"({"categoria":"cargo","Docente":"a\udc00b"})", ',', {"no es JSON", "sustituto"}},
     };
     for (const caso& c : casos) {
         bool ok = true;

@@ -20,6 +20,17 @@ recibo explicado(const datosdocente& datos, char separador) {
     return armarrecibo(datos, leidos, liq, ejemplos::escala(), separador, &traza);
 }
 
+// A position of 991 points whose estimated net lies a hair above 972,63955.
+datosdocente minimo972() {
+    return ejemplos::con(ejemplos::cargo("991"), [](datosdocente& d) {
+        d.antig = 80;
+        d.hijosdisc = d.conyuge = true;
+        d.cantidadhijosdisc = "40";
+        d.dinasist = "1";
+        d.Osplad = d.APORTEJUB = d.ULDEP = d.Seguro3011 = true;
+    });
+}
+
 const renglon* buscar(const recibo& r, const std::string& cod) {
     for (int i = 0; i < r.usados; ++i)
         if (r.renglones[i].cod == cod) return &r.renglones[i];
@@ -109,17 +120,38 @@ TEST(Explicacion, TopesReglasYPasos) {
          "4 días de inasistencia, más de 3 días, descuentan todo el plus productividad: $ 34,65"},
         {"dos días de inasistencia, el doble queda bajo la mitad",
          con(cargo("971"), [](datosdocente& d) { d.antig = 15; d.dinasist = "2"; }), "440",
-         "2 días de inasistencia: 50 % del plus productividad $ 38,6919 = 19,345949999999998, redondeado a "
+         "2 días de inasistencia: 50 % del plus productividad $ 38,6919 = 19,34595; en la computadora el producto "
+         "queda apenas por debajo de 19,34595, y se redondea a "
          "$ 19,3459"},
         {"7,5 horas de nivel medio", horas(categoria::horasmedio, "7,5"), "001",
-         "7,5 horas × 64,7 puntos por hora × $ 0,495 por punto = 240,19874999999999, redondeado a $ 240,1987"},
+         "7,5 horas × 64,7 puntos por hora × $ 0,495 por punto = 240,19875; en la computadora el producto queda "
+         "apenas por debajo de 240,19875, y se redondea a $ 240,1987"},
+        {"15 % de $ 1290,465, el producto apenas bajo la mitad", con(cargo("2607"), [](datosdocente& d) { d.antig = 15; }),
+         "010",
+         "15 % de (asignación $ 1290,465 + tarea diferenciada $ 0 + jornadas $ 0) = 193,56975; en la computadora el "
+         "producto queda apenas por debajo de 193,56975, y se redondea a $ 193,5697"},
+        {"mínimo con el neto estimado apenas sobre 972,63955", minimo972(), "172",
+         "Con cifras intermedias estimadas, sin redondear salvo donde se dice: "
+         "zona estimada: zona $ 0 × 1,07 = $ 0; descuento estimado: 19,6 % de (remunerativo $ 1298,4875 − adicional "
+         "art. 2 y 3 $ 345 − productividad $ 24,15 − zona estimada $ 0) = 182,15015; haberes de bolsillo estimados: "
+         "asignación $ 490,545 + antigüedad $ 392,436 + tarea diferenciada $ 0 + jornadas $ 0 + plus productividad "
+         "$ 61,8087 + incentivo de Nación $ 110 + negro de Nación $ 100 = $ 1154,7897; neto estimado: haberes de "
+         "bolsillo estimados $ 1154,7897 − "
+         "descuento estimado $ 182,15015 = 972,6395500000001; el neto estimado no llega al mínimo garantizado: "
+         "mínimo garantizado $ 1040 − neto estimado $ 972,6395500000001 = 67,3604499999999; en la computadora el "
+         "valor de neto estimado queda apenas por encima de 972,63955, y el resultado apenas por debajo de "
+         "67,36045, que se redondea a $ 67,3604"},
+        {"puntos de tarea diferenciada con 6 decimales", con(cargo("1000"), [](datosdocente& d) { d.tardif = "82,647676"; }),
+         "016",
+         "los puntos se escribieron con más de 4 decimales y se redondearon a 4 al leerlos: 82,6477 puntos × "
+         "$ 0,495 por punto = 40,9106115, redondeado a $ 40,9106"},
         {"mínimo del cargo 750 con familia", ejemplos::cargo750hijos().datos, "172",
          "Con cifras intermedias estimadas, sin redondear salvo donde se dice: "
          "zona estimada: zona $ 0 × 1,07 = $ 0; descuento estimado: 19,6 % de (remunerativo $ 599,8902 − "
-         "adicional art. 2 y 3 $ 80 − productividad $ 5,6 − zona estimada $ 0) = 100,8008792; haberes de "
+         "adicional art. 2 y 3 $ 80 − productividad $ 5,6 − zona estimada $ 0) = 100,80087920000001; haberes de "
          "bolsillo estimados: asignación $ 480,645 + antigüedad $ 0 + tarea diferenciada $ 0 + jornadas $ 0 + plus "
          "productividad $ 33,6452 + incentivo de Nación $ 110 + negro de Nación $ 100 = $ 724,2902; neto estimado: "
-         "haberes de bolsillo estimados $ 724,2902 − descuento estimado $ 100,8008792 = 623,4893208; el neto estimado no "
+         "haberes de bolsillo estimados $ 724,2902 − descuento estimado $ 100,80087920000001 = 623,4893208; el neto estimado no "
          "llega al mínimo garantizado: mínimo garantizado $ 1040 − neto estimado $ 623,4893208 = 416,5106792, "
          "redondeado a $ 416,5107"},
         {"hijos del cargo 750 con familia", ejemplos::cargo750hijos().datos, "1001",
