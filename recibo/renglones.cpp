@@ -145,8 +145,9 @@ std::optional<std::pair<double, std::string>> horascontope(const fuente& f, camp
 std::string explicacionderenglon(const fuente& f, campo monto, const std::optional<std::string>& cuanto,
                                  std::string explicacion) {
     if (const auto horas = horascontope(f, monto); horas && cuanto && *cuanto != horas->second)
-        explicacion += ". La cantidad muestra " + *cuanto + " horas, las que cubre el tope, y no las " +
-                       horas->second + " ingresadas";
+        // Said first, so the explanation still ends at the amount.
+        explicacion = "La cantidad muestra " + *cuanto + " horas, las que cubre el tope, y no las " + horas->second +
+                      " ingresadas: " + explicacion;
     if (monto == campo::adicminimo && f.liq.conminimo)
         explicacion = "Con cifras intermedias estimadas, sin redondear salvo donde se dice: " + explicacion;
     if (monto == campo::adicart23 && f.leidos.categoria == categoria::cargo && f.datos.porcantig.empty()) {

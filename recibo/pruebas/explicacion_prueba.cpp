@@ -93,8 +93,8 @@ TEST(Explicacion, TopesReglasYPasos) {
     } casos[] = {
         {"incentivo de 25 horas de nivel superior",
          con(horas(categoria::horassup, "10"), [](datosdocente& d) { d.numhorasincen = "25"; }), "084",
-         "25 horas × $ 9,166 por hora = $ 229,15; tope $ 220. La cantidad muestra 24 horas, las que cubre el "
-         "tope, y no las 25 ingresadas"},
+         "La cantidad muestra 24 horas, las que cubre el tope, y no las 25 ingresadas: 25 horas × $ 9,166 por hora "
+         "= $ 229,15; tope $ 220"},
         {"25 horas con código 06 de nivel medio",
          con(horas(categoria::horasmedio, "10"), [](datosdocente& d) { d.numhorascod06 = "25"; }), "006",
          "25 horas con código 06, tope 20 horas: 20 horas × $ 9,4 por hora = $ 188"},
