@@ -15,6 +15,7 @@
 #include <toml++/toml.h>
 
 #include "escalaincluida.h"
+#include "utf8.h"
 
 namespace haberes {
 namespace {
@@ -252,27 +253,6 @@ std::string fecha(const toml::node& n, const lugar& l) {
     return cifras;
 }
 
-// One UTF-8 character at t[i]: its code point and length; none when the bytes
-// are not UTF-8 (overlong forms, surrogates and beyond U+10FFFF included).
-struct caracter {
-    char32_t codigo;
-    std::size_t largo;
-};
-std::optional<caracter> utf8(std::string_view t, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-    const unsigned char b = byte(i);
-    std::size_t largo = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (largo == 0 || b >= 0xF8 || i + largo > t.size()) return std::nullopt;
-    char32_t codigo = b & (0x7F >> largo);
-    for (std::size_t k = 1; k < largo; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
-        codigo = (codigo << 6) | (byte(i + k) & 0x3F);
-    }
-    constexpr char32_t menores[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codigo < menores[largo] || codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) return std::nullopt;
-    return caracter{codigo, largo};
-}
-
 // The file as the parser reads it: in ASCII alone. TOML allows characters
 // beyond ASCII only inside quoted texts and comments; in a text between double
 // quotes each is written as its escape (\u00E1 for «á»), which the parser turns
@@ -289,12 +269,13 @@ std::string enascii(std::string_view t, std::string_view archivo) {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char c = t[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
-            const std::optional<caracter> letra = utf8(t, i);
-            if (!letra) falla({archivo, {}, linea}, "no es texto UTF-8 válido.");
+            const std::size_t largo = secuenciautf8(t.substr(i));
+            if (largo == 0) falla({archivo, {}, linea}, "no es texto UTF-8 válido.");
+            const char32_t codigo = codigoutf8(t.substr(i), largo);
             if (estado == donde::basico || estado == donde::basicolargo) {
                 char escape[16];
-                std::snprintf(escape, sizeof escape, letra->codigo > 0xFFFF ? "\\U%08X" : "\\u%04X",
-                              static_cast<unsigned>(letra->codigo));
+                std::snprintf(escape, sizeof escape, codigo > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                              static_cast<unsigned>(codigo));
                 salida += escape;
             } else if (estado == donde::literal || estado == donde::literallargo) {
                 falla({archivo, {}, linea},
@@ -304,7 +285,7 @@ std::string enascii(std::string_view t, std::string_view archivo) {
                       "tiene una letra o un signo fuera de un texto entre comillas o de un comentario "
                       "(solo puede haber letras sin acento, cifras y signos sueltos).");
             }
-            i += letra->largo - 1;
+            i += largo - 1;
             continue;
         }
         salida += c;

@@ -1,4 +1,5 @@
 #include "escritorjson.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -30,25 +31,6 @@ std::string_view escape(unsigned char c, char (&u)[6]) {
     u[4] = cifrashex[c >> 4];
     u[5] = cifrashex[c & 0xF];
     return {u, 6};
-}
-
-// Length of the well-formed UTF-8 sequence at texto[i] (bytes 0x80 and up);
-// 0 when it is not one.
-std::size_t secuenciautf8(std::string_view texto, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(texto[k]); };
-    const unsigned char c = b(i);
-    const std::size_t resto = texto.size() - i;
-    const auto sigue = [&](std::size_t k, unsigned char desde = 0x80, unsigned char hasta = 0xBF) {
-        return k < resto && b(i + k) >= desde && b(i + k) <= hasta;
-    };
-    if (c >= 0xC2 && c <= 0xDF) return sigue(1) ? 2 : 0;
-    if (c == 0xE0) return sigue(1, 0xA0) && sigue(2) ? 3 : 0;
-    if (c == 0xED) return sigue(1, 0x80, 0x9F) && sigue(2) ? 3 : 0;
-    if (c >= 0xE1 && c <= 0xEF) return sigue(1) && sigue(2) ? 3 : 0;
-    if (c == 0xF0) return sigue(1, 0x90) && sigue(2) && sigue(3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return sigue(1) && sigue(2) && sigue(3) ? 4 : 0;
-    if (c == 0xF4) return sigue(1, 0x80, 0x8F) && sigue(2) && sigue(3) ? 4 : 0;
-    return 0;
 }
 
 // Bytes copied as they are: printable ASCII but the quote and the backslash.
@@ -192,7 +174,7 @@ void escritorjson::comillas(std::string_view valor) {
             continue;
         }
         if (c >= 0x80) {
-            const std::size_t largo = secuenciautf8(valor, i);
+            const std::size_t largo = secuenciautf8(valor.substr(i));
             if (largo != 0) {
                 i += largo;
                 continue;

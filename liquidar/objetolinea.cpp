@@ -3,6 +3,7 @@
 // so no line, however nested or long its arrays, takes more memory than a few
 // times its length.
 #include "objetolinea.h"
+#include "utf8.h"
 
 #include <rapidjson/error/error.h>
 #include <rapidjson/memorystream.h>
@@ -33,24 +34,6 @@ enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camp
 // No field takes an array or an object; one nested deeper than this is
 // refused without reading on, so the reader's stack stays small.
 constexpr int anidamientomaximo = 64;
-
-// Length of the well-formed UTF-8 sequence at the start of `t`; 0 if none.
-std::size_t secuenciautf8(std::string_view t) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-    const auto sigue = [&](std::size_t k, unsigned char desde = 0x80, unsigned char hasta = 0xBF) {
-        return k < t.size() && b(k) >= desde && b(k) <= hasta;
-    };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return sigue(1) ? 2 : 0;
-    if (c == 0xE0) return sigue(1, 0xA0) && sigue(2) ? 3 : 0;
-    if (c == 0xED) return sigue(1, 0x80, 0x9F) && sigue(2) ? 3 : 0;
-    if (c >= 0xE1 && c <= 0xEF) return sigue(1) && sigue(2) ? 3 : 0;
-    if (c == 0xF0) return sigue(1, 0x90) && sigue(2) && sigue(3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return sigue(1) && sigue(2) && sigue(3) ? 4 : 0;
-    if (c == 0xF4) return sigue(1, 0x80, 0x8F) && sigue(2) && sigue(3) ? 4 : 0;
-    return 0;
-}
 
 // Where the first byte that is not UTF-8 stands; nothing when all are. ASCII
 // goes eight bytes at a time.
