@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "catalogo.h"
+#include "comparar.h"
 #include "escala.h"
 #include "cita.h"
 
@@ -23,6 +24,7 @@ constexpr std::string_view campoantig = "antig";
 constexpr std::string_view campozona = "zona";
 constexpr std::string_view campoporcantig = "porcantig";
 constexpr std::string_view campopunbas = "punbas";
+// "cobrado" and "escala" (comparar.h) are read there, passed over here.
 
 // Texts are taken as typed: the calculation reads and checks those it uses
 // for the slip's category and ticks, as it does for the windows, and leaves
@@ -99,6 +101,7 @@ constexpr nombrecategoria categorias[] = {
 // What each kind of field accepts, as the messages say it.
 constexpr std::string_view aceptatexto = "un texto entre comillas";
 constexpr std::string_view aceptamarca = "true o false";
+constexpr std::string_view aceptacobrado = "un objeto {\"001\": \"1557,27\", ...}";
 // The seniority percents and zone indexes come from the scale's tables.
 std::string aceptaantig(const escalasalarial& e) { return "un número entero, uno de " + escala::listabandas(e); }
 std::string aceptazona() {
@@ -202,7 +205,7 @@ bool leercampo(std::string_view nombre, const json& valor, const escalasalarial&
     if (nombre == campocategoria) leercategoria(valor, datos);
     else if (nombre == campoantig) leerantig(valor, e, datos);
     else if (nombre == campozona) leerzona(valor, datos);
-    else return nombre == campocodigo;  // read before every other field
+    else return nombre == campocodigo || nombre == campocobrado || nombre == campoescala;  // read elsewhere
     return true;
 }
 
@@ -212,7 +215,8 @@ std::optional<std::string> loqueacepta(std::string_view nombre, const escalasala
         if (nombre == campo.nombre) return std::string(aceptatexto);
     for (const campomarca& campo : camposdemarca)
         if (nombre == campo.nombre) return std::string(aceptamarca);
-    if (nombre == campocategoria || nombre == campocodigo) return std::string(aceptatexto);
+    if (nombre == campocategoria || nombre == campocodigo || nombre == campoescala) return std::string(aceptatexto);
+    if (nombre == campocobrado) return std::string(aceptacobrado);
     if (nombre == campoantig) return aceptaantig(e);
     if (nombre == campozona) return aceptazona();
     return std::nullopt;
@@ -227,7 +231,9 @@ std::vector<std::string_view> nombresdemarcas() {
 }
 
 bool escampo(std::string_view nombre) {
-    if (nombre == campocategoria || nombre == campocodigo || nombre == campoantig || nombre == campozona) return true;
+    if (nombre == campocategoria || nombre == campocodigo || nombre == campoantig || nombre == campozona ||
+        nombre == campocobrado || nombre == campoescala)
+        return true;
     for (const campotexto& campo : camposdetexto)
         if (nombre == campo.nombre) return true;
     for (const campomarca& campo : camposdemarca)
@@ -243,6 +249,17 @@ void numerodesbordado(std::string_view campo, std::string_view escrito, const es
     const std::optional<std::string> acepta = loqueacepta(campo, escala);
     if (!acepta) noescampo(campo);
     noacepta(campo, *acepta, escrito);
+}
+
+json escribirdatos(const datosdocente& datos) {
+    json objeto = json::object();
+    for (const nombrecategoria& c : categorias)
+        if (datos.categoria == c.valor) objeto[std::string(campocategoria)] = c.nombre;
+    for (const campotexto& campo : camposdetexto) objeto[std::string(campo.nombre)] = datos.*campo.campo;
+    objeto[std::string(campoantig)] = datos.antig;
+    objeto[std::string(campozona)] = datos.zona;
+    for (const campomarca& campo : camposdemarca) objeto[std::string(campo.nombre)] = datos.*campo.campo;
+    return objeto;
 }
 
 std::string mensajedelcalculo(const errorentrada& e) {

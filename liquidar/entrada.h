@@ -24,6 +24,9 @@ struct errorcampo : std::runtime_error {
 // seniority percents and zones accepted are those of the scale in use.
 datosdocente leerdatos(const nlohmann::json& objeto, const escalasalarial& escala);
 
+// Every fact as a field, in the form leerdatos reads back to the same facts.
+nlohmann::json escribirdatos(const datosdocente& datos);
+
 // For the reader of a line, which meets these before any object is whole:
 // whether a name is a field of the facts, and the errors of a name that is no
 // field, of a field given twice, and of a number too large for any reading (as

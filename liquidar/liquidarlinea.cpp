@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calcular.h"
+#include "comparar.h"
 #include "entrada.h"
 #include "escalas.h"
 #include "objetolinea.h"
@@ -18,7 +19,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::string_view campoerror = "error";
-constexpr std::string_view campoescala = "escala";
 
 // Names are written as UTF-8, not escaped; a byte that is not UTF-8 (it cannot
 // come from a parsed line) would be replaced rather than stop the tool.
@@ -46,7 +46,8 @@ std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, 
     try {
         if (linea.size() > largomaximolinea) return lineademasiadolarga(escala);
         try {
-            const datosdocente datos = leerdatos(leerobjeto(linea, escala), escala);
+            const nlohmann::json objeto = leerobjeto(linea, escala);
+            const datosdocente datos = leerdatos(objeto, escala);
             if (datos.categoria == categoria::ninguna)
                 return fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, ok);
             const datosleidos leidos = leerentradas(datos, escala, separador);
@@ -55,11 +56,18 @@ std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, 
             registro* registrado = traza ? &*traza : nullptr;
             const liquidacion liq = calcular(leidos, escala, registrado);
             const recibo hecho = armarrecibo(datos, leidos, liq, escala, separador, registrado);
-            std::string salida = texto(nlohmann::ordered_json{
+            nlohmann::ordered_json respuesta{
                 {"liquidacion", escribirliquidacion(liq)},
                 {"recibo", escribirrecibo(hecho, explicar)},
                 {campoescala, hecho.escala},
-            });
+            };
+            if (const auto nombrada = objeto.find(campoescala); nombrada != objeto.end())
+                revisarescala(*nombrada, escala);
+            if (const auto pagado = objeto.find(campocobrado); pagado != objeto.end()) {
+                const comparacion comparada = comparar(hecho, liq, leercobrados(*pagado, separador, true), separador);
+                respuesta["comparacion"] = escribircomparacion(comparada, buscarcausas(leidos, escala, comparada, separador));
+            }
+            std::string salida = texto(respuesta);
             ok = true;
             return salida;
         } catch (const errorlinea& e) {

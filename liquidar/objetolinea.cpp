@@ -1,11 +1,12 @@
 // The line's JSON read event by event (nlohmann's SAX interface): nothing is
-// built but the top object's own values, so no line, however nested or long
+// built but the top object's own values and the paid amounts of "cobrado", so no line, however nested or long
 // its arrays, takes more memory than a few times its length.
 #include "objetolinea.h"
 
 #include <cstdint>
 #include <string>
 
+#include "comparar.h"
 #include "entrada.h"
 
 namespace haberes {
@@ -27,16 +28,23 @@ struct lectorobjeto {
     std::size_t posicion = 0;
     std::string escrito;  // the number that overflowed, as written
 
+    std::string clavecobrada;  // the code whose paid amount comes next
+
+    // Directly inside the object of paid amounts.
+    bool encobrado() { return profundidad == 2 && campo == campocobrado && objeto[campo].is_object(); }
+
     bool valor(json v) {
         if (profundidad == 0) {
             noesobjeto = true;
             return false;
         }
         if (profundidad == 1) objeto[campo] = std::move(v);
+        else if (encobrado()) objeto[campo][clavecobrada] = std::move(v);
         return true;
     }
     bool abrir(json vacio) {
         if (profundidad == 1) objeto[campo] = std::move(vacio);
+        else if (encobrado()) objeto[campo][clavecobrada] = std::move(vacio);
         ++profundidad;
         return true;
     }
@@ -65,6 +73,10 @@ struct lectorobjeto {
         return true;
     }
     bool key(std::string& nombre) {
+        if (encobrado()) {
+            if (objeto[campo].contains(nombre)) camporepetido(std::string(campocobrado) + "." + nombre);
+            clavecobrada = std::move(nombre);
+        }
         if (profundidad != 1) return true;
         if (!escampo(nombre)) noescampo(nombre);
         if (objeto.contains(nombre)) camporepetido(nombre);

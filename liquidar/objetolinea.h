@@ -3,7 +3,8 @@
 // than that object: each field once, each value a text, number, mark or null.
 // An array or object given as a field's value is passed over and kept as an
 // empty one, for the field's own check to refuse; reading stops at the first
-// name that is no field.
+// name that is no field. The one object kept whole is "cobrado", the paid
+// amounts by code (comparar.h).
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>

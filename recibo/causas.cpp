@@ -320,6 +320,8 @@ datosdocente aplicar(datosdocente d, const cambio& c, char separador) {
 diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
                          const comparacion& comparada, char separador) {
     diagnostico resultado;
+    registro traza;
+    const liquidacion base = calcular(leidos, escala, &traza);
     std::vector<objetivo> objetivos;
     std::vector<std::size_t> sinmonto;  // differing rows of codes no receipt shows
     for (std::size_t i = 0; i < comparada.filas.size(); ++i) {
@@ -330,7 +332,10 @@ diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala
             if (difiere) sinmonto.push_back(i);
             continue;
         }
-        objetivos.push_back({i, *f.monto, f.cobro, difiere});
+        objetivo o{i, *f.monto, f.cobro, difiere};
+        // A row the receipt shows at $ 0 and the paid slip leaves out alters no amount.
+        o.difiere = difiere && !cumple(o, base);
+        objetivos.push_back(o);
     }
     const bool algunadifiere =
         !sinmonto.empty() || std::any_of(objetivos.begin(), objetivos.end(), [](const objetivo& o) { return o.difiere; });
@@ -339,8 +344,6 @@ diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala
         return resultado;
     }
 
-    registro traza;
-    const liquidacion base = calcular(leidos, escala, &traza);
     std::vector<std::vector<hallado>> porfila(objetivos.size());
     std::vector<hallado> todas;
     for (const cambio& c : candidatos(leidos, escala, comparada)) {
@@ -382,7 +385,9 @@ diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala
         causasfila cf;
         cf.cod = f.cod;
         while (siguiente < objetivos.size() && objetivos[siguiente].fila < i) ++siguiente;
-        if (f.monto && siguiente < objetivos.size() && objetivos[siguiente].fila == i) {
+        const bool conobjetivo = f.monto && siguiente < objetivos.size() && objetivos[siguiente].fila == i;
+        if (conobjetivo && !objetivos[siguiente].difiere) continue;  // shown at $ 0, left out of the paid slip
+        if (conobjetivo) {
             for (const hallado& h : porfila[siguiente]) {
                 causa c = causade(h, base, {f.cod});
                 c.texto = textofila(c, objetivos[siguiente], h.liq, escala, leidos.categoria, separador);
