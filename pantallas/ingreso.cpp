@@ -263,6 +263,7 @@ void ingreso::alPulsarCalcular() {
         avisar(faltacargo ? textode(sincargo) : QString::fromUtf8(e.what()));
         return;
     }
+    ventanarecibo()->ponerdatos(datos, escala_, separador);
     ventanarecibo()->mostrarrecibo(r);
     emit reciboarmado(r);
 }

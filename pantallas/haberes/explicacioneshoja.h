@@ -23,6 +23,8 @@ public:
 
     // The receipt now shown; an open explanation window follows it.
     void poner(const haberes::recibo& r);
+    // The sheet's right-click menu, for other entries about the receipt.
+    QMenu* menuhoja() const { return menu; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

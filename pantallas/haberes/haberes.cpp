@@ -15,6 +15,7 @@
 #include "buscar.h"
 #include "disenohaberes.h"
 #include "estilo.h"
+#include "cobrado.h"
 #include "explicacioneshoja.h"
 #include "impresion.h"
 #include "lineas.h"
@@ -140,6 +141,8 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     armarbotones();
     armarmarcas();
     explicaciones = new ExplicacionesHoja(this, sosten);
+    comparar = new AccesoCobrado(this, explicaciones->menuhoja());
+    connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
@@ -423,6 +426,11 @@ void Haberes::alPulsarVolver() {
 
 void Haberes::alPulsarSalir() { emit salir(); }
 
+void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala,
+                         char separador) {
+    comparar->poner(datos, escala, separador);
+}
+
 void Haberes::ponervistaimpresion() {
     // Without this, hiding the focused button would pass the focus to a text
     // box, which would print with its text selected.
@@ -431,6 +439,7 @@ void Haberes::ponervistaimpresion() {
     Volver->hide();
     Imprimir->hide();
     Salir->hide();
+    comparar->boton()->hide();
     Text1->hide();
     apariencia::fondo(sosten, QColor(d::blanco));
     apariencia::fondo(this, QColor(d::blanco));
@@ -451,6 +460,7 @@ void Haberes::quitarvistaimpresion() {
     Volver->show();
     Imprimir->show();
     Salir->show();
+    comparar->boton()->show();
     if (focoprevio_) focoprevio_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 class QScrollBar;
 class MarcoHoja;
 class ExplicacionesHoja;
+class AccesoCobrado;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
     // panel, rows, totals block and name, then enables itself and comes to the
     // front, out of the minimised state if the user had minimised it.
     void mostrarrecibo(const haberes::recibo& r);
+
+    // The facts of the receipt about to be shown and their scale, for
+    // "Comparar con lo cobrado…".
+    void ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
 
     // What the position dialog's "Listo" writes: numcargo, punbasicos,
     // proljor, jorcom, tardif (works whether the window is shown or hidden).
@@ -73,6 +78,7 @@ private:
 
     MarcoHoja* sosten = nullptr;
     ExplicacionesHoja* explicaciones = nullptr;
+    AccesoCobrado* comparar = nullptr;
     QScrollBar* movedor = nullptr;
     QPushButton* Volver = nullptr;
     QPushButton* Imprimir = nullptr;
