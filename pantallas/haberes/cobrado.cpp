@@ -305,23 +305,30 @@ void Cobrado::alPulsarAgregar() {
     codigo->setCurrentText(QString());
 }
 
-void Cobrado::alPulsarGuardar() {
-    if (dialogo) dialogo->deleteLater();
+// The file dialogs do not block: the teacher can go on typing meanwhile. One
+// at a time; a new one replaces one still open.
+QFileDialog* Cobrado::nuevodialogo(const char* nombre) {
+    if (dialogo) dialogo->close();
     dialogo = new QFileDialog(this, QString::fromUtf8(titulodialogo), QDir::homePath(), QString::fromUtf8(filtro));
-    dialogo->setObjectName(QStringLiteral("guardarrecibo"));
-    dialogo->setAcceptMode(QFileDialog::AcceptSave);
-    dialogo->setDefaultSuffix(QStringLiteral("json"));
-    connect(dialogo, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoGuardar);
-    dialogo->open();
+    dialogo->setObjectName(QString::fromUtf8(nombre));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowModality(Qt::NonModal);
+    return dialogo;
+}
+
+void Cobrado::alPulsarGuardar() {
+    QFileDialog* d = nuevodialogo("guardarrecibo");
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setDefaultSuffix(QStringLiteral("json"));
+    connect(d, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoGuardar);
+    a::alfrente(d);
 }
 
 void Cobrado::alPulsarAbrir() {
-    if (dialogo) dialogo->deleteLater();
-    dialogo = new QFileDialog(this, QString::fromUtf8(titulodialogo), QDir::homePath(), QString::fromUtf8(filtro));
-    dialogo->setObjectName(QStringLiteral("abrirrecibo"));
-    dialogo->setFileMode(QFileDialog::ExistingFile);
-    connect(dialogo, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoAbrir);
-    dialogo->open();
+    QFileDialog* d = nuevodialogo("abrirrecibo");
+    d->setFileMode(QFileDialog::ExistingFile);
+    connect(d, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoAbrir);
+    a::alfrente(d);
 }
 
 void Cobrado::alElegirArchivoGuardar(const QString& archivo) {
@@ -402,6 +409,7 @@ void AccesoCobrado::alUsarDatos(const haberes::datosdocente& datos) {
         haberes::registro traza;
         const haberes::liquidacion liq = haberes::calcular(leidos, escala_, &traza);
         emit recibonuevo(haberes::armarrecibo(datos, leidos, liq, escala_, separador_, &traza));
+        emit datosusados(datos);
     } catch (const haberes::errorentrada&) {
         // The comparison window already says which entry cannot be read.
     }

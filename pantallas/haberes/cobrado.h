@@ -51,6 +51,7 @@ private:
     void llenartabla();
     void comparar();
     void mostrarcausas();
+    QFileDialog* nuevodialogo(const char* nombre);
 
     void alEditarCobrado();
     void alElegirCausa();
@@ -95,8 +96,9 @@ public:
     QPushButton* boton() const { return Comparar; }
 
 signals:
-    // "Usar este dato" gave a new receipt to show.
+    // "Usar este dato" gave a new receipt to show, of these facts.
     void recibonuevo(const haberes::recibo& r);
+    void datosusados(const haberes::datosdocente& datos);
 
 private:
     void alPedirComparacion();

@@ -143,6 +143,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     explicaciones = new ExplicacionesHoja(this, sosten);
     comparar = new AccesoCobrado(this, explicaciones->menuhoja());
     connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
+    connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");

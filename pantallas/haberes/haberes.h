@@ -44,6 +44,9 @@ signals:
     void volver();
     // "Salir": the application must end at once (main connects it to quit).
     void salir();
+    // The comparison with the paid slip computed the receipt with other facts
+    // ("Usar este dato", a slip opened): the data-entry window takes them.
+    void datosusados(const haberes::datosdocente& datos);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

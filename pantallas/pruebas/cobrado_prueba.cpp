@@ -88,6 +88,7 @@ private slots:
     void seabredesdeelrecibo();
     void compararusarguardaryabrir();
     void importeilegibleyarchivoroto();
+    void abrirllenalasentradas();
 
 private:
     QTemporaryDir carpeta_;
@@ -149,6 +150,10 @@ void PruebaCobrado::compararusarguardaryabrir() {
     QCOMPARE(texto(ventanacobrado(), "resumen"), QString::fromUtf8("Cada renglón coincide con lo cobrado."));
     const QString totalesnuevos = totales(ventanarecibo());
     QVERIFY(totalesnuevos != totales(ejemplos::cargo604()));
+    // The data-entry window took the band: "Calcular" gives the same receipt.
+    QCOMPARE(v.antig(), std::uint8_t{50});
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totalesnuevos);
 
     const QString archivo = carpeta_.filePath("marzo.json");
     pulsar(ventanacobrado(), "Guardar");
@@ -168,6 +173,25 @@ void PruebaCobrado::compararusarguardaryabrir() {
     QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("778,64"));
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Igual"));
     QCOMPARE(ventanacobrado()->datos().antig, std::uint8_t{50});
+}
+
+// The longest slip, opened in the comparison, fills the data-entry window's
+// entries: "Calcular" there computes that slip.
+void PruebaCobrado::abrirllenalasentradas() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    const ejemplos::ejemplo largo = ejemplos::maslargo();
+    const QString archivo = carpeta_.filePath("largo.json");
+    haberes::guardararchivorecibo(archivo.toStdString(), {largo.datos, {{"001", "480,65"}}, ""});
+    pulsar(ventanarecibo(), "Comparar");
+    pulsar(ventanacobrado(), "Abrir");
+    elegirarchivo("abrirrecibo", archivo);
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+    QCOMPARE(tabla()->item(filade("001"), colcobrado)->text(), QString("480,65"));
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+    QCOMPARE(texto(&v, "cantkm"), QString("10"));
 }
 
 // An amount that cannot be read is named with its row and kept; a broken
