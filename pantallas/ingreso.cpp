@@ -131,6 +131,8 @@ void ingreso::conectar() {
     connect(boton("Command1"), &QAbstractButton::clicked, this, &ingreso::alPulsarCalcular);
     connect(boton("Command2"), &QAbstractButton::clicked, this, &ingreso::alPulsarSalir);
     connect(boton("elegirescala"), &QAbstractButton::clicked, this, &ingreso::alPulsarElegirEscala);
+    connect(boton("guardardatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarGuardarDatos);
+    connect(boton("abrirdatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarAbrirDatos);
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
 }

@@ -81,6 +81,11 @@ private:
     void alElegirEscala(int indice);
     void alPulsarAbrirEscala();
     void alElegirArchivoEscala(const QString& archivo);
+    void alPulsarGuardarDatos();
+    void alPulsarAbrirDatos();
+    void alElegirArchivoGuardarDatos(const QString& archivo);
+    void alElegirArchivoAbrirDatos(const QString& archivo);
+    QFileDialog* dialogodatos(const char* nombre);
 
     void construirventana();
     void ordenarfoco();
@@ -114,6 +119,7 @@ private:
     haberes::escalasencontradas instaladas_;
     QMenu* menuescalas_ = nullptr;
     QPointer<QFileDialog> dialogoescala_;
+    QPointer<QFileDialog> dialogodatos_;
 };
 
 }  // namespace pantallas

@@ -1,5 +1,7 @@
 #include "ventanas.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -64,5 +66,12 @@ private:
 }  // namespace
 
 void alaparecer(QWidget* ventana, std::function<void()> accion) { new vigia(ventana, std::move(accion)); }
+
+void adoptarlistas(QWidget* ventana) {
+    for (QCompleter* completador : ventana->findChildren<QCompleter*>()) {
+        QAbstractItemView* lista = completador->popup();
+        if (lista != nullptr && lista->parentWidget() == nullptr) lista->setParent(ventana, lista->windowFlags());
+    }
+}
 
 }  // namespace apariencia

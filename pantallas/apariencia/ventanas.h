@@ -22,4 +22,8 @@ void encajar(QWidget* ventana);
 // outer size is known. Before that the frame is not known yet.
 void alaparecer(QWidget* ventana, std::function<void()> accion);
 
+// The completion lists of a window's text boxes (a file dialog's name box)
+// become the window's own: they go with it and count as part of it.
+void adoptarlistas(QWidget* ventana);
+
 }  // namespace apariencia

@@ -313,6 +313,11 @@ QFileDialog* Cobrado::nuevodialogo(const char* nombre) {
     dialogo->setObjectName(QString::fromUtf8(nombre));
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setWindowModality(Qt::NonModal);
+    // The dialog's own questions (delete a file, replace one) would block the
+    // application: files are not deleted or renamed from it, and a file
+    // chosen to save into is the one the teacher named.
+    dialogo->setOptions(QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
+    apariencia::adoptarlistas(dialogo);
     return dialogo;
 }
 
@@ -326,7 +331,9 @@ void Cobrado::alPulsarGuardar() {
 
 void Cobrado::alPulsarAbrir() {
     QFileDialog* d = nuevodialogo("abrirrecibo");
-    d->setFileMode(QFileDialog::ExistingFile);
+    // Any name is taken: a missing file gets the reader's own message rather
+    // than the dialog's, which would block the application.
+    d->setFileMode(QFileDialog::AnyFile);
     connect(d, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoAbrir);
     a::alfrente(d);
 }

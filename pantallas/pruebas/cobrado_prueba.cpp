@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <fstream>
@@ -89,6 +90,7 @@ private slots:
     void compararusarguardaryabrir();
     void importeilegibleyarchivoroto();
     void abrirllenalasentradas();
+    void ingresoguardayabredatos();
 
 private:
     QTemporaryDir carpeta_;
@@ -98,6 +100,9 @@ void PruebaCobrado::initTestCase() {
     callarplataforma();
     QVERIFY(carpeta_.isValid());
     qputenv("XDG_DATA_HOME", carpeta_.path().toUtf8());
+    // The file dialogs start, and keep their history, in the home folder.
+    qputenv("HOME", carpeta_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", carpeta_.path().toUtf8());
 }
 
 void PruebaCobrado::cleanup() { delete ventanarecibo(); }
@@ -215,6 +220,50 @@ void PruebaCobrado::importeilegibleyarchivoroto() {
              qPrintable(texto(ventanacobrado(), "aviso")));
     QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("467.18"));
     QCOMPARE(ventanacobrado()->datos().punbas, std::string("3146"));
+}
+
+// The data-entry window's own "Guardar datos…" and "Abrir datos…": the file
+// computes in liquidar-haberes as the window does; opened over other entries
+// it gives them back; a broken one changes nothing and says why.
+void PruebaCobrado::ingresoguardayabredatos() {
+    ingreso v;
+    abrir(v);
+    const ejemplos::ejemplo largo = ejemplos::maslargo();
+    entrar(v, largo);
+    const QString archivo = carpeta_.filePath("datos.json");
+    const auto elegir = [&v](const char* dialogo, const QString& cual) {
+        auto* d = v.findChild<QFileDialog*>(dialogo);
+        QVERIFY(d && d->isVisible());
+        emit d->fileSelected(cual);
+        d->close();
+        QApplication::processEvents();
+    };
+    pulsar(&v, "guardardatos");
+    elegir("guardardatos", archivo);
+    std::ifstream leido(archivo.toStdString());
+    std::stringstream contenido;
+    contenido << leido.rdbuf();
+    bool ok = false;
+    const QString salida = QString::fromStdString(haberes::liquidarlinea(contenido.str(), ejemplos::escala(), ',', ok));
+    QVERIFY2(ok, qPrintable(salida));
+    QVERIFY(salida.contains(QString::fromStdString("\"liquido\":\"" + largo.liquido + "\"")));
+
+    entrar(v, ejemplos::cargo604());
+    QCOMPARE(totales(ventanarecibo()), totales(ejemplos::cargo604()));
+    pulsar(&v, "abrirdatos");
+    elegir("abrirdatos", archivo);
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+
+    const QString roto = carpeta_.filePath("roto2.json");
+    std::ofstream(roto.toStdString()) << R"({"categoria":"horasmedio","antig":33})";
+    pulsar(&v, "abrirdatos");
+    elegir("abrirdatos", roto);
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY2(aviso->text().contains(QString::fromUtf8("el campo «antig» debe ser")), qPrintable(aviso->text()));
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
 }
 
 QTEST_MAIN(PruebaCobrado)
