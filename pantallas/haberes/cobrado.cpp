@@ -108,6 +108,7 @@ void Cobrado::armar() {
     tabla->horizontalHeader()->setSectionResizeMode(coldescripcion, QHeaderView::Stretch);
     tabla->verticalHeader()->hide();
     colocar(tabla, ::tabla);
+    tabla->setAccessibleName(QStringLiteral("Importes calculados y cobrados"));
     connect(tabla, &QTableWidget::itemChanged, this, &Cobrado::alEditarCobrado);
 
     codigo = new QComboBox(this);
@@ -117,6 +118,7 @@ void Cobrado::armar() {
         codigo->addItem(q(c.cod) + QStringLiteral(" ") + q(c.descripcion), q(c.cod));
     codigo->setCurrentText(QString());
     colocar(codigo, ::codigo);
+    codigo->setAccessibleName(QStringLiteral("Código del renglón a agregar"));
     auto* Agregar = new QPushButton(QStringLiteral("Agregar renglón"), this);
     Agregar->setObjectName(QStringLiteral("Agregar"));
     colocar(Agregar, agregar);
@@ -135,6 +137,7 @@ void Cobrado::armar() {
     causas->setObjectName(QStringLiteral("causas"));
     causas->setWordWrap(true);
     colocar(causas, ::causas);
+    causas->setAccessibleName(QStringLiteral("Qué explicaría cada diferencia"));
     connect(causas, &QListWidget::currentRowChanged, this, &Cobrado::alElegirCausa);
 
     auto nuevoboton = [this](const boton& b, void (Cobrado::*alPulsar)()) {
