@@ -80,7 +80,9 @@ struct diagnostico {
 // halves up to 60 for the level and up to the hours each capped item pays at
 // most (plus the hours that give the paid amount); km up to those the cap is
 // reached at, and never more than 2000 values; 0 to 255 children of each kind;
-// 0 to 4 days; each tick flipped. Some 2000 calculations in all at most.
+// 0 to 4 days; each tick flipped. Each value is one whole calculation: with
+// the built-in scale about a thousand for a position (1 ms), and never more than
+// about 4600 whatever the scale, which keeps the search well under 50 ms.
 diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
                          const comparacion& comparada, char separador);
 
