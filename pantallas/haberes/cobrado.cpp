@@ -240,9 +240,19 @@ void Cobrado::comparar() {
                            .arg(q(f.cod == f.descripcion || f.descripcion.empty() ? f.cod : f.cod + " " + f.descripcion),
                                 q(f.textocobrado), QString(QChar(separador_)));
     };
-    for (int fila = 0; fila < static_cast<int>(codigos_.size()); ++fila)
+    for (int fila = 0; fila < static_cast<int>(codigos_.size()); ++fila) {
+        const std::string& cod = codigos_[static_cast<std::size_t>(fila)];
+        // A row added and not typed yet is in no slip: its code's description only.
+        haberes::filacomparada vacia;
+        vacia.cod = cod;
+        if (const haberes::codigoconocido* c = haberes::buscarcodigoconocido(cod)) vacia.descripcion = c->descripcion;
+        const haberes::filacomparada* hallada = &vacia;
         for (const haberes::filacomparada& f : comparacion_.filas)
-            if (f.cod == codigos_[static_cast<std::size_t>(fila)]) mostrarfila(fila, f);
+            if (f.cod == cod) hallada = &f;
+        mostrarfila(fila, *hallada);
+        if (hallada == &vacia)
+            for (int c : {colcalculado, coldiferencia, colestado}) tabla->item(fila, c)->setText(QString());
+    }
     for (std::size_t i = 0; i < comparacion_.totales.size(); ++i)
         mostrarfila(static_cast<int>(codigos_.size() + i), comparacion_.totales[i]);
     if (leidos_) aviso->setText(ilegible);

@@ -91,6 +91,7 @@ private slots:
     void importeilegibleyarchivoroto();
     void abrirllenalasentradas();
     void ingresoguardayabredatos();
+    void agregarunrenglonsolocobrado();
 
 private:
     QTemporaryDir carpeta_;
@@ -264,6 +265,32 @@ void PruebaCobrado::ingresoguardayabredatos() {
     QVERIFY2(aviso->text().contains(QString::fromUtf8("el campo «antig» debe ser")), qPrintable(aviso->text()));
     pulsar(&v, "Command1");
     QCOMPARE(totales(ventanarecibo()), totales(largo));
+}
+
+// A row the computed slip lacks, chosen among the known codes or typed: it
+// shows as only paid, and the km that would give it are named.
+void PruebaCobrado::agregarunrenglonsolocobrado() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    for (const auto& [cod, monto] : pagadopor(ejemplos::cargo604().datos)) teclear(filade(cod), monto);
+    auto* codigo = de<QComboBox>(ventanacobrado(), "codigonuevo");
+    codigo->setCurrentIndex(codigo->findData("029"));
+    pulsar(ventanacobrado(), "Agregar");
+    const int fila = filade("029");
+    QVERIFY(fila >= 0);
+    QCOMPARE(tabla()->item(fila, 1)->text(), QString("transporte por KM"));
+    teclear(fila, "21,56");
+    QCOMPARE(tabla()->item(fila, colestado)->text(), QString("Solo en lo cobrado"));
+    QVERIFY2(texto(ventanacobrado(), "resumen").contains("Con 40 km por semana todos"),
+             qPrintable(texto(ventanacobrado(), "resumen")));
+    escribir(codigo, "999");
+    pulsar(ventanacobrado(), "Agregar");
+    QVERIFY(filade("999") >= 0);
+    teclear(filade("999"), "5");
+    QCOMPARE(tabla()->item(filade("999"), colestado)->text(), QString("Solo en lo cobrado"));
+    QVERIFY(texto(ventanacobrado(), "resumen").contains(QString::fromUtf8("Ningún cambio de un solo dato")));
 }
 
 QTEST_MAIN(PruebaCobrado)
