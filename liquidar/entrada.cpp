@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogo.h"
+#include "comparar.h"
 #include "escala.h"
 #include "cita.h"
 
@@ -26,6 +27,7 @@ constexpr std::string_view campoantig = "antig";
 constexpr std::string_view campozona = "zona";
 constexpr std::string_view campoporcantig = "porcantig";
 constexpr std::string_view campopunbas = "punbas";
+// "cobrado" and "escala" (comparar.h) are read there, passed over here.
 
 // Texts are taken as typed: the calculation reads and checks those it uses
 // for the slip's category and ticks, as it does for the windows, and leaves
@@ -102,6 +104,7 @@ constexpr nombrecategoria categorias[] = {
 // What each kind of field accepts, as the messages say it.
 constexpr std::string_view aceptatexto = "un texto entre comillas";
 constexpr std::string_view aceptamarca = "true o false";
+constexpr std::string_view aceptacobrado = "un objeto {\"001\": \"1557,27\", ...}";
 // The seniority percents and zone indexes come from the scale's tables.
 std::string aceptaantig(const escalasalarial& e) { return "un número entero, uno de " + escala::listabandas(e); }
 std::string aceptazona() {
@@ -208,7 +211,7 @@ void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocen
 }
 
 // Every field by its kind, found by its name in one search.
-enum class clasecampo : std::uint8_t { texto, marca, categoria, codigo, antig, zona };
+enum class clasecampo : std::uint8_t { texto, marca, categoria, codigo, antig, zona, cobrado, escala };
 
 struct descriptorcampo {
     std::string_view nombre;
@@ -227,11 +230,13 @@ std::vector<descriptorcampo> ordenarcampos() {
     todos.push_back({campocodigo, clasecampo::codigo});
     todos.push_back({campoantig, clasecampo::antig});
     todos.push_back({campozona, clasecampo::zona});
+    todos.push_back({campocobrado, clasecampo::cobrado});
+    todos.push_back({campoescala, clasecampo::escala});
     std::sort(todos.begin(), todos.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });
     return todos;
 }
 
-static_assert(std::size(camposdetexto) + std::size(camposdemarca) + 4 <=
+static_assert(std::size(camposdetexto) + std::size(camposdemarca) + 6 <=
                   cantidadcamposdedatos,
               "the reader of a line marks each field in a set of cantidadcamposdedatos");
 
@@ -258,6 +263,8 @@ void leercampo(const descriptorcampo& campo, const valorleido& valor, const esca
         case clasecampo::antig: leerantig(valor, e, datos); break;
         case clasecampo::zona: leerzona(valor, datos); break;
         case clasecampo::codigo: break;  // read before every other field
+        case clasecampo::cobrado:
+        case clasecampo::escala: break;  // read by the comparison
     }
 }
 
@@ -269,6 +276,8 @@ std::optional<std::string> loqueacepta(std::string_view nombre, const escalasala
         case clasecampo::marca: return std::string(aceptamarca);
         case clasecampo::antig: return aceptaantig(e);
         case clasecampo::zona: return aceptazona();
+        case clasecampo::cobrado: return std::string(aceptacobrado);
+        case clasecampo::escala:
         case clasecampo::texto:
         case clasecampo::categoria:
         case clasecampo::codigo: break;
@@ -332,6 +341,20 @@ void valorrechazado(std::string_view campo, const valorleido& valor, const escal
 
 std::string mensajedelcalculo(const errorentrada& e) {
     return "el campo " + citar(e.campo) + ": " + e.what();
+}
+
+void escribirdatos(const datosdocente& datos, escritorjson& salida) {
+    for (const nombrecategoria& c : categorias)
+        if (datos.categoria == c.valor) salida.clavetexto(campocategoria, c.nombre);
+    for (const campotexto& campo : camposdetexto) salida.clavetexto(campo.nombre, datos.*campo.campo);
+    salida.clave(campoantig);
+    salida.entero(datos.antig);
+    salida.clave(campozona);
+    salida.entero(datos.zona);
+    for (const campomarca& campo : camposdemarca) {
+        salida.clave(campo.nombre);
+        salida.marca(datos.*campo.campo);
+    }
 }
 
 std::vector<std::string_view> nombresdemarcas() {

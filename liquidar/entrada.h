@@ -7,6 +7,7 @@
 
 #include "calcular.h"
 #include "datosdocente.h"
+#include "escritorjson.h"
 #include "objetolinea.h"
 
 namespace haberes {
@@ -24,6 +25,10 @@ struct errorcampo : std::runtime_error {
 // Texts are taken as typed: the calculation checks those it reads. The
 // seniority percents and zones accepted are those of the scale in use.
 datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala);
+
+// Every fact as a field, in the form leerdatos reads back to the same facts,
+// into an object the writer has open.
+void escribirdatos(const datosdocente& datos, escritorjson& salida);
 
 // For the reader of a line, which meets these before any object is whole:
 // the place of a name among the fields of the facts in the byte order of their

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calcular.h"
+#include "comparar.h"
 #include "entrada.h"
 #include "escalas.h"
 #include "escritorjson.h"
@@ -16,7 +17,6 @@ namespace haberes {
 namespace {
 
 constexpr std::string_view campoerror = "error";
-constexpr std::string_view campoescala = "escala";
 
 void fallo(std::string_view mensaje, const escalasalarial& escala, std::string& salida) {
     salida.clear();
@@ -29,7 +29,14 @@ void fallo(std::string_view mensaje, const escalasalarial& escala, std::string& 
     json.cerrarobjeto();
 }
 
-void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, std::string& salida) {
+// With the paid slip, the comparison goes after the scale's name.
+struct comparada {
+    comparacion filas;
+    diagnostico causas;
+};
+
+void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, const std::optional<comparada>& conpagado,
+              std::string& salida) {
     escritorjson json(salida);
     json.abrirobjeto();
     json.clave("liquidacion");
@@ -38,6 +45,10 @@ void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, std::s
     escribirrecibo(hecho, explicar, json);
     json.clave(campoescala);
     json.texto(hecho.escala);
+    if (conpagado) {
+        json.clave("comparacion");
+        escribircomparacion(conpagado->filas, conpagado->causas, json);
+    }
     json.cerrarobjeto();
 }
 
@@ -60,7 +71,8 @@ bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char se
             return false;
         }
         try {
-            const datosdocente datos = leerdatos(leerobjeto(linea, escala), escala);
+            const objetoleido objeto = leerobjeto(linea, escala);
+            const datosdocente datos = leerdatos(objeto, escala);
             if (datos.categoria == categoria::ninguna) {
                 fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, salida);
                 return false;
@@ -71,7 +83,14 @@ bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char se
             registro* registrado = traza ? &*traza : nullptr;
             const liquidacion liq = calcular(leidos, escala, registrado);
             const recibo hecho = armarrecibo(datos, leidos, liq, escala, separador, registrado);
-            escribir(liq, hecho, explicar, salida);
+            if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) revisarescala(*nombrada, escala);
+            std::optional<comparada> conpagado;
+            if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
+                comparacion filas = comparar(hecho, liq, leercobrados(*pagado, separador, true), separador);
+                diagnostico causas = buscarcausas(leidos, escala, filas, separador);
+                conpagado = comparada{std::move(filas), std::move(causas)};
+            }
+            escribir(liq, hecho, explicar, conpagado, salida);
             return true;
         } catch (const errorlinea& e) {
             fallo(e.what(), escala, salida);

@@ -72,6 +72,13 @@ Campos de entrada (todos optativos salvo "categoria"):
 {nombreszonas}
 {marcas}
                        marcas, true o false
+  "cobrado"            lo que se cobró según el recibo de la provincia, por
+                       código del recibo, como se lee en él: {"001": "1557,27",
+                       "010": "467,18", ...}; "thaberes", "tdescuentos" y
+                       "liquido" para los totales (si faltan, se suman los
+                       renglones cobrados)
+  "escala"             el nombre de la escala con que se guardó el recibo; debe
+                       ser la escala en uso (ver --escalas y --escala)
 Los números van como texto, tal como se teclean: "punbas": "3146",
 "numerohorasmed": "7,5" (con coma si el separador es la coma). Un campo que
 falta vale lo que muestran las ventanas al empezar: "0" en cantidades, horas y
@@ -84,6 +91,20 @@ Salida por línea:
                     con sus textos y la escala con que se liquidó (nombre y
                     fecha de vigencia); los importes de "liquidacion" son:
 {importes}
+  "comparacion": {...}
+                    solo si la línea trae "cobrado": "resumen" (el único
+                    cambio de un dato que explica todas las diferencias, o que
+                    no lo hay), "renglones" y "totales", cada uno con "cod",
+                    "descripcion", "calculado" y "diferencia" (cobrado menos
+                    calculado, con punto decimal), "cobrado" (como se escribió),
+                    "estado" ("igual", "difiere", "solocalculado" o
+                    "solocobrado") y "explicaciones": para cada renglón que
+                    difiere, qué dato cambiado por sí solo daría lo cobrado, con
+                    su valor y lo que cambiaría en los demás renglones y en el
+                    líquido, o que ninguno lo explica y cómo se calculó. Un
+                    importe cobrado con menos decimales que el recibo es igual
+                    si coincide hasta los decimales escritos ("467,18" es
+                    igual a $ 467,181)
   {"error": "...", "escala": "..."}
                     la línea no se pudo liquidar: JSON no válido, un campo de
                     tipo equivocado, desconocido o repetido, un código o una

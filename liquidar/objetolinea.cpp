@@ -210,4 +210,54 @@ objetoleido leerobjeto(std::string_view linea, const escalasalarial& escala) {
     return std::move(lector.objeto);
 }
 
+namespace {
+
+// The pairs of one object, read event by event; what lies deeper than its
+// values is passed over.
+struct lectorpares : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorpares> {
+    std::vector<parleido> pares;
+    int profundidad = 0;
+
+    bool valor(clasevalor clase, std::string_view texto = {}, bool marca = false) {
+        if (profundidad == 0) return false;
+        if (profundidad == 1) {
+            pares.back().valor.clase = clase;
+            pares.back().valor.texto.assign(texto);
+            pares.back().valor.marca = marca;
+        }
+        return true;
+    }
+    bool abrir(clasevalor clase) {
+        if (profundidad == 1) pares.back().valor.clase = clase;
+        return ++profundidad <= anidamientomaximo;
+    }
+    bool Null() { return valor(clasevalor::nulo); }
+    bool Bool(bool b) { return valor(clasevalor::marca, {}, b); }
+    bool RawNumber(const char* cifras, rapidjson::SizeType largo, bool) {
+        return valor(clasevalor::numero, {cifras, largo});
+    }
+    bool String(const char* texto, rapidjson::SizeType largo, bool) {
+        return !primernoutf8({texto, largo}) && valor(clasevalor::texto, {texto, largo});
+    }
+    bool StartObject() { return profundidad == 0 ? (++profundidad, true) : abrir(clasevalor::objeto); }
+    bool EndObject(rapidjson::SizeType) { return --profundidad >= 0; }
+    bool StartArray() { return profundidad > 0 && abrir(clasevalor::arreglo); }
+    bool EndArray(rapidjson::SizeType) { return --profundidad >= 0; }
+    bool Key(const char* texto, rapidjson::SizeType largo, bool) {
+        if (profundidad == 1) pares.push_back({std::string(texto, largo), {}});
+        return true;
+    }
+};
+
+}  // namespace
+
+std::vector<parleido> leerpares(std::string_view objeto) {
+    rapidjson::MemoryStream flujo(objeto.data(), objeto.size());
+    lectorpares lector;
+    rapidjson::Reader lectorjson;
+    if (!lectorjson.Parse<lectura>(flujo, lector)) throw errorlinea("el objeto no es JSON válido");
+    for (parleido& par : lector.pares) par.valor.escrito = {};
+    return std::move(lector.pares);
+}
+
 }  // namespace haberes

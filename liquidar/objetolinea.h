@@ -55,4 +55,15 @@ struct objetoleido {
 // (what the field accepts comes from the scale in use).
 objetoleido leerobjeto(std::string_view linea, const escalasalarial& escala);
 
+// One name and value of an object given as a field's value.
+struct parleido {
+    std::string nombre;
+    valorleido valor;
+};
+// The names and values of an object as it stands in the line (a field's
+// `escrito`), in their order; a value that is itself an array or an object
+// comes with that kind and is not read into. Throws errorlinea when the text
+// is not one object.
+std::vector<parleido> leerpares(std::string_view objeto);
+
 }  // namespace haberes

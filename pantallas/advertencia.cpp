@@ -118,6 +118,15 @@ QString advertencia::proljor() const { return proljor_->text(); }
 QString advertencia::jorcom() const { return jorcom_->text(); }
 QString advertencia::tardif() const { return tardif_->text(); }
 
+void advertencia::ponerposicion(const QString& codigo, const QString& punbas, const QString& jorcom,
+                                const QString& proljor, const QString& tardif) {
+    codcargo_->setText(codigo);
+    punbas_->setText(punbas);
+    jorcom_->setText(jorcom);
+    proljor_->setText(proljor);
+    tardif_->setText(tardif);
+}
+
 // Every mouse press in the code box empties it, also one that only places
 // the caret; the lookup then finds nothing.
 bool advertencia::eventFilter(QObject* objeto, QEvent* evento) {

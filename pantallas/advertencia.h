@@ -27,6 +27,10 @@ public:
     QString proljor() const;       // the prolongación box
     QString jorcom() const;        // the jornada completa box
     QString tardif() const;        // the tarea diferenciada box
+    // A position of a slip opened or of a cause used: the code looked up in
+    // the catalogue, then the point boxes as given.
+    void ponerposicion(const QString& codigo, const QString& punbas, const QString& jorcom, const QString& proljor,
+                       const QString& tardif);
     // The position chosen by the last lookup or choice.
     QString codigocargo() const { return codigocargo_; }
     QString puntosbasicos() const { return puntosbasicos_; }

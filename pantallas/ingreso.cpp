@@ -161,6 +161,8 @@ void ingreso::conectar() {
     connect(boton("Command1"), &QAbstractButton::clicked, this, &ingreso::alPulsarCalcular);
     connect(boton("Command2"), &QAbstractButton::clicked, this, &ingreso::alPulsarSalir);
     connect(boton("elegirescala"), &QAbstractButton::clicked, this, &ingreso::alPulsarElegirEscala);
+    connect(boton("guardardatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarGuardarDatos);
+    connect(boton("abrirdatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarAbrirDatos);
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
 }
@@ -296,6 +298,7 @@ void ingreso::alPulsarCalcular() {
         avisar(faltacargo ? textode(sincargo) : QString::fromUtf8(e.what()));
         return;
     }
+    ventanarecibo()->ponerdatos(datos, escala_, separador);
     ventanarecibo()->mostrarrecibo(r);
     emit reciboarmado(r);
 }
@@ -410,6 +413,69 @@ haberes::datosdocente ingreso::datosdeventana() const {
     return d;
 }
 
+void ingreso::ponerdatos(const haberes::datosdocente& d) {
+    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
+    ponertexto("Docente", q(d.Docente));
+    if (d.categoria == haberes::categoria::ninguna) limpiar(categorias_);
+    if (d.categoria == haberes::categoria::cargo) {
+        boton("cargo")->setChecked(true);
+        mostrar({"numerohorasmed", "Label3", "numerohorassup", "Label4"}, false);
+        mostrar(horascomunes, false);
+        advertencia& dialogo = *dialogocargo();
+        dialogo.ponerposicion(q(d.codigocargo), q(d.punbas), q(d.jorcom), q(d.proljor), q(d.tardif));
+        // As "Listo" leaves them, without bringing this window up.
+        ventanarecibo()->ponerposicion(dialogo.textocodigo(), dialogo.punbas(), dialogo.proljor(),
+                                       dialogo.jorcom(), dialogo.tardif());
+        mostrar(t::resumencargo, true);
+        ponertexto("cargoselect", dialogo.cargox());
+        ajustar(control("cargoselect"));
+        ponertexto("codcarval", dialogo.textocodigo());
+        ponertexto("puncarval", dialogo.punbas());
+        ponertexto("punproljorval", dialogo.proljor());
+        ponertexto("punjorcomval", dialogo.jorcom());
+        ponertexto("puntardifval", dialogo.tardif());
+    }
+    if (d.categoria == haberes::categoria::horasmedio) {
+        boton("horasmedio")->setChecked(true);
+        alPulsarHorasmedio();
+    }
+    if (d.categoria == haberes::categoria::horassup) {
+        boton("horassup")->setChecked(true);
+        alPulsarHorassup();
+    }
+    for (const auto& [caja, valor] : {std::pair{"numerohorasmed", &d.numerohorasmed}, {"numerohorassup", &d.numerohorassup},
+                                      {"numhorascod06", &d.numhorascod06}, {"numhorasincen", &d.numhorasincen},
+                                      {"numhorascod113", &d.numhorascod113}})
+        ponertexto(caja, q(*valor));
+    for (int i = 0; i < static_cast<int>(t::bandas.size()); ++i)
+        if (escala_.bandas[static_cast<std::size_t>(i)].antig == d.antig && (d.antig != 0 || banda_ >= 0)) {
+            boton(t::bandas[static_cast<std::size_t>(i)].opcion)->setChecked(true);
+            alPulsarAntiguedad(i);
+        }
+    if (!d.porcantig.empty()) ponertexto("porcantig", q(d.porcantig));
+    auto* zona = apariencia::buscar<QComboBox>(this, "zona");
+    zona->setCurrentIndex(d.zona);
+    if (d.zona < 0) zona->setEditText(textode(t::textozona));
+    boton("opincentivo")->setChecked(d.opincentivo);
+    boton("conyuge")->setChecked(d.conyuge);
+    for (const t::casilladescuento& c : t::descuentos) boton(c.casilla)->setChecked(d.*c.marca);
+    const struct {
+        const char* casilla;
+        bool marcada;
+        const std::string& valor;
+    } cuentas[] = {{"hijos", d.hijos, d.cantidadhijos},
+                   {"hijosdisc", d.hijosdisc, d.cantidadhijosdisc},
+                   {"inasist", d.dinasist != t::cero, d.dinasist},
+                   {"transporte", d.transporte, d.cantkm}};
+    for (const t::casillaconcuenta& c : t::casillasconcuenta)
+        for (const auto& cuenta : cuentas)
+            if (std::string_view(cuenta.casilla) == c.casilla) {
+                boton(c.casilla)->setChecked(cuenta.marcada);
+                alPulsarCasillaConCuenta(c);
+                if (cuenta.marcada) ponertexto(c.caja, q(cuenta.valor));
+            }
+}
+
 void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
     instaladas_ = std::move(encontradas);
     usarescala(enuso);
@@ -490,6 +556,7 @@ Haberes* ingreso::ventanarecibo() {
         apariencia::apartar(recibo_, control("Command1"));
         connect(recibo_, &Haberes::volver, this, &ingreso::alVolverRecibo);
         connect(recibo_, &Haberes::salir, this, &ingreso::salir);
+        connect(recibo_, &Haberes::datosusados, this, &ingreso::ponerdatos);
     }
     return recibo_;
 }

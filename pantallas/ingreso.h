@@ -50,6 +50,10 @@ public:
     // The menu of "Cambiar escala…": one entry per scale, then opening a file.
     QMenu* menuescalas() const { return menuescalas_; }
 
+    // Every entry takes the value of the fact, as if the teacher had entered
+    // it: the facts of a slip opened or of a cause used in the comparison.
+    void ponerdatos(const haberes::datosdocente& d);
+
 signals:
     // "Salir" here or in the receipt window, or the window's close button:
     // the application ends at once.
@@ -79,6 +83,11 @@ private:
     void alElegirArchivoEscala(const QString& archivo);
     void nominimizable(QWidget* aviso);
     void hacerdesplazable();
+    void alPulsarGuardarDatos();
+    void alPulsarAbrirDatos();
+    void alElegirArchivoGuardarDatos(const QString& archivo);
+    void alElegirArchivoAbrirDatos(const QString& archivo);
+    QFileDialog* dialogodatos(const char* nombre);
 
     void construirventana();
     void ordenarfoco();
@@ -112,6 +121,7 @@ private:
     haberes::escalasencontradas instaladas_;
     QMenu* menuescalas_ = nullptr;
     QPointer<QFileDialog> dialogoescala_;
+    QPointer<QFileDialog> dialogodatos_;
 };
 
 }  // namespace pantallas

@@ -57,6 +57,11 @@ inline constexpr control ventana[] = {
       .centrado = true}},
     {"elegirescala", clase::boton, "Cambiar escala…", 7875, 5640, 2055, 375, botonrosa,
      "Elija otra escala salarial instalada o abra un archivo de escala"},
+    // A slip's entries kept in a file, and opened again next month.
+    {"guardardatos", clase::boton, "Guardar datos…", 7875, 6120, 2055, 375, botonrosa,
+     "Guarda los datos ingresados en un archivo, para abrirlos otro mes"},
+    {"abrirdatos", clase::boton, "Abrir datos…", 7875, 6600, 2055, 375, botonrosa,
+     "Abre los datos de un recibo guardado"},
     {"Text2", clase::texto,
      "Este simulador es de sueldo, por lo tanto no tiene incentivo doble, se deberá sumar aparte.",
      120, 7560, 9780, 345,
@@ -241,6 +246,6 @@ inline constexpr const char* ordenfoco[] = {
     "numhorascod06", "numhorasincen", "numhorascod113", "porcantig", "hijos", "conyuge",
     "Option12", "zona", "Command2", "cantidadhijos", "cargo", "horasmedio", "horassup",
     "dinasist", "inasist", "Picture1", "opincentivo", "hijosdisc", "cantidadhijosdisc", "Text2",
-    "cantkm", "transporte", "elegirescala"};
+    "cantkm", "transporte", "elegirescala", "guardardatos", "abrirdatos"};
 
 }  // namespace pantallas::tablasingreso

@@ -188,6 +188,27 @@ const std::string& horastecleadas(const datosdocente& datos) {
     return datos.categoria == categoria::horassup ? datos.numerohorassup : datos.numerohorasmed;
 }
 
+const std::vector<codigoconocido>& codigosconocidos() {
+    static const std::vector<codigoconocido> conocidos = [] {
+        std::vector<codigoconocido> lista;
+        const auto agregarsinrepetir = [&lista](codigoconocido c) {
+            for (const codigoconocido& ya : lista)
+                if (ya.cod == c.cod) return;
+            lista.push_back(c);
+        };
+        for (const fila& r : filas) agregarsinrepetir({r.cod, r.descripcion, r.monto, r.lado == columna::descuento});
+        for (const escala::descuento& d : escala::descuentos) agregarsinrepetir({d.cod, d.descripcion, d.destino, true});
+        return lista;
+    }();
+    return conocidos;
+}
+
+const codigoconocido* buscarcodigoconocido(std::string_view cod) {
+    for (const codigoconocido& c : codigosconocidos())
+        if (c.cod == cod) return &c;
+    return nullptr;
+}
+
 void agregarrenglones(const fuente& f, recibo& destino) {
     for (const fila& r : filas)
         if (r.cuando(f)) agregar(f, r.cod, r.descripcion, r.cuanto(f), r.monto, r.lado, r.signojunto, destino);

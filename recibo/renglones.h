@@ -1,6 +1,8 @@
 #pragma once
 // The rows of the receipt grid, appended in their fixed order.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "recibo.h"
 
@@ -26,5 +28,19 @@ struct fuente {
 
 // Every row whose item applies, earnings first, then the deductions.
 void agregarrenglones(const fuente& f, recibo& destino);
+
+// A code the receipt can show: its description, the amount it shows and in
+// which column. "001" is given with the position's description, and "052"
+// once (both its rows show the sum jornadas).
+struct codigoconocido {
+    std::string_view cod;
+    std::string_view descripcion;
+    campo monto;
+    bool descuento;
+};
+// Every code once, in the order of the receipt.
+const std::vector<codigoconocido>& codigosconocidos();
+// The code's entry; nullptr for a code no receipt shows.
+const codigoconocido* buscarcodigoconocido(std::string_view cod);
 
 }  // namespace haberes

@@ -1,5 +1,7 @@
 #include "ventanas.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -114,6 +116,13 @@ void apartar(QWidget* ventana, const QWidget* boton) {
             ventana->move(lugar);
             return;
         }
+    }
+}
+
+void adoptarlistas(QWidget* ventana) {
+    for (QCompleter* completador : ventana->findChildren<QCompleter*>()) {
+        QAbstractItemView* lista = completador->popup();
+        if (lista != nullptr && lista->parentWidget() == nullptr) lista->setParent(ventana, lista->windowFlags());
     }
 }
 

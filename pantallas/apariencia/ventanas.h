@@ -32,4 +32,8 @@ void alminimizar(QWidget* ventana, std::function<void()> accion);
 // where it is when no such place fits.
 void apartar(QWidget* ventana, const QWidget* boton);
 
+// The completion lists of a window's text boxes (a file dialog's name box)
+// become the window's own: they go with it and count as part of it.
+void adoptarlistas(QWidget* ventana);
+
 }  // namespace apariencia

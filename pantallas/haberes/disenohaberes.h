@@ -56,12 +56,13 @@ inline constexpr const char* nombrenota = "Nota";
 inline constexpr caja imprimiendo{9000, 5040, 2415, 375};
 inline constexpr const char* textoimprimiendo = "Imprimiendo…";
 
-// The status line under the panel: what the last printout did. Never on paper.
-inline constexpr caja estado{7665, 7080, 3780, 735};
-
-// The scale the receipt was computed with, under the status line: on screen
-// and on paper.
-inline constexpr caja escala{7665, 7860, 3750, 480};
+// Under the note, from top to bottom: the button that compares the receipt
+// with the slip that was paid (never on paper), the status line saying what
+// the last printout did (never on paper), and the scale the receipt was
+// computed with (on screen and on paper).
+inline constexpr caja comparar{7665, 7050, 3750, 375};
+inline constexpr caja estado{7665, 7470, 3780, 600};
+inline constexpr caja escala{7665, 8100, 3750, 480};
 inline constexpr const char* rotuloescala = "Escala: ";
 
 // Side panel, right of the sheet: bordered labels and centred text boxes,

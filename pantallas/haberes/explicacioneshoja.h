@@ -26,6 +26,8 @@ public:
     void poner(const haberes::recibo& r);
     // The receipt is hidden ("Volver"): so is its explanation.
     void ocultar();
+    // The sheet's right-click menu, for other entries about the receipt.
+    QMenu* menuhoja() const { return menu; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -17,6 +17,7 @@
 #include "buscar.h"
 #include "disenohaberes.h"
 #include "estilo.h"
+#include "cobrado.h"
 #include "explicacioneshoja.h"
 #include "impresion.h"
 #include "lineas.h"
@@ -142,6 +143,9 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     armarbotones();
     armarmarcas();
     explicaciones = new ExplicacionesHoja(this, sosten);
+    comparar = new AccesoCobrado(this, explicaciones->menuhoja());
+    connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
+    connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
@@ -472,6 +476,11 @@ paginarecibo::contenido Haberes::impreso() const {
     return c;
 }
 
+void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala,
+                         char separador) {
+    comparar->poner(datos, escala, separador);
+}
+
 void Haberes::ponervistaimpresion() {
     // Without this, hiding the focused button would pass the focus to a text
     // box, which would print with its text selected.
@@ -480,6 +489,7 @@ void Haberes::ponervistaimpresion() {
     Volver->hide();
     Imprimir->hide();
     Salir->hide();
+    comparar->boton()->hide();
     Text1->hide();
     apariencia::fondo(sosten, QColor(d::blanco));
     apariencia::fondo(this, QColor(d::blanco));
@@ -503,6 +513,7 @@ void Haberes::quitarvistaimpresion() {
     Volver->show();
     Imprimir->show();
     Salir->show();
+    comparar->boton()->show();
     if (focoprevio_) focoprevio_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -14,6 +14,7 @@ class QPushButton;
 class QScrollBar;
 class MarcoHoja;
 class ExplicacionesHoja;
+class AccesoCobrado;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
     // panel, rows, totals block and name, then enables itself and comes to the
     // front, out of the minimised state if the user had minimised it.
     void mostrarrecibo(const haberes::recibo& r);
+
+    // The facts of the receipt about to be shown and their scale, for
+    // "Comparar con lo cobrado…".
+    void ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
 
     // What the position dialog's "Listo" writes: numcargo, punbasicos,
     // proljor, jorcom, tardif (works whether the window is shown or hidden).
@@ -44,6 +49,9 @@ signals:
     void volver();
     // "Salir": the application must end at once (main connects it to quit).
     void salir();
+    // The comparison with the paid slip computed the receipt with other facts
+    // ("Usar este dato", a slip opened): the data-entry window takes them.
+    void datosusados(const haberes::datosdocente& datos);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -82,6 +90,7 @@ private:
 
     MarcoHoja* sosten = nullptr;
     ExplicacionesHoja* explicaciones = nullptr;
+    AccesoCobrado* comparar = nullptr;
     QScrollBar* movedor = nullptr;
     QPushButton* Volver = nullptr;
     QPushButton* Imprimir = nullptr;

@@ -574,6 +574,10 @@ private slots:
             eventos = n;
         bitacoracompleta = qEnvironmentVariableIntValue("HABERES_BITACORA") != 0;
         azar = generador(semilla);
+        // The file dialogs start in the home folder: the run's files and
+        // folders go into a folder of its own, never the user's.
+        QVERIFY(carpeta.isValid());
+        qputenv("HOME", carpeta.path().toUtf8());
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(dobleclic);
         // The PDF offered after a failed printout: sometimes kept, sometimes
         // refused, sometimes somewhere it cannot be written. It never waits.

@@ -120,7 +120,8 @@ void PruebaIngreso::ordendefoco() {
     const QStringList esperado = {
         "Option1", "Iosper", "Osplad", "ULDEP", "APORTEJUB", "cajacomp", "Ley4035", "Seguro3011",
         "Command1", "porcantig", "hijos", "conyuge", "zona", "Command2", "cargo", "inasist",
-        "Picture1", "opincentivo", "hijosdisc", "Text2", "transporte", "elegirescala", "Docente"};
+        "Picture1", "opincentivo", "hijosdisc", "Text2", "transporte", "elegirescala", "guardardatos",
+        "abrirdatos", "Docente"};
     QStringList visto;
     for (int i = 0; i < esperado.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -100,7 +100,10 @@ private slots:
         auto* menu = h->findChild<QMenu*>("menuhoja");
         QVERIFY(menu);
         QTRY_VERIFY(menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
+        // "¿Cómo se calculó?", then "Comparar con lo cobrado…".
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().last()->text(), QString("Comparar con lo cobrado…"));
+        QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(Qt::Key_F2));
         QAction* accion = menu->actions().first();
         QCOMPARE(accion->text(), QString("¿Cómo se calculó?"));
         QCOMPARE(accion->shortcut(), QKeySequence(Qt::Key_F1));

@@ -1,0 +1,68 @@
+// Comparing a whole slip with a paid one and searching what explains each
+// difference, explanations included: the window does it on every key typed,
+// so it must stay well under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include "calcular.h"
+#include "causas.h"
+#include "comparacion.h"
+#include "ejemplos.h"
+#include "recibo.h"
+
+namespace {
+
+using namespace haberes;
+
+// The paid slip of the facts changed, every row as computed.
+cobrado pagadopor(const datosdocente& d) {
+    const escalasalarial& e = ejemplos::escala();
+    const datosleidos leidos = leerentradas(d, e, ',');
+    const liquidacion liq = calcular(leidos, e);
+    const recibo hecho = armarrecibo(d, leidos, liq, e, ',');
+    cobrado pagado;
+    for (int i = 0; i < hecho.usados; ++i) {
+        const renglon& r = hecho.renglones[static_cast<std::size_t>(i)];
+        pagado.push_back({r.cod, r.haber ? r.haber->substr(r.haber->find_first_of("0123456789"))
+                                         : r.descuento->substr(r.descuento->find_first_of("0123456789"))});
+    }
+    return pagado;
+}
+
+// The whole work of one comparison: read the facts, calculate with the
+// record, build the receipt with its explanations, compare and search.
+void comparar(benchmark::State& estado, const datosdocente& datos, const datosdocente& pagadas) {
+    const escalasalarial& e = ejemplos::escala();
+    const cobrado pagado = pagadopor(pagadas);
+    for (auto _ : estado) {
+        const datosleidos leidos = leerentradas(datos, e, ',');
+        registro traza;
+        const liquidacion liq = calcular(leidos, e, &traza);
+        const recibo hecho = armarrecibo(datos, leidos, liq, e, ',', &traza);
+        const comparacion c = haberes::comparar(hecho, liq, pagado, ',');
+        benchmark::DoNotOptimize(buscarcausas(leidos, e, c, ','));
+    }
+}
+
+datosdocente maslargo() { return ejemplos::maslargo().datos; }
+datosdocente maslargootrabanda() {
+    datosdocente d = maslargo();
+    d.antig = 50;
+    return d;
+}
+datosdocente maslargodoscambios() {
+    datosdocente d = maslargootrabanda();
+    d.cantkm = "40";
+    return d;
+}
+
+BENCHMARK_CAPTURE(comparar, igual, maslargo(), maslargo())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(comparar, otrabanda, maslargo(), maslargootrabanda())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(comparar, doscambios, maslargo(), maslargodoscambios())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(comparar, horas, ejemplos::horasmedio7coma5().datos,
+                  ejemplos::con(ejemplos::horasmedio7coma5().datos,
+                                [](datosdocente& d) { d.numerohorasmed = "10"; }))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

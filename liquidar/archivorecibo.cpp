@@ -1,0 +1,90 @@
+// The slip file: the input line's reader and the facts' writer, plus the paid
+// amounts and the scale's name.
+#include "archivorecibo.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "comparar.h"
+#include "entrada.h"
+#include "escritorjson.h"
+#include "objetolinea.h"
+
+namespace haberes {
+namespace {
+
+// Any separator reads the paid texts: they are kept as typed.
+constexpr char cualquierseparador = ',';
+
+[[noreturn]] void fallar(std::string_view archivo, const std::string& problema) {
+    throw errorarchivorecibo("No se puede abrir el recibo guardado «" + std::string(archivo) + "»: " + problema + ".");
+}
+
+}  // namespace
+
+reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& escala, std::string_view archivo) {
+    if (texto.size() > largomaximoarchivo) fallar(archivo, "el archivo es demasiado grande para ser un recibo");
+    try {
+        // A file saved by the windows is one line; blank lines around it do not count.
+        const std::size_t desde = texto.find_first_not_of(" \t\r\n");
+        const std::size_t hasta = texto.find_last_not_of(" \t\r\n");
+        const std::string_view linea = desde == std::string_view::npos ? std::string_view{}
+                                                                       : texto.substr(desde, hasta - desde + 1);
+        const objetoleido objeto = leerobjeto(linea, escala);
+        reciboguardado leido;
+        leido.datos = leerdatos(objeto, escala);
+        if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado)))
+            leido.cobrado = leercobrados(*pagado, cualquierseparador, false);
+        if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) {
+            if (nombrada->clase != clasevalor::texto)
+                throw errorcampo("el campo «" + std::string(campoescala) + "» debe ser el nombre de la escala entre comillas");
+            leido.escala = nombrada->texto;
+        }
+        return leido;
+    } catch (const errorlinea& e) {
+        fallar(archivo, e.what());
+    } catch (const errorcampo& e) {
+        fallar(archivo, e.what());
+    }
+}
+
+reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const escalasalarial& escala) {
+    std::ifstream entrada(archivo, std::ios::binary);
+    if (!entrada) fallar(archivo.string(), "no se puede leer el archivo");
+    std::string texto;
+    texto.resize(largomaximoarchivo + 1);
+    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+    if (entrada.bad()) fallar(archivo.string(), "no se puede leer el archivo");
+    texto.resize(static_cast<std::size_t>(entrada.gcount()));
+    return leerreciboguardado(texto, escala, archivo.string());
+}
+
+std::string escribirreciboguardado(const reciboguardado& guardado) {
+    std::string texto;
+    {
+        escritorjson json(texto);
+        json.abrirobjeto();
+        escribirdatos(guardado.datos, json);
+        if (!guardado.cobrado.empty()) {
+            json.clave(campocobrado);
+            json.abrirobjeto();
+            for (const importecobrado& c : guardado.cobrado) json.clavetexto(c.cod, c.texto);
+            json.cerrarobjeto();
+        }
+        if (!guardado.escala.empty()) json.clavetexto(campoescala, guardado.escala);
+        json.cerrarobjeto();
+    }
+    return texto + "\n";
+}
+
+void guardararchivorecibo(const std::filesystem::path& archivo, const reciboguardado& guardado) {
+    const std::string texto = escribirreciboguardado(guardado);
+    std::ofstream salida(archivo, std::ios::binary | std::ios::trunc);
+    salida << texto;
+    salida.close();
+    if (!salida)
+        throw errorarchivorecibo("No se puede guardar el recibo en «" + archivo.string() +
+                                 "»: elija otra carpeta o revise que haya lugar en el disco.");
+}
+
+}  // namespace haberes

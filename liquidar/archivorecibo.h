@@ -1,0 +1,45 @@
+#pragma once
+// A slip kept in a file for next month: one JSON object in the form of a
+// liquidar-haberes input line (so the tool computes it as it is), with the
+// paid amounts under "cobrado" and the name of the scale under "escala". The
+// windows save and open it; the tool reads the same fields.
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "comparacion.h"
+#include "datosdocente.h"
+#include "escala.h"
+
+namespace haberes {
+
+struct reciboguardado {
+    datosdocente datos;
+    haberes::cobrado cobrado;  // as typed; may hold amounts that cannot be read
+    std::string escala;        // "Escala de referencia (vigente desde 2008-01-01)"; empty when not given
+};
+
+// A slip file that cannot be used. what() is a Spanish message naming the
+// file and, where there is one, the field.
+struct errorarchivorecibo : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Files larger than this are not slips and are not read.
+constexpr std::size_t largomaximoarchivo = 1024 * 1024;
+
+// The slip in the text of a file. The fields are those of an input line,
+// checked as liquidar-haberes checks them (bands and zones of `escala`).
+// Throws errorarchivorecibo; there is never a partial result.
+reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& escala,
+                                  std::string_view archivo);
+reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const escalasalarial& escala);
+
+// One line of JSON and a newline, which leerreciboguardado reads back whole.
+std::string escribirreciboguardado(const reciboguardado& guardado);
+// Throws errorarchivorecibo when the file cannot be written.
+void guardararchivorecibo(const std::filesystem::path& archivo, const reciboguardado& guardado);
+
+}  // namespace haberes

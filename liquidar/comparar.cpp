@@ -1,0 +1,104 @@
+// The paid slip of a line and the comparison written beside the receipt.
+#include "comparar.h"
+
+#include "cita.h"
+#include "entrada.h"
+#include "escalas.h"
+
+namespace haberes {
+namespace {
+
+constexpr char puntodecimal = '.';
+
+std::string_view nombreestado(estado e) {
+    switch (e) {
+        case estado::igual: return "igual";
+        case estado::difiere: return "difiere";
+        case estado::solocalculado: return "solocalculado";
+        case estado::solocobrado: return "solocobrado";
+        case estado::ilegible: return "ilegible";
+    }
+    return {};
+}
+
+void importeonulo(const std::optional<importe>& monto, escritorjson& salida) {
+    if (monto) salida.texto(monto->texto(puntodecimal));
+    else salida.nulo();
+}
+
+void escribirfila(const filacomparada& f, const causasfila* causas, escritorjson& salida) {
+    salida.abrirobjeto();
+    salida.clavetexto("cod", f.cod);
+    salida.clavetexto("descripcion", f.descripcion);
+    salida.clave("calculado");
+    importeonulo(f.calculado, salida);
+    salida.clave("cobrado");
+    if (!f.textocobrado.empty()) salida.texto(f.textocobrado);
+    else if (f.cobro) salida.texto(f.cobro->monto.texto(puntodecimal));
+    else salida.nulo();
+    salida.clavetexto("diferencia", f.diferencia.texto(puntodecimal));
+    salida.clavetexto("estado", nombreestado(f.estado));
+    salida.clave("explicaciones");
+    salida.abrirarreglo();
+    if (causas != nullptr) {
+        for (const causa& c : causas->causas) salida.texto(c.texto);
+        if (!causas->sincausa.empty()) salida.texto(causas->sincausa);
+    }
+    salida.cerrararreglo();
+    salida.cerrarobjeto();
+}
+
+}  // namespace
+
+cobrado leercobrados(const valorleido& valor, char separador, bool legibles) {
+    if (valor.clase != clasevalor::objeto)
+        throw errorcampo("el campo " + citar(campocobrado) +
+                         " debe ser un objeto con los importes cobrados por código, como {\"001\": \"1557,27\"}");
+    cobrado leidos;
+    for (const parleido& par : leerpares(valor.escrito)) {
+        const std::string campo = std::string(campocobrado) + "." + par.nombre;
+        if (par.nombre.empty()) throw errorcampo("el campo " + citar(campocobrado) + " tiene un código vacío");
+        for (const importecobrado& antes : leidos)
+            if (antes.cod == par.nombre) camporepetido(campo);
+        if (par.valor.clase != clasevalor::texto)
+            throw errorcampo("el campo " + citar(campo) + " debe ser el importe entre comillas, como \"1557" +
+                             separador + "27\"");
+        const std::string& texto = par.valor.texto;
+        if (legibles && !leercobrado(texto, separador))
+            throw errorcampo("el campo " + citar(campo) + " no es un importe (" + citar(texto) +
+                             "): escriba pesos con " + std::string(1, separador) +
+                             " como separador decimal y sin separador de miles, como \"1557" + separador + "27\"");
+        leidos.push_back({par.nombre, texto});
+    }
+    return leidos;
+}
+
+void revisarescala(const valorleido& valor, const escalasalarial& escala) {
+    if (valor.clase != clasevalor::texto)
+        throw errorcampo("el campo " + citar(campoescala) + " debe ser el nombre de la escala entre comillas");
+    if (valor.texto != nombrecompleto(escala))
+        throw errorcampo("el campo " + citar(campoescala) + " nombra la escala " + citar(valor.texto) +
+                         ", pero se liquida con " + citar(nombrecompleto(escala)) +
+                         ": elija esa escala con --escala o quite el campo");
+}
+
+void escribircomparacion(const comparacion& comparada, const diagnostico& causas, escritorjson& salida) {
+    salida.abrirobjeto();
+    salida.clavetexto("resumen", causas.resumen);
+    salida.clave("renglones");
+    salida.abrirarreglo();
+    for (const filacomparada& f : comparada.filas) {
+        const causasfila* suyas = nullptr;
+        for (const causasfila& c : causas.filas)
+            if (c.cod == f.cod) suyas = &c;
+        escribirfila(f, suyas, salida);
+    }
+    salida.cerrararreglo();
+    salida.clave("totales");
+    salida.abrirarreglo();
+    for (const filacomparada& t : comparada.totales) escribirfila(t, nullptr, salida);
+    salida.cerrararreglo();
+    salida.cerrarobjeto();
+}
+
+}  // namespace haberes

@@ -1,0 +1,202 @@
+// Lines with the paid slip: the comparison beside the receipt, and the slip
+// file the windows keep for next month.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "archivorecibo.h"
+#include "ejemplos.h"
+#include "entrada.h"
+#include "liquidarlinea.h"
+
+namespace haberes {
+namespace {
+
+using json = nlohmann::json;
+
+const std::string nombreescala = "Escala de referencia (vigente desde 2008-01-01)";
+
+json liquidar(const json& linea, bool& ok) {
+    return json::parse(liquidarlinea(linea.dump(), ejemplos::escala(), ',', ok));
+}
+
+json liquidarbien(const json& linea) {
+    bool ok = false;
+    const json salida = liquidar(linea, ok);
+    EXPECT_TRUE(ok) << linea.dump() << "\n" << salida.dump();
+    return salida;
+}
+
+// The paid slip as liquidar-haberes writes the receipt of these facts: each
+// row's amount without its sign, as typed from a printed slip.
+json cobradopor(const json& linea) {
+    json pagado = json::object();
+    const json salida = liquidarbien(linea);
+    for (const json& fila : salida["recibo"]["renglones"]) {
+        const std::string monto = fila["haber"].is_string() ? fila["haber"] : fila["descuento"];
+        pagado[fila["cod"].get<std::string>()] = monto.substr(monto.find_first_of("0123456789"));
+    }
+    return pagado;
+}
+
+// Position 604 at 30 %, zone 2, with two children.
+json base() {
+    json linea = json::parse(ejemplos::cargo604().json);
+    linea["hijos"] = true;
+    linea["cantidadhijos"] = "2";
+    return linea;
+}
+
+TEST(CompararLinea, UnSoloDatoCambiadoSeNombraConSuValor) {
+    const struct caso {
+        const char* campo;
+        json valor;
+        const char* texto;
+    } casos[] = {
+        {"antig", 50, "Con la banda «Entre 10 y 12 años» todos los renglones darían lo cobrado."},
+        {"zona", 3, "Con la ubicación «Muy desfavorable» todos"},
+        {"punbas", "3200", "Con 3200 puntos básicos todos"},
+        {"cantidadhijos", "3", "Con 3 hijos todos"},
+        {"conyuge", true, "Con «Conyuge» marcado todos"},
+        {"dinasist", "2", "Con 2 días de inasistencia todos"},
+        {"Osplad", true, "Con «OSPLAD» marcado todos"},
+        {"ULDEP", false, "Con «ULDEP» sin marcar todos"},
+        {"opincentivo", false, "Con «Incentivo» sin marcar todos"},
+    };
+    for (const caso& c : casos) {
+        json cambiada = base();
+        cambiada[c.campo] = c.valor;
+        json linea = base();
+        linea["cobrado"] = cobradopor(cambiada);
+        const json salida = liquidarbien(linea);
+        ASSERT_TRUE(salida.contains("comparacion")) << c.campo;
+        const std::string resumen = salida["comparacion"]["resumen"];
+        EXPECT_NE(resumen.find(c.texto), std::string::npos) << c.campo << ": " << resumen;
+    }
+}
+
+TEST(CompararLinea, RenglonesTotalesYExplicaciones) {
+    json cambiada = base();
+    cambiada["transporte"] = true;
+    cambiada["cantkm"] = "40";
+    json linea = base();
+    linea["cobrado"] = cobradopor(cambiada);
+    linea["cobrado"]["liquido"] = "1";
+    linea["escala"] = nombreescala;
+    const json c = liquidarbien(linea)["comparacion"];
+    const json* transporte = nullptr;
+    for (const json& f : c["renglones"])
+        if (f["cod"] == "029") transporte = &f;
+    ASSERT_NE(transporte, nullptr) << c.dump();
+    EXPECT_EQ((*transporte)["estado"], "solocobrado");
+    EXPECT_TRUE((*transporte)["calculado"].is_null());
+    EXPECT_EQ((*transporte)["cobrado"], "21,5552");
+    EXPECT_EQ((*transporte)["diferencia"], "21.5552");
+    ASSERT_FALSE((*transporte)["explicaciones"].empty());
+    EXPECT_EQ((*transporte)["explicaciones"][0].get<std::string>().rfind("Con 40 km por semana, el transporte daría $ 21,5552, igual a lo cobrado.", 0), 0u)
+        << (*transporte)["explicaciones"][0];
+    ASSERT_EQ(c["totales"].size(), 3u);
+    EXPECT_EQ(c["totales"][0]["cod"], "thaberes");
+    EXPECT_EQ(c["totales"][0]["estado"], "difiere");
+    EXPECT_EQ(c["totales"][2]["cobrado"], "1");
+    EXPECT_EQ(c["totales"][2]["estado"], "difiere");
+}
+
+TEST(CompararLinea, DosCambiosSinRelacionNoTienenUnaSolaCausa) {
+    json cambiada = base();
+    cambiada["conyuge"] = true;
+    cambiada["Osplad"] = true;
+    json linea = base();
+    linea["cobrado"] = cobradopor(cambiada);
+    EXPECT_EQ(liquidarbien(linea)["comparacion"]["resumen"],
+              "Ningún cambio de un solo dato explica todas las diferencias a la vez.");
+}
+
+TEST(CompararLinea, CobradoOEscalaMalDadosSonErroresQueNombranElCampo) {
+    const struct caso {
+        const char* campo;
+        json valor;
+        const char* mensaje;
+    } casos[] = {
+        {"cobrado", "1557,27", "el campo «cobrado» debe ser un objeto"},
+        {"cobrado", json{{"010", 467.18}}, "el campo «cobrado.010» debe ser el importe entre comillas"},
+        {"cobrado", json{{"010", "467.18"}}, "el campo «cobrado.010» no es un importe («467.18»)"},
+        {"cobrado", json{{"010", {1, 2}}}, "el campo «cobrado.010» debe ser el importe entre comillas"},
+        {"escala", "Escala de 1990 (vigente desde 1990-01-01)", "el campo «escala» nombra la escala"},
+        {"escala", 3, "el campo «escala» debe ser el nombre de la escala"},
+    };
+    for (const caso& c : casos) {
+        json linea = base();
+        linea[c.campo] = c.valor;
+        bool ok = true;
+        const json salida = liquidar(linea, ok);
+        EXPECT_FALSE(ok) << c.campo;
+        const std::string error = salida.value("error", "");
+        EXPECT_NE(error.find(c.mensaje), std::string::npos) << linea.dump() << "\n" << error;
+    }
+    bool ok = true;
+    const json repetido = json::parse(liquidarlinea(R"({"categoria":"cargo","codigo":"604","cobrado":{"001":"1","001":"2"}})",
+                                                    ejemplos::escala(), ',', ok));
+    EXPECT_FALSE(ok);
+    EXPECT_NE(repetido.value("error", "").find("«cobrado.001» aparece más de una vez"), std::string::npos) << repetido;
+}
+
+// The facts as the slip file writes them.
+std::string comotexto(const datosdocente& d) {
+    std::string texto;
+    escritorjson json(texto);
+    json.abrirobjeto();
+    escribirdatos(d, json);
+    json.cerrarobjeto();
+    return texto;
+}
+
+TEST(ArchivoRecibo, LoGuardadoSeAbreIgualYSeLiquidaComoLosDatos) {
+    for (const ejemplos::ejemplo& e : {ejemplos::maslargo(), ejemplos::horasmedio7coma5(), ejemplos::cargo750hijos()}) {
+        reciboguardado guardado{e.datos, {{"001", "480,65"}, {"029", "5"}, {"liquido", "1,5"}}, nombreescala};
+        const std::string texto = escribirreciboguardado(guardado);
+        EXPECT_EQ(texto.find('\n'), texto.size() - 1) << e.nombre;
+        const reciboguardado abierto = leerreciboguardado(texto, ejemplos::escala(), "recibo.json");
+        EXPECT_EQ(comotexto(abierto.datos), comotexto(e.datos)) << e.nombre;
+        EXPECT_EQ(abierto.datos.porcantig, e.datos.porcantig) << e.nombre;
+        EXPECT_EQ(abierto.escala, nombreescala);
+        EXPECT_EQ(abierto.cobrado.size(), 3u);
+        // The tool computes the file's line as the facts themselves.
+        bool ok = false;
+        const json salida = json::parse(liquidarlinea(texto, ejemplos::escala(), ',', ok));
+        EXPECT_TRUE(ok) << e.nombre << ": " << salida;
+        EXPECT_EQ(salida["recibo"]["thaberes"], e.thaberes) << e.nombre;
+        EXPECT_EQ(salida["recibo"]["liquido"], e.liquido) << e.nombre;
+        EXPECT_TRUE(salida.contains("comparacion")) << e.nombre;
+    }
+}
+
+TEST(ArchivoRecibo, UnArchivoRotoDaUnMensajeQueNombraElCampo) {
+    const struct caso {
+        const char* texto;
+        const char* mensaje;
+    } casos[] = {
+        {"", "no es JSON válido"},
+        {"[1,2]", "debe ser un objeto JSON"},
+        {R"({"categoria":"cargo","punbas":"906","sueldo":"1"})", "campo desconocido «sueldo»"},
+        {R"({"categoria":"cargo","punbas":"906","antig":33})", "el campo «antig» debe ser"},
+        {R"({"categoria":"cargo","punbas":"906","cobrado":[1]})", "el campo «cobrado» debe ser un objeto"},
+        {R"({"categoria":"cargo","punbas":"906","cobrado":{"001":1}})", "el campo «cobrado.001»"},
+        {R"({"categoria":"cargo","punbas":"906","escala":false})", "el campo «escala»"},
+    };
+    for (const caso& c : casos) {
+        try {
+            leerreciboguardado(c.texto, ejemplos::escala(), "/tmp/marzo.json");
+            ADD_FAILURE() << c.texto;
+        } catch (const errorarchivorecibo& e) {
+            const std::string mensaje = e.what();
+            EXPECT_EQ(mensaje.rfind("No se puede abrir el recibo guardado «/tmp/marzo.json»: ", 0), 0u) << mensaje;
+            EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << c.texto << "\n" << mensaje;
+        }
+    }
+    EXPECT_THROW(leerarchivorecibo("/no/existe.json", ejemplos::escala()), errorarchivorecibo);
+}
+
+}  // namespace
+}  // namespace haberes

@@ -1,0 +1,114 @@
+#pragma once
+// "Comparar con lo cobrado…": beside the receipt, a window where the teacher
+// types what the province paid, row by row, and sees every difference and
+// what single entry would explain it. A suggested change can be used at once;
+// the facts and the paid amounts can be kept in a file and opened next month.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "causas.h"
+#include "comparacion.h"
+#include "datosdocente.h"
+#include "escala.h"
+#include "liquidacion.h"
+#include "recibo.h"
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+class Cobrado : public QWidget {
+    Q_OBJECT
+public:
+    explicit Cobrado(QWidget* padre = nullptr);
+
+    // The facts of the receipt shown and the scale they were computed with.
+    // Amounts already typed are kept, by code.
+    void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
+
+    // The paid amounts as typed, by code, totals included; blanks left out.
+    haberes::cobrado pagado() const;
+    const haberes::datosdocente& datos() const { return datos_; }
+
+signals:
+    // "Usar este dato" or "Abrir…": the receipt is to be computed with these facts.
+    void usardatos(const haberes::datosdocente& datos);
+
+private:
+    void armar();
+    void calcularrecibo();
+    void llenartabla();
+    void comparar();
+    void mostrarcausas();
+    QFileDialog* nuevodialogo(const char* nombre);
+
+    void alEditarCobrado();
+    void alElegirCausa();
+    void alPulsarUsar();
+    void alPulsarAgregar();
+    void alPulsarGuardar();
+    void alPulsarAbrir();
+    void alElegirArchivoGuardar(const QString& archivo);
+    void alElegirArchivoAbrir(const QString& archivo);
+    void alPulsarImprimir();
+    void alPulsarCerrar();
+
+    QTableWidget* tabla = nullptr;
+    QComboBox* codigo = nullptr;
+    QLabel* aviso = nullptr;
+    QLabel* resumen = nullptr;
+    QListWidget* causas = nullptr;
+    QPushButton* Usar = nullptr;
+    QPointer<QFileDialog> dialogo;
+
+    haberes::datosdocente datos_;
+    haberes::escalasalarial escala_;
+    char separador_ = ',';
+    std::optional<haberes::datosleidos> leidos_;
+    haberes::liquidacion liq_;
+    haberes::recibo recibo_;
+    haberes::comparacion comparacion_;
+    std::vector<std::string> codigos_;  // the table's rows above the totals
+    std::map<std::string, std::string> tecleado_;  // by code
+    std::vector<haberes::cambio> cambios_;  // of the causes listed, by the index in their item
+};
+
+// The receipt window's ways into the comparison: a button in the free space
+// of its side panel, an entry of the sheet's right-click menu and a key. It
+// keeps the facts of the receipt shown and opens the window on them.
+class AccesoCobrado : public QObject {
+    Q_OBJECT
+public:
+    AccesoCobrado(QWidget* ventana, QMenu* menu);
+
+    void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
+    QPushButton* boton() const { return Comparar; }
+
+signals:
+    // "Usar este dato" gave a new receipt to show, of these facts.
+    void recibonuevo(const haberes::recibo& r);
+    void datosusados(const haberes::datosdocente& datos);
+
+private:
+    void alPedirComparacion();
+    void alUsarDatos(const haberes::datosdocente& datos);
+
+    QWidget* ventana;
+    QPushButton* Comparar = nullptr;
+    QAction* accion = nullptr;
+    QPointer<Cobrado> ventanacobrado;
+    std::optional<haberes::datosdocente> datos_;
+    haberes::escalasalarial escala_;
+    char separador_ = ',';
+};

@@ -1,0 +1,81 @@
+// "Guardar datos…" and "Abrir datos…" of the data-entry window: the entries in
+// the slip file liquidar-haberes reads (archivorecibo.h).
+#include <QDir>
+#include <QFileDialog>
+
+#include "apariencia.h"
+#include "archivorecibo.h"
+#include "escalas.h"
+#include "ingreso.h"
+#include "ventanas.h"
+
+namespace pantallas {
+namespace {
+
+constexpr const char* titulodatos = "Datos de un recibo";
+constexpr const char* filtrodatos = "Recibos guardados (*.json);;Todos los archivos (*)";
+constexpr const char* tituloarchivo = "Recibo guardado";
+constexpr const char* otraescala =
+    "Los datos se guardaron con la escala «%1»; se calcularán con la escala en uso, «%2».";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// One file dialog at a time, which does not block the window.
+QFileDialog* ingreso::dialogodatos(const char* nombre) {
+    if (dialogodatos_) dialogodatos_->close();
+    dialogodatos_ = new QFileDialog(this, QString::fromUtf8(titulodatos), QDir::homePath(),
+                                    QString::fromUtf8(filtrodatos));
+    dialogodatos_->setObjectName(QString::fromUtf8(nombre));
+    dialogodatos_->setAttribute(Qt::WA_DeleteOnClose);
+    dialogodatos_->setWindowModality(Qt::NonModal);
+    // The dialog's own questions (delete a file, replace one) would block the
+    // application: files are not deleted or renamed from it, and a file
+    // chosen to save into is the one the teacher named.
+    dialogodatos_->setOptions(QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
+    apariencia::adoptarlistas(dialogodatos_);
+    return dialogodatos_;
+}
+
+void ingreso::alPulsarGuardarDatos() {
+    QFileDialog* d = dialogodatos("guardardatos");
+    d->setAcceptMode(QFileDialog::AcceptSave);
+    d->setDefaultSuffix(QStringLiteral("json"));
+    connect(d, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoGuardarDatos);
+    apariencia::alfrente(d);
+}
+
+void ingreso::alPulsarAbrirDatos() {
+    QFileDialog* d = dialogodatos("abrirdatos");
+    // Any name is taken: a missing file gets the reader's own message rather
+    // than the dialog's, which would block the application.
+    d->setFileMode(QFileDialog::AnyFile);
+    connect(d, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoAbrirDatos);
+    apariencia::alfrente(d);
+}
+
+void ingreso::alElegirArchivoGuardarDatos(const QString& archivo) {
+    try {
+        haberes::guardararchivorecibo(archivo.toStdString(), {datosdeventana(), {}, haberes::nombrecompleto(escala_)});
+    } catch (const haberes::errorarchivorecibo& e) {
+        avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
+    }
+}
+
+// A file that cannot be used changes no entry.
+void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
+    haberes::reciboguardado leido;
+    try {
+        leido = haberes::leerarchivorecibo(archivo.toStdString(), escala_);
+    } catch (const haberes::errorarchivorecibo& e) {
+        avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
+        return;
+    }
+    ponerdatos(leido.datos);
+    if (!leido.escala.empty() && leido.escala != haberes::nombrecompleto(escala_))
+        avisar(QString::fromUtf8(tituloarchivo),
+               QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
+}
+
+}  // namespace pantallas

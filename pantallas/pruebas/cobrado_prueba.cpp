@@ -1,0 +1,297 @@
+// "Comparar con lo cobrado…" from the receipt window: the paid amounts typed
+// row by row, the differences and their cause, the cause used, the slip kept
+// in a file and opened again, and a file that cannot be used.
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "archivorecibo.h"
+#include "ayudas.h"
+#include "calcular.h"
+#include "cobrado.h"
+#include "liquidarlinea.h"
+
+using namespace ayudas;
+using pantallas::ingreso;
+
+namespace {
+
+constexpr int colcobrado = 3;
+constexpr int colestado = 5;
+
+Cobrado* ventanacobrado() {
+    Haberes* h = ventanarecibo();
+    return h ? h->findChild<Cobrado*>("cobrado") : nullptr;
+}
+
+QTableWidget* tabla() { return de<QTableWidget>(ventanacobrado(), "tablacobrado"); }
+
+int filade(const QString& cod) {
+    for (int fila = 0; fila < tabla()->rowCount(); ++fila)
+        if (tabla()->item(fila, 0)->text() == cod) return fila;
+    return -1;
+}
+
+// Types into the paid box of a row as a user does: the cell, F2, the text, Enter.
+void teclear(int fila, const QString& texto) {
+    QTableWidget* t = tabla();
+    ventanacobrado()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ventanacobrado()));
+    t->setFocus();
+    t->setCurrentCell(fila, colcobrado);
+    QTest::keyClick(t, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != t);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, texto);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// The paid slip of the facts: every row of their receipt, in cents.
+std::vector<std::pair<QString, QString>> pagadopor(const haberes::datosdocente& d) {
+    const haberes::datosleidos leidos = haberes::leerentradas(d, ejemplos::escala(), ',');
+    const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala());
+    const haberes::recibo r = haberes::armarrecibo(d, leidos, liq, ejemplos::escala(), ',');
+    std::vector<std::pair<QString, QString>> pagado;
+    for (int i = 0; i < r.usados; ++i) {
+        const haberes::codigoconocido* c = haberes::buscarcodigoconocido(r.renglones[i].cod);
+        const std::int64_t centavos = (haberes::monto(liq, c->monto).diezmilesimos() + 50) / 100;
+        pagado.emplace_back(QString::fromStdString(r.renglones[i].cod),
+                            QString::number(centavos / 100) + "," + QString::number(centavos % 100).rightJustified(2, '0'));
+    }
+    return pagado;
+}
+
+void elegirarchivo(const char* dialogo, const QString& archivo) {
+    auto* d = ventanacobrado()->findChild<QFileDialog*>(dialogo);
+    QVERIFY(d && d->isVisible());
+    // The dialog answers with the file the user chose.
+    emit d->fileSelected(archivo);
+    d->close();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+class PruebaCobrado : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void seabredesdeelrecibo();
+    void compararusarguardaryabrir();
+    void importeilegibleyarchivoroto();
+    void abrirllenalasentradas();
+    void ingresoguardayabredatos();
+    void agregarunrenglonsolocobrado();
+
+private:
+    QTemporaryDir carpeta_;
+};
+
+void PruebaCobrado::initTestCase() {
+    callarplataforma();
+    QVERIFY(carpeta_.isValid());
+    qputenv("XDG_DATA_HOME", carpeta_.path().toUtf8());
+    // The file dialogs start, and keep their history, in the home folder.
+    qputenv("HOME", carpeta_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", carpeta_.path().toUtf8());
+}
+
+void PruebaCobrado::cleanup() { delete ventanarecibo(); }
+
+// The button of the side panel, the sheet's menu and F2 open the window.
+void PruebaCobrado::seabredesdeelrecibo() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    Haberes* h = ventanarecibo();
+    QVERIFY(h && h->isVisible());
+    pulsar(h, "Comparar");
+    QVERIFY(ventanacobrado() && ventanacobrado()->isVisible());
+    QCOMPARE(tabla()->rowCount(), 11 + 3);
+    ventanacobrado()->close();
+    QApplication::processEvents();
+    QVERIFY(!ventanacobrado());
+    bool enmenu = false;
+    for (QAction* a : de<QMenu>(h, "menuhoja")->actions()) enmenu = enmenu || a->objectName() == "comparar";
+    QVERIFY(enmenu);
+    h->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QTest::keyClick(h, Qt::Key_F2);
+    QApplication::processEvents();
+    QVERIFY(ventanacobrado() && ventanacobrado()->isVisible());
+}
+
+// The paid slip of another seniority band typed row by row: the window names
+// the band; "Usar este dato" computes the receipt with it; the slip saved is
+// what liquidar-haberes computes, and opening it brings back what was typed.
+void PruebaCobrado::compararusarguardaryabrir() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    haberes::datosdocente pagada = ejemplos::cargo604().datos;
+    pagada.antig = 50;
+    for (const auto& [cod, monto] : pagadopor(pagada)) {
+        const int fila = filade(cod);
+        QVERIFY2(fila >= 0, qPrintable(cod));
+        teclear(fila, monto);
+    }
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
+    const QString resumen = texto(ventanacobrado(), "resumen");
+    QVERIFY2(resumen.contains(QString::fromUtf8("Con la banda «Entre 10 y 12 años» todos los renglones darían lo cobrado.")),
+             qPrintable(resumen));
+
+    pulsar(ventanacobrado(), "Usar");
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Igual"));
+    QCOMPARE(texto(ventanacobrado(), "resumen"), QString::fromUtf8("Cada renglón coincide con lo cobrado."));
+    const QString totalesnuevos = totales(ventanarecibo());
+    QVERIFY(totalesnuevos != totales(ejemplos::cargo604()));
+    // The data-entry window took the band: "Calcular" gives the same receipt.
+    QCOMPARE(v.antig(), std::uint8_t{50});
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totalesnuevos);
+
+    const QString archivo = carpeta_.filePath("marzo.json");
+    pulsar(ventanacobrado(), "Guardar");
+    elegirarchivo("guardarrecibo", archivo);
+    std::ifstream leido(archivo.toStdString());
+    std::stringstream contenido;
+    contenido << leido.rdbuf();
+    bool ok = false;
+    const std::string salida = haberes::liquidarlinea(contenido.str(), ejemplos::escala(), ',', ok);
+    QVERIFY2(ok, salida.c_str());
+    QVERIFY(QString::fromStdString(salida).contains(texto(ventanarecibo(), "liquido")));
+
+    teclear(filade("010"), "1");
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
+    pulsar(ventanacobrado(), "Abrir");
+    elegirarchivo("abrirrecibo", archivo);
+    QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("778,64"));
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Igual"));
+    QCOMPARE(ventanacobrado()->datos().antig, std::uint8_t{50});
+}
+
+// The longest slip, opened in the comparison, fills the data-entry window's
+// entries: "Calcular" there computes that slip.
+void PruebaCobrado::abrirllenalasentradas() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    const ejemplos::ejemplo largo = ejemplos::maslargo();
+    const QString archivo = carpeta_.filePath("largo.json");
+    haberes::guardararchivorecibo(archivo.toStdString(), {largo.datos, {{"001", "480,65"}}, ""});
+    pulsar(ventanarecibo(), "Comparar");
+    pulsar(ventanacobrado(), "Abrir");
+    elegirarchivo("abrirrecibo", archivo);
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+    QCOMPARE(tabla()->item(filade("001"), colcobrado)->text(), QString("480,65"));
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+    QCOMPARE(texto(&v, "cantkm"), QString("10"));
+}
+
+// An amount that cannot be read is named with its row and kept; a broken
+// file changes nothing.
+void PruebaCobrado::importeilegibleyarchivoroto() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    teclear(filade("010"), "467.18");
+    QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("467.18"));
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("No se puede leer"));
+    QVERIFY2(texto(ventanacobrado(), "aviso").contains(QString::fromUtf8("«010 Antigüedad»")),
+             qPrintable(texto(ventanacobrado(), "aviso")));
+
+    const QString roto = carpeta_.filePath("roto.json");
+    std::ofstream(roto.toStdString()) << R"({"categoria":"cargo","punbas":"906","sueldo":"1"})";
+    pulsar(ventanacobrado(), "Abrir");
+    elegirarchivo("abrirrecibo", roto);
+    QVERIFY2(texto(ventanacobrado(), "aviso").contains(QString::fromUtf8("campo desconocido «sueldo»")),
+             qPrintable(texto(ventanacobrado(), "aviso")));
+    QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("467.18"));
+    QCOMPARE(ventanacobrado()->datos().punbas, std::string("3146"));
+}
+
+// The data-entry window's own "Guardar datos…" and "Abrir datos…": the file
+// computes in liquidar-haberes as the window does; opened over other entries
+// it gives them back; a broken one changes nothing and says why.
+void PruebaCobrado::ingresoguardayabredatos() {
+    ingreso v;
+    abrir(v);
+    const ejemplos::ejemplo largo = ejemplos::maslargo();
+    entrar(v, largo);
+    const QString archivo = carpeta_.filePath("datos.json");
+    const auto elegir = [&v](const char* dialogo, const QString& cual) {
+        auto* d = v.findChild<QFileDialog*>(dialogo);
+        QVERIFY(d && d->isVisible());
+        emit d->fileSelected(cual);
+        d->close();
+        QApplication::processEvents();
+    };
+    pulsar(&v, "guardardatos");
+    elegir("guardardatos", archivo);
+    std::ifstream leido(archivo.toStdString());
+    std::stringstream contenido;
+    contenido << leido.rdbuf();
+    bool ok = false;
+    const QString salida = QString::fromStdString(haberes::liquidarlinea(contenido.str(), ejemplos::escala(), ',', ok));
+    QVERIFY2(ok, qPrintable(salida));
+    QVERIFY(salida.contains(QString::fromStdString("\"liquido\":\"" + largo.liquido + "\"")));
+
+    entrar(v, ejemplos::cargo604());
+    QCOMPARE(totales(ventanarecibo()), totales(ejemplos::cargo604()));
+    pulsar(&v, "abrirdatos");
+    elegir("abrirdatos", archivo);
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+
+    const QString roto = carpeta_.filePath("roto2.json");
+    std::ofstream(roto.toStdString()) << R"({"categoria":"horasmedio","antig":33})";
+    pulsar(&v, "abrirdatos");
+    elegir("abrirdatos", roto);
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY2(aviso->text().contains(QString::fromUtf8("el campo «antig» debe ser")), qPrintable(aviso->text()));
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totales(largo));
+}
+
+// A row the computed slip lacks, chosen among the known codes or typed: it
+// shows as only paid, and the km that would give it are named.
+void PruebaCobrado::agregarunrenglonsolocobrado() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    for (const auto& [cod, monto] : pagadopor(ejemplos::cargo604().datos)) teclear(filade(cod), monto);
+    auto* codigo = de<QComboBox>(ventanacobrado(), "codigonuevo");
+    codigo->setCurrentIndex(codigo->findData("029"));
+    pulsar(ventanacobrado(), "Agregar");
+    const int fila = filade("029");
+    QVERIFY(fila >= 0);
+    QCOMPARE(tabla()->item(fila, 1)->text(), QString("transporte por KM"));
+    teclear(fila, "21,56");
+    QCOMPARE(tabla()->item(fila, colestado)->text(), QString("Solo en lo cobrado"));
+    QVERIFY2(texto(ventanacobrado(), "resumen").contains("Con 40 km por semana todos"),
+             qPrintable(texto(ventanacobrado(), "resumen")));
+    escribir(codigo, "999");
+    pulsar(ventanacobrado(), "Agregar");
+    QVERIFY(filade("999") >= 0);
+    teclear(filade("999"), "5");
+    QCOMPARE(tabla()->item(filade("999"), colestado)->text(), QString("Solo en lo cobrado"));
+    QVERIFY(texto(ventanacobrado(), "resumen").contains(QString::fromUtf8("Ningún cambio de un solo dato")));
+}
+
+QTEST_MAIN(PruebaCobrado)
+#include "cobrado_prueba.moc"

@@ -1,0 +1,170 @@
+// The receipt beside the paid slip, row by row and total by total.
+#include "comparacion.h"
+
+#include <cstdlib>
+
+#include "lectura.h"
+#include "renglones.h"
+
+namespace haberes {
+namespace {
+
+constexpr std::string_view signopesos = "$";
+constexpr std::size_t decimalesimporte = 4;
+
+// The captions of the totals on the receipt.
+constexpr std::string_view descripcionthaberes = "Total Haberes";
+constexpr std::string_view descripciontdescuentos = "Total descuentos";
+constexpr std::string_view descripcionliquido = "Liquido a pagar";
+
+std::string_view sinespacios(std::string_view texto) {
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
+    return texto;
+}
+
+bool esblanco(std::string_view texto) { return sinespacios(texto).empty(); }
+
+const importecobrado* buscar(const cobrado& pagado, std::string_view cod) {
+    for (const importecobrado& c : pagado)
+        if (c.cod == cod) return &c;
+    return nullptr;
+}
+
+bool estotal(std::string_view cod) { return cod == clavethaberes || cod == clavetdescuentos || cod == claveliquido; }
+
+// The state and difference of a row whose two sides are known.
+void cotejar(filacomparada& fila) {
+    if (!fila.textocobrado.empty() && !fila.cobro) {
+        fila.estado = estado::ilegible;
+        return;
+    }
+    const importe calculado = fila.calculado.value_or(importe());
+    const importe pagado = fila.cobro ? fila.cobro->monto : importe();
+    fila.diferencia = pagado - calculado;
+    if (!fila.cobro) fila.estado = estado::solocalculado;
+    else if (!fila.calculado) fila.estado = estado::solocobrado;
+    else fila.estado = coincide(calculado, *fila.cobro) ? estado::igual : estado::difiere;
+}
+
+filacomparada filapagada(const importecobrado* tecleado, char separador) {
+    filacomparada fila;
+    if (tecleado == nullptr || esblanco(tecleado->texto)) return fila;
+    fila.textocobrado = tecleado->texto;
+    fila.cobro = leercobrado(tecleado->texto, separador);
+    return fila;
+}
+
+// The receipt's rows, one per code.
+void filasdelrecibo(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
+                    comparacion& destino) {
+    for (int i = 0; i < hecho.usados; ++i) {
+        const renglon& r = hecho.renglones[static_cast<std::size_t>(i)];
+        bool yaesta = false;
+        for (const filacomparada& f : destino.filas) yaesta = yaesta || f.cod == r.cod;
+        if (yaesta) continue;
+        filacomparada fila = filapagada(buscar(pagado, r.cod), separador);
+        fila.cod = r.cod;
+        fila.descripcion = r.descripcion;
+        fila.descuento = r.descuento.has_value();
+        if (const codigoconocido* c = buscarcodigoconocido(r.cod)) {
+            fila.monto = c->monto;
+            fila.calculado = monto(liq, c->monto);
+        }
+        cotejar(fila);
+        destino.filas.push_back(std::move(fila));
+    }
+}
+
+// The codes paid that the receipt does not show.
+void filassolocobradas(const cobrado& pagado, char separador, comparacion& destino) {
+    for (const importecobrado& c : pagado) {
+        if (estotal(c.cod) || esblanco(c.texto)) continue;
+        bool yaesta = false;
+        for (const filacomparada& f : destino.filas) yaesta = yaesta || f.cod == c.cod;
+        if (yaesta) continue;
+        filacomparada fila = filapagada(&c, separador);
+        fila.cod = c.cod;
+        if (const codigoconocido* conocido = buscarcodigoconocido(c.cod)) {
+            fila.descripcion = conocido->descripcion;
+            fila.descuento = conocido->descuento;
+            fila.monto = conocido->monto;
+        }
+        cotejar(fila);
+        destino.filas.push_back(std::move(fila));
+    }
+}
+
+// A paid total summed from the paid rows of one column (or both, for the net
+// pay); nothing when no row was paid or one cannot be read.
+std::optional<cobroleido> sumapagada(const comparacion& c, bool haberes, bool descuentos) {
+    cobroleido suma;
+    bool alguno = false;
+    for (const filacomparada& f : c.filas) {
+        if (f.estado == estado::ilegible) return std::nullopt;
+        if (!f.cobro) continue;
+        if (f.descuento ? !descuentos : !haberes) continue;
+        alguno = true;
+        suma.monto = f.descuento && haberes ? suma.monto - f.cobro->monto : suma.monto + f.cobro->monto;
+        suma.tolerancia += f.cobro->tolerancia;
+    }
+    if (!alguno) return std::nullopt;
+    return suma;
+}
+
+filacomparada filatotal(std::string_view clave, std::string_view descripcion, importe calculado,
+                    std::optional<cobroleido> sumado, const cobrado& pagado, char separador) {
+    filacomparada fila = filapagada(buscar(pagado, clave), separador);
+    fila.cod = clave;
+    fila.descripcion = descripcion;
+    fila.calculado = calculado;
+    if (fila.textocobrado.empty()) fila.cobro = sumado;
+    cotejar(fila);
+    return fila;
+}
+
+}  // namespace
+
+std::optional<cobroleido> leercobrado(std::string_view texto, char separador) {
+    texto = sinespacios(texto);
+    if (texto.starts_with(signopesos)) texto = sinespacios(texto.substr(signopesos.size()));
+    if (texto.empty() || texto.front() == '-' || texto.front() == '+') return std::nullopt;
+    const std::optional<importe> monto = leerimporte(texto, separador);
+    if (!monto) return std::nullopt;
+    const std::size_t coma = texto.find(separador);
+    const std::size_t decimales = coma == std::string_view::npos ? 0 : texto.size() - coma - 1;
+    std::int64_t unidad = 1;
+    for (std::size_t i = decimales; i < decimalesimporte; ++i) unidad *= 10;
+    // Half the last decimal typed; none from the fourth on.
+    return cobroleido{*monto, decimales >= decimalesimporte ? 0 : unidad / 2};
+}
+
+bool coincide(importe calculado, const cobroleido& cobro) {
+    const std::int64_t distancia = std::llabs(calculado.diezmilesimos() - cobro.monto.diezmilesimos());
+    return distancia <= cobro.tolerancia;
+}
+
+comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador) {
+    comparacion c;
+    filasdelrecibo(hecho, liq, pagado, separador, c);
+    filassolocobradas(pagado, separador, c);
+    c.totales = {
+        filatotal(clavethaberes, descripcionthaberes, liq.totalhaberes, sumapagada(c, true, false), pagado, separador),
+        filatotal(clavetdescuentos, descripciontdescuentos, liq.totaldescuentos, sumapagada(c, false, true), pagado,
+              separador),
+        filatotal(claveliquido, descripcionliquido, liq.liquido, sumapagada(c, true, true), pagado, separador),
+    };
+    for (const filacomparada& f : c.filas) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
+    for (const filacomparada& f : c.totales) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
+    return c;
+}
+
+bool haydiferencias(const comparacion& c) {
+    for (const filacomparada& f : c.filas)
+        if (f.estado != estado::igual) return true;
+    for (const filacomparada& f : c.totales)
+        if (f.estado != estado::igual) return true;
+    return false;
+}
+
+}  // namespace haberes

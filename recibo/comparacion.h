@@ -1,0 +1,86 @@
+#pragma once
+// The receipt beside the slip the province paid: row by row, the amount
+// computed, the amount paid, their difference and whether they agree; the same
+// for the three totals.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campos.h"
+#include "importe.h"
+#include "liquidacion.h"
+#include "recibo.h"
+#include "renglones.h"  // the codes a receipt can show
+
+namespace haberes {
+
+// One amount of the paid slip as the teacher typed it: a receipt code
+// ("001") or a total ("thaberes", "tdescuentos", "liquido"), and the amount.
+struct importecobrado {
+    std::string cod;
+    std::string texto;
+    friend bool operator==(const importecobrado&, const importecobrado&) = default;
+};
+using cobrado = std::vector<importecobrado>;
+
+// The keys of the three totals among the paid amounts.
+inline constexpr std::string_view clavethaberes = "thaberes";
+inline constexpr std::string_view clavetdescuentos = "tdescuentos";
+inline constexpr std::string_view claveliquido = "liquido";
+
+// A paid amount read: the amount and how far from it a computed amount may
+// lie and still agree. Slips are printed in cents: "467,18" agrees with
+// $ 467,181 (it lies within half a cent), "467,19" does not. An amount typed
+// with four decimals agrees only with itself; at exactly half the last
+// decimal typed both roundings agree.
+struct cobroleido {
+    importe monto;
+    std::int64_t tolerancia = 0;  // in ten-thousandths
+};
+// "1557,27", "$ 1557,27", "$1557,27": an optional sign "$", the amount with
+// the regional decimal separator. Nothing for any other text.
+std::optional<cobroleido> leercobrado(std::string_view texto, char separador);
+bool coincide(importe calculado, const cobroleido& cobro);
+
+enum class estado : std::uint8_t {
+    igual,          // computed and paid agree
+    difiere,        // both present, they do not agree
+    solocalculado,  // the receipt shows the row, the paid slip does not
+    solocobrado,    // the paid slip shows the row, the receipt does not
+    ilegible,       // the amount typed cannot be read
+};
+
+struct filacomparada {
+    std::string cod;
+    std::string descripcion;
+    std::optional<importe> calculado;
+    std::optional<cobroleido> cobro;
+    std::string textocobrado;        // as typed
+    importe diferencia;              // paid less computed; a missing side counts 0
+    haberes::estado estado = estado::igual;
+    std::optional<campo> monto;      // the amount the code shows, when the code is known
+    bool descuento = false;
+};
+
+struct comparacion {
+    // The receipt's codes in its order (a code shown twice, once), then the
+    // codes only paid in the order typed.
+    std::vector<filacomparada> filas;
+    // Total earnings, total deductions, net pay. A total not typed is the sum
+    // of the paid rows of its column (net pay: earnings less deductions), with
+    // the tolerances of its terms added.
+    std::array<filacomparada, 3> totales;
+    bool hayilegibles = false;
+};
+
+// Compares the receipt `hecho` of the calculation `liq` with the amounts
+// paid. Paid amounts under a code that no receipt shows count as earnings.
+comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador);
+
+// Whether any row or total is anything but equal.
+bool haydiferencias(const comparacion& c);
+
+}  // namespace haberes
