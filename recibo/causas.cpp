@@ -320,6 +320,15 @@ datosdocente aplicar(datosdocente d, const cambio& c, char separador) {
 diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
                          const comparacion& comparada, char separador) {
     diagnostico resultado;
+    // Nothing paid typed yet: every row is "only computed", and nothing is to
+    // be explained until the teacher types the slip she was paid.
+    const auto tecleado = [](const filacomparada& f) { return f.estado != estado::solocalculado; };
+    const auto totaltecleado = [](const filacomparada& f) { return !f.textocobrado.empty(); };
+    if (std::none_of(comparada.filas.begin(), comparada.filas.end(), tecleado) &&
+        std::none_of(comparada.totales.begin(), comparada.totales.end(), totaltecleado)) {
+        resultado.resumen = "Escriba lo cobrado para compararlo con lo calculado.";
+        return resultado;
+    }
     registro traza;
     const liquidacion base = calcular(leidos, escala, &traza);
     std::vector<objetivo> objetivos;

@@ -265,3 +265,18 @@ TEST(Causas, SinCausaSeDiceYSeMuestraComoSeCalculo) {
 
 }  // namespace
 }  // namespace haberes
+
+namespace haberes {
+namespace {
+
+// Before the teacher types anything paid, nothing is explained: no change of
+// an entry is offered for rows that are only not typed yet.
+TEST(Causas, SinNadaCobradoNoSeBuscaNada) {
+    const resultado r = cotejar(ejemplos::cargo604().datos, {});
+    EXPECT_FALSE(r.causas.todas);
+    EXPECT_TRUE(r.causas.filas.empty());
+    EXPECT_EQ(r.causas.resumen, "Escriba lo cobrado para compararlo con lo calculado.");
+}
+
+}  // namespace
+}  // namespace haberes
