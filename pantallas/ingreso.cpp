@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,20 +188,16 @@ void ingreso::alElegirEscala(int indice) {
     else usarescala(instaladas_.escalas[static_cast<std::size_t>(indice)].escala);
 }
 
-// The file dialog starts in the user's home folder each time; closed, it goes
-// (and its completion list with it).
+// One file dialog for scales at a time; one still open comes to the front.
 void ingreso::alPulsarAbrirEscala() {
     if (dialogoescala_) {
         apariencia::alfrente(dialogoescala_);
         return;
     }
-    dialogoescala_ = new QFileDialog(this, textode(tituloabrirescala), QDir::homePath(), textode(filtroescala));
-    dialogoescala_->setObjectName(QStringLiteral("abrirescala"));
-    dialogoescala_->setAttribute(Qt::WA_DeleteOnClose);
-    dialogoescala_->setFileMode(QFileDialog::ExistingFile);
-    dialogoescala_->setAcceptMode(QFileDialog::AcceptOpen);
+    dialogoescala_ =
+        apariencia::dialogoarchivo(this, "abrirescala", textode(tituloabrirescala), textode(filtroescala));
     connect(dialogoescala_, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoEscala);
-    dialogoescala_->open();
+    apariencia::alfrente(dialogoescala_);
 }
 
 // A scale file opened: read and checked whole; a file with any fault is
@@ -332,6 +327,17 @@ void ingreso::alVolverRecibo() {
 // empty takes the "Cargo" option back.
 void ingreso::alListoPosicion() {
     const advertencia& dialogo = *advertencia_;
+    mostrarposicion(dialogo);
+    const std::string codigo = dialogo.textocodigo().toStdString();
+    const auto numero = haberes::leerreal(codigo, separadordecimal());
+    if (dialogo.textocodigo().isEmpty() || (numero && *numero == 0)) limpiar(boton("cargo"));
+    apariencia::alfrente(this);
+}
+
+// Back to this window, even from the minimised state.
+// The position of the dialog in the receipt window's side boxes and in this
+// window's summary labels.
+void ingreso::mostrarposicion(const advertencia& dialogo) {
     ventanarecibo()->ponerposicion(dialogo.textocodigo(), dialogo.punbas(), dialogo.proljor(),
                                    dialogo.jorcom(), dialogo.tardif());
     mostrar(t::resumencargo, true);
@@ -342,13 +348,8 @@ void ingreso::alListoPosicion() {
     ponertexto("punproljorval", dialogo.proljor());
     ponertexto("punjorcomval", dialogo.jorcom());
     ponertexto("puntardifval", dialogo.tardif());
-    const std::string codigo = dialogo.textocodigo().toStdString();
-    const auto numero = haberes::leerreal(codigo, separadordecimal());
-    if (dialogo.textocodigo().isEmpty() || (numero && *numero == 0)) limpiar(boton("cargo"));
-    apariencia::alfrente(this);
 }
 
-// Back to this window, even from the minimised state.
 void ingreso::alSalirSinDatos() {
     limpiar(boton("cargo"));
     apariencia::alfrente(this);
@@ -424,16 +425,7 @@ void ingreso::ponerdatos(const haberes::datosdocente& d) {
         advertencia& dialogo = *dialogocargo();
         dialogo.ponerposicion(q(d.codigocargo), q(d.punbas), q(d.jorcom), q(d.proljor), q(d.tardif));
         // As "Listo" leaves them, without bringing this window up.
-        ventanarecibo()->ponerposicion(dialogo.textocodigo(), dialogo.punbas(), dialogo.proljor(),
-                                       dialogo.jorcom(), dialogo.tardif());
-        mostrar(t::resumencargo, true);
-        ponertexto("cargoselect", dialogo.cargox());
-        ajustar(control("cargoselect"));
-        ponertexto("codcarval", dialogo.textocodigo());
-        ponertexto("puncarval", dialogo.punbas());
-        ponertexto("punproljorval", dialogo.proljor());
-        ponertexto("punjorcomval", dialogo.jorcom());
-        ponertexto("puntardifval", dialogo.tardif());
+        mostrarposicion(dialogo);
     }
     if (d.categoria == haberes::categoria::horasmedio) {
         boton("horasmedio")->setChecked(true);

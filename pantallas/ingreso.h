@@ -94,6 +94,7 @@ private:
     void conectar();
     haberes::datosdocente datosdeventana() const;
     haberes::categoria categoriaelegida() const;
+    void mostrarposicion(const advertencia& dialogo);
     void avisar(const QString& mensaje);
     void avisar(const QString& titulo, const QString& mensaje);
     void usarescala(const haberes::escalasalarial& e);

@@ -25,16 +25,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // One file dialog at a time, which does not block the window.
 QFileDialog* ingreso::dialogodatos(const char* nombre) {
     if (dialogodatos_) dialogodatos_->close();
-    dialogodatos_ = new QFileDialog(this, QString::fromUtf8(titulodatos), QDir::homePath(),
-                                    QString::fromUtf8(filtrodatos));
-    dialogodatos_->setObjectName(QString::fromUtf8(nombre));
-    dialogodatos_->setAttribute(Qt::WA_DeleteOnClose);
-    dialogodatos_->setWindowModality(Qt::NonModal);
-    // The dialog's own questions (delete a file, replace one) would block the
-    // application: files are not deleted or renamed from it, and a file
-    // chosen to save into is the one the teacher named.
-    dialogodatos_->setOptions(QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
-    apariencia::adoptarlistas(dialogodatos_);
+    dialogodatos_ = apariencia::dialogoarchivo(this, nombre, QString::fromUtf8(titulodatos),
+                                               QString::fromUtf8(filtrodatos));
     return dialogodatos_;
 }
 
@@ -48,9 +40,6 @@ void ingreso::alPulsarGuardarDatos() {
 
 void ingreso::alPulsarAbrirDatos() {
     QFileDialog* d = dialogodatos("abrirdatos");
-    // Any name is taken: a missing file gets the reader's own message rather
-    // than the dialog's, which would block the application.
-    d->setFileMode(QFileDialog::AnyFile);
     connect(d, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoAbrirDatos);
     apariencia::alfrente(d);
 }

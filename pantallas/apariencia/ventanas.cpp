@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -117,6 +119,17 @@ void apartar(QWidget* ventana, const QWidget* boton) {
             return;
         }
     }
+}
+
+QFileDialog* dialogoarchivo(QWidget* padre, const char* nombre, const QString& titulo, const QString& filtro) {
+    auto* dialogo = new QFileDialog(padre, titulo, QDir::homePath(), filtro);
+    dialogo->setObjectName(QString::fromUtf8(nombre));
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowModality(Qt::NonModal);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    dialogo->setOptions(QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
+    adoptarlistas(dialogo);
+    return dialogo;
 }
 
 void adoptarlistas(QWidget* ventana) {

@@ -2,9 +2,12 @@
 // What every window does as a window on the user's desktop: coming to the
 // front, fitting on the screen, and acting once the window manager has framed
 // it.
+#include <QString>
 #include <functional>
 
 class QWidget;
+
+class QFileDialog;
 
 namespace apariencia {
 
@@ -31,6 +34,14 @@ void alminimizar(QWidget* ventana, std::function<void()> accion);
 // its right or else below it, where the window fits on the screen; it stays
 // where it is when no such place fits.
 void apartar(QWidget* ventana, const QWidget* boton);
+
+// A file dialog of the program, made hidden in the user's home folder: it
+// does not block (the teacher can go on typing), it goes when closed, and it
+// asks no question of its own (delete a file, replace one, a name that does
+// not exist), which would block the application: files are never deleted or
+// renamed from it, a file chosen to save into is the one the teacher named,
+// and a missing file gets the reader's own message.
+QFileDialog* dialogoarchivo(QWidget* padre, const char* nombre, const QString& titulo, const QString& filtro);
 
 // The completion lists of a window's text boxes (a file dialog's name box)
 // become the window's own: they go with it and count as part of it.

@@ -322,15 +322,7 @@ void Cobrado::alPulsarAgregar() {
 // at a time; a new one replaces one still open.
 QFileDialog* Cobrado::nuevodialogo(const char* nombre) {
     if (dialogo) dialogo->close();
-    dialogo = new QFileDialog(this, QString::fromUtf8(titulodialogo), QDir::homePath(), QString::fromUtf8(filtro));
-    dialogo->setObjectName(QString::fromUtf8(nombre));
-    dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    dialogo->setWindowModality(Qt::NonModal);
-    // The dialog's own questions (delete a file, replace one) would block the
-    // application: files are not deleted or renamed from it, and a file
-    // chosen to save into is the one the teacher named.
-    dialogo->setOptions(QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
-    apariencia::adoptarlistas(dialogo);
+    dialogo = a::dialogoarchivo(this, nombre, QString::fromUtf8(titulodialogo), QString::fromUtf8(filtro));
     return dialogo;
 }
 
@@ -344,9 +336,6 @@ void Cobrado::alPulsarGuardar() {
 
 void Cobrado::alPulsarAbrir() {
     QFileDialog* d = nuevodialogo("abrirrecibo");
-    // Any name is taken: a missing file gets the reader's own message rather
-    // than the dialog's, which would block the application.
-    d->setFileMode(QFileDialog::AnyFile);
     connect(d, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoAbrir);
     a::alfrente(d);
 }
