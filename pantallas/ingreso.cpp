@@ -546,6 +546,7 @@ Haberes* ingreso::ventanarecibo() {
         // Over this window (transient for it), which never buries it.
         recibo_ = new Haberes(this);
         apariencia::apartar(recibo_, control("Command1"));
+        recibo_->nocubrir(control("Command1"));
         connect(recibo_, &Haberes::volver, this, &ingreso::alVolverRecibo);
         connect(recibo_, &Haberes::salir, this, &ingreso::salir);
         connect(recibo_, &Haberes::datosusados, this, &ingreso::ponerdatos);

@@ -10,6 +10,7 @@
 #include "apariencia.h"
 #include "comosecalculo.h"
 #include "disenohaberes.h"
+#include "ventanas.h"
 
 namespace d = disenohaberes;
 
@@ -57,6 +58,7 @@ void ExplicacionesHoja::alPedirExplicacion() {
     if (!ventanaexplicacion) {
         ventanaexplicacion = new ComoSeCalculo(ventana);
         ventanaexplicacion->setAttribute(Qt::WA_DeleteOnClose);
+        if (libre) apariencia::apartar(ventanaexplicacion, libre);
     }
     ventanaexplicacion->mostrar(mostrado);
 }

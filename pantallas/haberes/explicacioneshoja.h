@@ -28,6 +28,9 @@ public:
     void ocultar();
     // The sheet's right-click menu, for other entries about the receipt.
     QMenu* menuhoja() const { return menu; }
+    // A button of another window the explanation window opens beside rather
+    // than over ("Calcular"), where the screen has room.
+    void nocubrir(const QWidget* boton) { libre = boton; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -41,6 +44,7 @@ private:
     QAction* comosecalculo = nullptr;
     QMenu* menu = nullptr;
     QPointer<ComoSeCalculo> ventanaexplicacion;
+    QPointer<const QWidget> libre;
     haberes::recibo mostrado;
     bool volveraabrir = false;
 };

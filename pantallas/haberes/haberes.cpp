@@ -476,6 +476,8 @@ paginarecibo::contenido Haberes::impreso() const {
     return c;
 }
 
+void Haberes::nocubrir(const QWidget* boton) { explicaciones->nocubrir(boton); }
+
 void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala,
                          char separador) {
     comparar->poner(datos, escala, separador);

@@ -28,6 +28,9 @@ public:
     // front, out of the minimised state if the user had minimised it.
     void mostrarrecibo(const haberes::recibo& r);
 
+    // A button of another window that the explanation window keeps clear of.
+    void nocubrir(const QWidget* boton);
+
     // The facts of the receipt about to be shown and their scale, for
     // "Comparar con lo cobrado…".
     void ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);

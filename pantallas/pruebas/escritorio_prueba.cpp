@@ -226,6 +226,17 @@ private slots:
         Haberes* h = recibodehoras(v);
         QVERIFY(h);
         QCOMPARE(h->windowHandle()->transientParent(), v.windowHandle());
+        // The explanation opens beside "Calcular", where the screen has room
+        // for it (not at twice the scale, where nothing fits beside it).
+        h->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(h->isActiveWindow(), espera);
+        tecla(Qt::Key_F1);
+        auto* explicacion = h->findChild<QWidget*>("comosecalculo");
+        QVERIFY(explicacion && QTest::qWaitForWindowExposed(explicacion, espera));
+        const QWidget* calcular = de(&v, "Command1");
+        const QRect tapable(calcular->mapToGlobal(QPoint(0, 0)), calcular->size());
+        if (qEnvironmentVariableIntValue("QT_SCALE_FACTOR") <= 1)
+            QTRY_VERIFY_WITH_TIMEOUT(!explicacion->frameGeometry().intersects(tapable), espera);
         pulsar(&v, "cargo");
         auto* d = de<advertencia>(&v, "advertencia");
         QVERIFY(QTest::qWaitForWindowExposed(d, espera));
