@@ -468,9 +468,15 @@ void ingreso::ponerdatos(const haberes::datosdocente& d) {
             }
 }
 
+// Installed scale files that cannot be used are not offered; the teacher is
+// told which and why, without being stopped.
 void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
     instaladas_ = std::move(encontradas);
     usarescala(enuso);
+    if (instaladas_.errores.empty()) return;
+    QStringList mensajes;
+    for (const std::string& error : instaladas_.errores) mensajes << QString::fromStdString(error);
+    avisar(textode(tituloescalanovalida), mensajes.join(QStringLiteral("\n\n")));
 }
 
 // The scale in use: its name under "Salir", the bands' captions and percents,

@@ -55,6 +55,7 @@ private slots:
     void elegirunaescalainstalada();
     void archivorotonocambianada();
     void archivobuenoseusaysegurada();
+    void escalainstaladarotaseavisa();
 
 private:
     QTemporaryDir datos_;  // the user's data folder of these tests
@@ -135,6 +136,24 @@ void PruebaEscala::archivobuenoseusaysegurada() {
     accion(v, "Escala de referencia")->trigger();
     v.menuescalas()->hide();
     QCOMPARE(texto(&v, "escalaenuso"), referencia);
+}
+
+// A broken file among the installed scales is not offered, and the teacher is
+// told which and why when the window opens.
+void PruebaEscala::escalainstaladarotaseavisa() {
+    ingreso v;
+    abrir(v);
+    haberes::escalasencontradas instaladas;
+    instaladas.errores.push_back("El archivo de escala «/tmp/rota.toml» (línea 3, clave «familia.conyuge»): no puede "
+                                 "ser negativo; dice -15.");
+    v.ponerescalas(instaladas, haberes::escalaincluida());
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala no válida"));
+    QVERIFY(aviso->text().contains("/tmp/rota.toml"));
+    QCOMPARE(texto(&v, "escalaenuso"), referencia);
+    QVERIFY(!accion(v, "Escala rota"));
+    v.menuescalas()->hide();
 }
 
 QTEST_MAIN(PruebaEscala)
