@@ -2,7 +2,6 @@
 #include "comparar.h"
 
 #include "cita.h"
-#include "entrada.h"
 #include "escalas.h"
 
 namespace haberes {
@@ -49,29 +48,6 @@ void escribirfila(const filacomparada& f, const causasfila* causas, escritorjson
 }
 
 }  // namespace
-
-cobrado leercobrados(const valorleido& valor, char separador, bool legibles) {
-    if (valor.clase != clasevalor::objeto)
-        throw errorcampo("el campo " + citar(campocobrado) +
-                         " debe ser un objeto con los importes cobrados por código, como {\"001\": \"1557,27\"}");
-    cobrado leidos;
-    for (const parleido& par : leerpares(valor.escrito)) {
-        const std::string campo = std::string(campocobrado) + "." + par.nombre;
-        if (par.nombre.empty()) throw errorcampo("el campo " + citar(campocobrado) + " tiene un código vacío");
-        for (const importecobrado& antes : leidos)
-            if (antes.cod == par.nombre) camporepetido(campo);
-        if (par.valor.clase != clasevalor::texto)
-            throw errorcampo("el campo " + citar(campo) + " debe ser el importe entre comillas, como \"1557" +
-                             separador + "27\"");
-        const std::string& texto = par.valor.texto;
-        if (legibles && !leercobrado(texto, separador))
-            throw errorcampo("el campo " + citar(campo) + " no es un importe (" + citar(texto) +
-                             "): escriba pesos con " + std::string(1, separador) +
-                             " como separador decimal y sin separador de miles, como \"1557" + separador + "27\"");
-        leidos.push_back({par.nombre, texto});
-    }
-    return leidos;
-}
 
 void revisarescala(const valorleido& valor, const escalasalarial& escala) {
     if (valor.clase != clasevalor::texto)

@@ -10,18 +10,11 @@
 #include "causas.h"
 #include "comparacion.h"
 #include "escala.h"
+#include "entrada.h"
 #include "escritorjson.h"
 #include "objetolinea.h"
 
 namespace haberes {
-
-inline constexpr std::string_view campocobrado = "cobrado";
-inline constexpr std::string_view campoescala = "escala";
-
-// The paid amounts of a "cobrado" object, in the order written; each must be
-// a text. With `legibles`, each must also be an amount under `separador`.
-// Throws errorcampo (entrada.h) naming the field and code.
-cobrado leercobrados(const valorleido& valor, char separador, bool legibles);
 
 // A line's "escala" must name the scale in use, as its answer writes it
 // ("Escala de referencia (vigente desde 2008-01-01)"); errorcampo otherwise.

@@ -3,14 +3,10 @@
 
 #include <cstdlib>
 
-#include "lectura.h"
 #include "renglones.h"
 
 namespace haberes {
 namespace {
-
-constexpr std::string_view signopesos = "$";
-constexpr std::size_t decimalesimporte = 4;
 
 // The captions of the totals on the receipt.
 constexpr std::string_view descripcionthaberes = "Total Haberes";
@@ -124,20 +120,6 @@ filacomparada filatotal(std::string_view clave, std::string_view descripcion, im
 }
 
 }  // namespace
-
-std::optional<cobroleido> leercobrado(std::string_view texto, char separador) {
-    texto = sinespacios(texto);
-    if (texto.starts_with(signopesos)) texto = sinespacios(texto.substr(signopesos.size()));
-    if (texto.empty() || texto.front() == '-' || texto.front() == '+') return std::nullopt;
-    const std::optional<importe> monto = leerimporte(texto, separador);
-    if (!monto) return std::nullopt;
-    const std::size_t coma = texto.find(separador);
-    const std::size_t decimales = coma == std::string_view::npos ? 0 : texto.size() - coma - 1;
-    std::int64_t unidad = 1;
-    for (std::size_t i = decimales; i < decimalesimporte; ++i) unidad *= 10;
-    // Half the last decimal typed; none from the fourth on.
-    return cobroleido{*monto, decimales >= decimalesimporte ? 0 : unidad / 2};
-}
 
 bool coincide(importe calculado, const cobroleido& cobro) {
     const std::int64_t distancia = std::llabs(calculado.diezmilesimos() - cobro.monto.diezmilesimos());

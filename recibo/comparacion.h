@@ -11,38 +11,14 @@
 
 #include "campos.h"
 #include "importe.h"
+#include "importecobrado.h"
 #include "liquidacion.h"
 #include "recibo.h"
 #include "renglones.h"  // the codes a receipt can show
 
 namespace haberes {
 
-// One amount of the paid slip as the teacher typed it: a receipt code
-// ("001") or a total ("thaberes", "tdescuentos", "liquido"), and the amount.
-struct importecobrado {
-    std::string cod;
-    std::string texto;
-    friend bool operator==(const importecobrado&, const importecobrado&) = default;
-};
-using cobrado = std::vector<importecobrado>;
-
-// The keys of the three totals among the paid amounts.
-inline constexpr std::string_view clavethaberes = "thaberes";
-inline constexpr std::string_view clavetdescuentos = "tdescuentos";
-inline constexpr std::string_view claveliquido = "liquido";
-
-// A paid amount read: the amount and how far from it a computed amount may
-// lie and still agree. Slips are printed in cents: "467,18" agrees with
-// $ 467,181 (it lies within half a cent), "467,19" does not. An amount typed
-// with four decimals agrees only with itself; at exactly half the last
-// decimal typed both roundings agree.
-struct cobroleido {
-    importe monto;
-    std::int64_t tolerancia = 0;  // in ten-thousandths
-};
-// "1557,27", "$ 1557,27", "$1557,27": an optional sign "$", the amount with
-// the regional decimal separator. Nothing for any other text.
-std::optional<cobroleido> leercobrado(std::string_view texto, char separador);
+// Whether a computed amount agrees with the amount paid, to the decimals typed.
 bool coincide(importe calculado, const cobroleido& cobro);
 
 enum class estado : std::uint8_t {

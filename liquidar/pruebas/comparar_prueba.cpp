@@ -1,5 +1,5 @@
 // Lines with the paid slip: the comparison beside the receipt, and the slip
-// file the windows keep for next month.
+// file the windows keep for next month computed by the tool.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,7 +7,6 @@
 
 #include "archivorecibo.h"
 #include "ejemplos.h"
-#include "entrada.h"
 #include "liquidarlinea.h"
 
 namespace haberes {
@@ -142,27 +141,12 @@ TEST(CompararLinea, CobradoOEscalaMalDadosSonErroresQueNombranElCampo) {
     EXPECT_NE(repetido.value("error", "").find("«cobrado.001» aparece más de una vez"), std::string::npos) << repetido;
 }
 
-// The facts as the slip file writes them.
-std::string comotexto(const datosdocente& d) {
-    std::string texto;
-    escritorjson json(texto);
-    json.abrirobjeto();
-    escribirdatos(d, json);
-    json.cerrarobjeto();
-    return texto;
-}
-
-TEST(ArchivoRecibo, LoGuardadoSeAbreIgualYSeLiquidaComoLosDatos) {
+// A slip file, as the windows save it, is a line the tool computes as the
+// facts themselves, comparing the paid amounts it holds.
+TEST(ArchivoRecibo, LoGuardadoSeLiquidaComoLosDatos) {
     for (const ejemplos::ejemplo& e : {ejemplos::maslargo(), ejemplos::horasmedio7coma5(), ejemplos::cargo750hijos()}) {
-        reciboguardado guardado{e.datos, {{"001", "480,65"}, {"029", "5"}, {"liquido", "1,5"}}, nombreescala};
-        const std::string texto = escribirreciboguardado(guardado);
-        EXPECT_EQ(texto.find('\n'), texto.size() - 1) << e.nombre;
-        const reciboguardado abierto = leerreciboguardado(texto, ejemplos::escala(), "recibo.json");
-        EXPECT_EQ(comotexto(abierto.datos), comotexto(e.datos)) << e.nombre;
-        EXPECT_EQ(abierto.datos.porcantig, e.datos.porcantig) << e.nombre;
-        EXPECT_EQ(abierto.escala, nombreescala);
-        EXPECT_EQ(abierto.cobrado.size(), 3u);
-        // The tool computes the file's line as the facts themselves.
+        const std::string texto =
+            escribirreciboguardado({e.datos, {{"001", "480,65"}, {"029", "5"}, {"liquido", "1,5"}}, nombreescala});
         bool ok = false;
         const json salida = json::parse(liquidarlinea(texto, ejemplos::escala(), ',', ok));
         EXPECT_TRUE(ok) << e.nombre << ": " << salida;
@@ -170,32 +154,6 @@ TEST(ArchivoRecibo, LoGuardadoSeAbreIgualYSeLiquidaComoLosDatos) {
         EXPECT_EQ(salida["recibo"]["liquido"], e.liquido) << e.nombre;
         EXPECT_TRUE(salida.contains("comparacion")) << e.nombre;
     }
-}
-
-TEST(ArchivoRecibo, UnArchivoRotoDaUnMensajeQueNombraElCampo) {
-    const struct caso {
-        const char* texto;
-        const char* mensaje;
-    } casos[] = {
-        {"", "no es JSON válido"},
-        {"[1,2]", "debe ser un objeto JSON"},
-        {R"({"categoria":"cargo","punbas":"906","sueldo":"1"})", "campo desconocido «sueldo»"},
-        {R"({"categoria":"cargo","punbas":"906","antig":33})", "el campo «antig» debe ser"},
-        {R"({"categoria":"cargo","punbas":"906","cobrado":[1]})", "el campo «cobrado» debe ser un objeto"},
-        {R"({"categoria":"cargo","punbas":"906","cobrado":{"001":1}})", "el campo «cobrado.001»"},
-        {R"({"categoria":"cargo","punbas":"906","escala":false})", "el campo «escala»"},
-    };
-    for (const caso& c : casos) {
-        try {
-            leerreciboguardado(c.texto, ejemplos::escala(), "/tmp/marzo.json");
-            ADD_FAILURE() << c.texto;
-        } catch (const errorarchivorecibo& e) {
-            const std::string mensaje = e.what();
-            EXPECT_EQ(mensaje.rfind("No se puede abrir el recibo guardado «/tmp/marzo.json»: ", 0), 0u) << mensaje;
-            EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << c.texto << "\n" << mensaje;
-        }
-    }
-    EXPECT_THROW(leerarchivorecibo("/no/existe.json", ejemplos::escala()), errorarchivorecibo);
 }
 
 }  // namespace

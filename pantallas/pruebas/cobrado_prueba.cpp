@@ -7,16 +7,15 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <fstream>
-#include <sstream>
 
 #include "archivorecibo.h"
 #include "ayudas.h"
 #include "calcular.h"
 #include "cobrado.h"
-#include "liquidarlinea.h"
 
 using namespace ayudas;
 using pantallas::ingreso;
@@ -68,6 +67,22 @@ std::vector<std::pair<QString, QString>> pagadopor(const haberes::datosdocente& 
                             QString::number(centavos / 100) + "," + QString::number(centavos % 100).rightJustified(2, '0'));
     }
     return pagado;
+}
+
+// A saved file as liquidar-haberes computes it: the built tool, with the
+// reference scale and a decimal comma.
+struct liquidado {
+    bool ok = false;  // the tool computed the file's line
+    QString salida;
+};
+liquidado liquidararchivo(const QString& archivo) {
+    QProcess herramienta;
+    herramienta.setStandardInputFile(archivo);
+    herramienta.start(QStringLiteral(LIQUIDAR_HABERES),
+                      {"--separador", ",", "--escala", QStringLiteral(HABERES_ESCALA_REFERENCIA)});
+    const bool termino = herramienta.waitForFinished();
+    return {termino && herramienta.exitStatus() == QProcess::NormalExit && herramienta.exitCode() == 0,
+            QString::fromUtf8(herramienta.readAllStandardOutput() + herramienta.readAllStandardError())};
 }
 
 void elegirarchivo(const char* dialogo, const QString& archivo) {
@@ -164,13 +179,9 @@ void PruebaCobrado::compararusarguardaryabrir() {
     const QString archivo = carpeta_.filePath("marzo.json");
     pulsar(ventanacobrado(), "Guardar");
     elegirarchivo("guardarrecibo", archivo);
-    std::ifstream leido(archivo.toStdString());
-    std::stringstream contenido;
-    contenido << leido.rdbuf();
-    bool ok = false;
-    const std::string salida = haberes::liquidarlinea(contenido.str(), ejemplos::escala(), ',', ok);
-    QVERIFY2(ok, salida.c_str());
-    QVERIFY(QString::fromStdString(salida).contains(texto(ventanarecibo(), "liquido")));
+    const liquidado salida = liquidararchivo(archivo);
+    QVERIFY2(salida.ok, qPrintable(salida.salida));
+    QVERIFY(salida.salida.contains(texto(ventanarecibo(), "liquido")));
 
     teclear(filade("010"), "1");
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
@@ -241,13 +252,9 @@ void PruebaCobrado::ingresoguardayabredatos() {
     };
     pulsar(&v, "guardardatos");
     elegir("guardardatos", archivo);
-    std::ifstream leido(archivo.toStdString());
-    std::stringstream contenido;
-    contenido << leido.rdbuf();
-    bool ok = false;
-    const QString salida = QString::fromStdString(haberes::liquidarlinea(contenido.str(), ejemplos::escala(), ',', ok));
-    QVERIFY2(ok, qPrintable(salida));
-    QVERIFY(salida.contains(QString::fromStdString("\"liquido\":\"" + largo.liquido + "\"")));
+    const liquidado salida = liquidararchivo(archivo);
+    QVERIFY2(salida.ok, qPrintable(salida.salida));
+    QVERIFY(salida.salida.contains(QString::fromStdString("\"liquido\":\"" + largo.liquido + "\"")));
 
     entrar(v, ejemplos::cargo604());
     QCOMPARE(totales(ventanarecibo()), totales(ejemplos::cargo604()));

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "catalogo.h"
-#include "comparar.h"
 #include "escala.h"
 #include "cita.h"
 
@@ -27,7 +26,7 @@ constexpr std::string_view campoantig = "antig";
 constexpr std::string_view campozona = "zona";
 constexpr std::string_view campoporcantig = "porcantig";
 constexpr std::string_view campopunbas = "punbas";
-// "cobrado" and "escala" (comparar.h) are read there, passed over here.
+// "cobrado" and "escala" (entrada.h) are read apart from the facts.
 
 // Texts are taken as typed: the calculation reads and checks those it uses
 // for the slip's category and ticks, as it does for the windows, and leaves
@@ -384,6 +383,29 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala) 
     if (datos.categoria == categoria::cargo && !busca(objeto, campocodigo) && !busca(objeto, campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;
+}
+
+cobrado leercobrados(const valorleido& valor, char separador, bool legibles) {
+    if (valor.clase != clasevalor::objeto)
+        throw errorcampo("el campo " + citar(campocobrado) +
+                         " debe ser un objeto con los importes cobrados por código, como {\"001\": \"1557,27\"}");
+    cobrado leidos;
+    for (const parleido& par : leerpares(valor.escrito)) {
+        const std::string campo = std::string(campocobrado) + "." + par.nombre;
+        if (par.nombre.empty()) throw errorcampo("el campo " + citar(campocobrado) + " tiene un código vacío");
+        for (const importecobrado& antes : leidos)
+            if (antes.cod == par.nombre) camporepetido(campo);
+        if (par.valor.clase != clasevalor::texto)
+            throw errorcampo("el campo " + citar(campo) + " debe ser el importe entre comillas, como \"1557" +
+                             separador + "27\"");
+        const std::string& texto = par.valor.texto;
+        if (legibles && !leercobrado(texto, separador))
+            throw errorcampo("el campo " + citar(campo) + " no es un importe (" + citar(texto) +
+                             "): escriba pesos con " + std::string(1, separador) +
+                             " como separador decimal y sin separador de miles, como \"1557" + separador + "27\"");
+        leidos.push_back({par.nombre, texto});
+    }
+    return leidos;
 }
 
 }  // namespace haberes

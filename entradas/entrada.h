@@ -8,6 +8,7 @@
 #include "calcular.h"
 #include "datosdocente.h"
 #include "escritorjson.h"
+#include "importecobrado.h"
 #include "objetolinea.h"
 
 namespace haberes {
@@ -20,6 +21,11 @@ struct errorcampo : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The fields of a line that are no fact: the paid slip, by receipt code, and
+// the name of the scale the slip was kept with.
+inline constexpr std::string_view campocobrado = "cobrado";
+inline constexpr std::string_view campoescala = "escala";
+
 // Fields left out keep the values the windows have at start. "codigo" fills the
 // position fields from the catalogue first; fields given explicitly win over it.
 // Texts are taken as typed: the calculation checks those it reads. The
@@ -29,6 +35,11 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala);
 // Every fact as a field, in the form leerdatos reads back to the same facts,
 // into an object the writer has open.
 void escribirdatos(const datosdocente& datos, escritorjson& salida);
+
+// The paid amounts of a "cobrado" object, in the order written; each must be
+// a text. With `legibles`, each must also be an amount under `separador`.
+// Throws errorcampo naming the field and code.
+cobrado leercobrados(const valorleido& valor, char separador, bool legibles);
 
 // For the reader of a line, which meets these before any object is whole:
 // the place of a name among the fields of the facts in the byte order of their

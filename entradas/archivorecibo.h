@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "comparacion.h"
 #include "datosdocente.h"
 #include "escala.h"
+#include "importecobrado.h"
 
 namespace haberes {
 

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "comparar.h"
 #include "entrada.h"
 #include "escritorjson.h"
 #include "objetolinea.h"
