@@ -13,82 +13,20 @@
 #include <vector>
 
 #include "catalogo.h"
-#include "escala.h"
 #include "cita.h"
+#include "escala.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 namespace {
 
 // Fields with a reading of their own.
-constexpr std::string_view campocategoria = "categoria";
-constexpr std::string_view campocodigo = "codigo";
-constexpr std::string_view campoantig = "antig";
-constexpr std::string_view campozona = "zona";
-constexpr std::string_view campoporcantig = "porcantig";
-constexpr std::string_view campopunbas = "punbas";
-// "cobrado" and "escala" (entrada.h) are read apart from the facts.
+constexpr std::string_view campocategoria = entrada("categoria").campo;
+constexpr std::string_view campocodigo = entrada("codigo").campo;
+constexpr std::string_view campoporcantig = entrada("porcantig").campo;
+constexpr std::string_view campopunbas = entrada("punbas").campo;
 
-// Texts are taken as typed: the calculation reads and checks those it uses
-// for the slip's category and ticks, as it does for the windows, and leaves
-// the others alone.
-struct campotexto {
-    std::string_view nombre;
-    std::string datosdocente::*campo;
-};
-
-struct campomarca {
-    std::string_view nombre;
-    bool datosdocente::*campo;
-};
-
-constexpr campotexto camposdetexto[] = {
-    {"Docente", &datosdocente::Docente},
-    {"codigocargo", &datosdocente::codigocargo},
-    {"cargox", &datosdocente::cargox},
-    {"puntosbasicos", &datosdocente::puntosbasicos},
-    {campopunbas, &datosdocente::punbas},
-    {"jorcom", &datosdocente::jorcom},
-    {"proljor", &datosdocente::proljor},
-    {"tardif", &datosdocente::tardif},
-    {"numerohorasmed", &datosdocente::numerohorasmed},
-    {"numerohorassup", &datosdocente::numerohorassup},
-    {"numhorascod06", &datosdocente::numhorascod06},
-    {"numhorasincen", &datosdocente::numhorasincen},
-    {"numhorascod113", &datosdocente::numhorascod113},
-    {campoporcantig, &datosdocente::porcantig},
-    {"cantkm", &datosdocente::cantkm},
-    {"cantidadhijos", &datosdocente::cantidadhijos},
-    {"cantidadhijosdisc", &datosdocente::cantidadhijosdisc},
-    {"dinasist", &datosdocente::dinasist},
-};
-
-constexpr campomarca camposdemarca[] = {
-    {"opincentivo", &datosdocente::opincentivo},
-    {"transporte", &datosdocente::transporte},
-    {"hijos", &datosdocente::hijos},
-    {"hijosdisc", &datosdocente::hijosdisc},
-    {"conyuge", &datosdocente::conyuge},
-    // The deductions, under the names of their facts.
-    {"Iosper", &datosdocente::Iosper},
-    {"Osplad", &datosdocente::Osplad},
-    {"APORTEJUB", &datosdocente::APORTEJUB},
-    {"Ley4035", &datosdocente::Ley4035},
-    {"ULDEP", &datosdocente::ULDEP},
-    {"cajacomp", &datosdocente::cajacomp},
-    {"Seguro3011", &datosdocente::Seguro3011},
-};
-
-// Every deduction of the scale can be ticked in a line.
-constexpr bool cadadescuentoesuncampo() {
-    for (const escala::descuento& d : escala::descuentos) {
-        bool esta = false;
-        for (const campomarca& c : camposdemarca) esta = esta || c.campo == d.marca;
-        if (!esta) return false;
-    }
-    return true;
-}
-static_assert(cadadescuentoesuncampo(), "falta en camposdemarca un campo para un descuento de la escala");
-
+// The values of "categoria".
 struct nombrecategoria {
     std::string_view nombre;
     categoria valor;
@@ -98,7 +36,6 @@ constexpr nombrecategoria categorias[] = {
     {"horasmedio", categoria::horasmedio},
     {"horassup", categoria::horassup},
 };
-
 
 // What each kind of field accepts, as the messages say it.
 constexpr std::string_view aceptatexto = "un texto entre comillas";
@@ -190,17 +127,17 @@ void leercodigo(const valorleido& valor, datosdocente& datos) {
 
 // The seniority band; its percent text is the one the window shows for it
 // unless given explicitly.
-void leerantig(const valorleido& valor, const escalasalarial& e, datosdocente& datos) {
+void leerantig(std::string_view campo, const valorleido& valor, const escalasalarial& e, datosdocente& datos) {
     const std::optional<int> percent = enteroentre(valor, 0, std::numeric_limits<std::uint8_t>::max());
     if (!percent || escala::bandade(e, static_cast<std::uint8_t>(*percent)) == nullptr)
-        rechazar(campoantig, aceptaantig(e), valor);
+        rechazar(campo, aceptaantig(e), valor);
     datos.antig = static_cast<std::uint8_t>(*percent);
     datos.porcantig = escala::porciento(*percent);
 }
 
-void leerzona(const valorleido& valor, datosdocente& datos) {
+void leerzona(std::string_view campo, const valorleido& valor, datosdocente& datos) {
     const std::optional<int> zona = enteroentre(valor, escala::sinzona, escala::ultimazona);
-    if (!zona) rechazar(campozona, aceptazona(), valor);
+    if (!zona) rechazar(campo, aceptazona(), valor);
     datos.zona = static_cast<std::int16_t>(*zona);
 }
 
@@ -209,84 +146,62 @@ void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocen
     datos.*campo = valor.marca;
 }
 
-// Every field by its kind, found by its name in one search.
-enum class clasecampo : std::uint8_t { texto, marca, categoria, codigo, antig, zona, cobrado, escala };
-
-struct descriptorcampo {
-    std::string_view nombre;
-    clasecampo clase;
-    std::string datosdocente::*texto = nullptr;  // for clasecampo::texto
-    bool datosdocente::*marca = nullptr;         // for clasecampo::marca
-};
-
-// The tables above, sorted by name.
-std::vector<descriptorcampo> ordenarcampos() {
-    std::vector<descriptorcampo> todos;
-    for (const campotexto& campo : camposdetexto) todos.push_back({campo.nombre, clasecampo::texto, campo.campo});
-    for (const campomarca& campo : camposdemarca)
-        todos.push_back({campo.nombre, clasecampo::marca, nullptr, campo.campo});
-    todos.push_back({campocategoria, clasecampo::categoria});
-    todos.push_back({campocodigo, clasecampo::codigo});
-    todos.push_back({campoantig, clasecampo::antig});
-    todos.push_back({campozona, clasecampo::zona});
-    todos.push_back({campocobrado, clasecampo::cobrado});
-    todos.push_back({campoescala, clasecampo::escala});
-    std::sort(todos.begin(), todos.end(), [](const auto& a, const auto& b) { return a.nombre < b.nombre; });
+// The table's rows sorted by name: a field's place among them is its index.
+std::vector<const descripcionentrada*> ordenarcampos() {
+    std::vector<const descripcionentrada*> todos;
+    for (const descripcionentrada& e : entradas) todos.push_back(&e);
+    std::sort(todos.begin(), todos.end(), [](const auto* a, const auto* b) { return a->campo < b->campo; });
     return todos;
 }
 
-static_assert(std::size(camposdetexto) + std::size(camposdemarca) + 6 <=
-                  cantidadcamposdedatos,
-              "the reader of a line marks each field in a set of cantidadcamposdedatos");
-
-const std::vector<descriptorcampo>& todosloscampos() {
-    static const std::vector<descriptorcampo> campos = ordenarcampos();
+const std::vector<const descripcionentrada*>& todosloscampos() {
+    static const std::vector<const descripcionentrada*> campos = ordenarcampos();
     return campos;
 }
 
-const descriptorcampo* buscarcampo(std::string_view nombre) {
+const descripcionentrada* buscarcampo(std::string_view nombre) {
     const int indice = indicecampo(nombre);
-    return indice < 0 ? nullptr : &todosloscampos()[static_cast<std::size_t>(indice)];
+    return indice < 0 ? nullptr : todosloscampos()[static_cast<std::size_t>(indice)];
 }
 
 const valorleido* busca(const objetoleido& objeto, std::string_view nombre) {
     return objeto.busca(indicecampo(nombre));
 }
 
-void leercampo(const descriptorcampo& campo, const valorleido& valor, const escalasalarial& e,
+void leercampo(const descripcionentrada& campo, const valorleido& valor, const escalasalarial& e,
                datosdocente& datos) {
     switch (campo.clase) {
-        case clasecampo::texto: datos.*campo.texto = texto(valor, campo.nombre); break;
-        case clasecampo::marca: leermarca(valor, campo.nombre, campo.marca, datos); break;
-        case clasecampo::categoria: leercategoria(valor, datos); break;
-        case clasecampo::antig: leerantig(valor, e, datos); break;
-        case clasecampo::zona: leerzona(valor, datos); break;
-        case clasecampo::codigo: break;  // read before every other field
-        case clasecampo::cobrado:
-        case clasecampo::escala: break;  // read by the comparison
+        case claseentrada::texto: datos.*campo.texto = texto(valor, campo.campo); break;
+        case claseentrada::marca: leermarca(valor, campo.campo, campo.marca, datos); break;
+        case claseentrada::categoria: leercategoria(valor, datos); break;
+        case claseentrada::antig: leerantig(campo.campo, valor, e, datos); break;
+        case claseentrada::zona: leerzona(campo.campo, valor, datos); break;
+        case claseentrada::codigo: break;  // read before every other field
+        case claseentrada::cobrado:
+        case claseentrada::escala: break;  // not facts: read apart
     }
 }
 
 // What a field accepts; nothing for a name that is no field.
 std::optional<std::string> loqueacepta(std::string_view nombre, const escalasalarial& e) {
-    const descriptorcampo* campo = buscarcampo(nombre);
+    const descripcionentrada* campo = buscarcampo(nombre);
     if (campo == nullptr) return std::nullopt;
     switch (campo->clase) {
-        case clasecampo::marca: return std::string(aceptamarca);
-        case clasecampo::antig: return aceptaantig(e);
-        case clasecampo::zona: return aceptazona();
-        case clasecampo::cobrado: return std::string(aceptacobrado);
-        case clasecampo::escala:
-        case clasecampo::texto:
-        case clasecampo::categoria:
-        case clasecampo::codigo: break;
+        case claseentrada::marca: return std::string(aceptamarca);
+        case claseentrada::antig: return aceptaantig(e);
+        case claseentrada::zona: return aceptazona();
+        case claseentrada::cobrado: return std::string(aceptacobrado);
+        case claseentrada::escala:
+        case claseentrada::texto:
+        case claseentrada::categoria:
+        case claseentrada::codigo: break;
     }
     return std::string(aceptatexto);
 }
 
 }  // namespace
 
-std::string_view nombrecampo(int indice) { return todosloscampos().at(static_cast<std::size_t>(indice)).nombre; }
+std::string_view nombrecampo(int indice) { return todosloscampos().at(static_cast<std::size_t>(indice))->campo; }
 
 namespace {
 
@@ -303,9 +218,9 @@ std::size_t dispersion(std::string_view nombre) {
 std::array<std::int8_t, casillasdecampos> casillas() {
     std::array<std::int8_t, casillasdecampos> t;
     t.fill(-1);
-    const std::vector<descriptorcampo>& campos = todosloscampos();
+    const std::vector<const descripcionentrada*>& campos = todosloscampos();
     for (std::size_t i = 0; i < campos.size(); ++i) {
-        std::size_t k = dispersion(campos[i].nombre);
+        std::size_t k = dispersion(campos[i]->campo);
         while (t[k] >= 0) k = (k + 1) % casillasdecampos;
         t[k] = static_cast<std::int8_t>(i);
     }
@@ -316,9 +231,9 @@ std::array<std::int8_t, casillasdecampos> casillas() {
 
 int indicecampo(std::string_view nombre) {
     static const std::array<std::int8_t, casillasdecampos> tabla = casillas();
-    static const std::vector<descriptorcampo>& campos = todosloscampos();
+    static const std::vector<const descripcionentrada*>& campos = todosloscampos();
     for (std::size_t k = dispersion(nombre); tabla[k] >= 0; k = (k + 1) % casillasdecampos)
-        if (campos[static_cast<std::size_t>(tabla[k])].nombre == nombre) return tabla[k];
+        if (campos[static_cast<std::size_t>(tabla[k])]->campo == nombre) return tabla[k];
     return -1;
 }
 
@@ -343,22 +258,36 @@ std::string mensajedelcalculo(const errorentrada& e) {
 }
 
 void escribirdatos(const datosdocente& datos, escritorjson& salida) {
-    for (const nombrecategoria& c : categorias)
-        if (datos.categoria == c.valor) salida.clavetexto(campocategoria, c.nombre);
-    for (const campotexto& campo : camposdetexto) salida.clavetexto(campo.nombre, datos.*campo.campo);
-    salida.clave(campoantig);
-    salida.entero(datos.antig);
-    salida.clave(campozona);
-    salida.entero(datos.zona);
-    for (const campomarca& campo : camposdemarca) {
-        salida.clave(campo.nombre);
-        salida.marca(datos.*campo.campo);
+    for (const descripcionentrada& e : entradas) {
+        switch (e.clase) {
+            case claseentrada::categoria:
+                for (const nombrecategoria& c : categorias)
+                    if (datos.categoria == c.valor) salida.clavetexto(e.campo, c.nombre);
+                break;
+            case claseentrada::texto: salida.clavetexto(e.campo, datos.*e.texto); break;
+            case claseentrada::antig:
+                salida.clave(e.campo);
+                salida.entero(datos.antig);
+                break;
+            case claseentrada::zona:
+                salida.clave(e.campo);
+                salida.entero(datos.zona);
+                break;
+            case claseentrada::marca:
+                salida.clave(e.campo);
+                salida.marca(datos.*e.marca);
+                break;
+            case claseentrada::codigo:  // the position's fields stand for it
+            case claseentrada::cobrado:
+            case claseentrada::escala: break;
+        }
     }
 }
 
 std::vector<std::string_view> nombresdemarcas() {
     std::vector<std::string_view> nombres;
-    for (const campomarca& c : camposdemarca) nombres.push_back(c.nombre);
+    for (const descripcionentrada& e : entradas)
+        if (e.clase == claseentrada::marca) nombres.push_back(e.campo);
     return nombres;
 }
 
@@ -377,7 +306,7 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala) 
     const int porcantig = indicecampo(campoporcantig);
     for (const campoleido* campo : enorden)
         if (campo != nullptr && campo->indice != porcantig)
-            leercampo(todosloscampos()[static_cast<std::size_t>(campo->indice)], campo->valor, escala, datos);
+            leercampo(*todosloscampos()[static_cast<std::size_t>(campo->indice)], campo->valor, escala, datos);
     if (const valorleido* valor = objeto.busca(porcantig))
         leercampo(*buscarcampo(campoporcantig), *valor, escala, datos);
     if (datos.categoria == categoria::cargo && !busca(objeto, campocodigo) && !busca(objeto, campopunbas))

@@ -10,6 +10,7 @@
 #include "escritorjson.h"
 #include "importecobrado.h"
 #include "objetolinea.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 
@@ -23,8 +24,8 @@ struct errorcampo : std::runtime_error {
 
 // The fields of a line that are no fact: the paid slip, by receipt code, and
 // the name of the scale the slip was kept with.
-inline constexpr std::string_view campocobrado = "cobrado";
-inline constexpr std::string_view campoescala = "escala";
+inline constexpr std::string_view campocobrado = entrada("cobrado").campo;
+inline constexpr std::string_view campoescala = entrada("escala").campo;
 
 // Fields left out keep the values the windows have at start. "codigo" fills the
 // position fields from the catalogue first; fields given explicitly win over it.

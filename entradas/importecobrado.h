@@ -12,7 +12,7 @@
 namespace haberes {
 
 // One amount of the paid slip as the teacher typed it: a receipt code
-// ("001") or a total ("thaberes", "tdescuentos", "liquido"),
+// ("001") or a total (a key of `totales`, tablaentradas.h),
 // and the amount.
 struct importecobrado {
     std::string cod;
@@ -20,11 +20,6 @@ struct importecobrado {
     friend bool operator==(const importecobrado&, const importecobrado&) = default;
 };
 using cobrado = std::vector<importecobrado>;
-
-// The keys of the three totals among the paid amounts.
-inline constexpr std::string_view clavethaberes = "thaberes";
-inline constexpr std::string_view clavetdescuentos = "tdescuentos";
-inline constexpr std::string_view claveliquido = "liquido";
 
 // A paid amount read: the amount and how far from it a computed amount may
 // lie and still agree. Slips are printed in cents: "467,18" agrees with

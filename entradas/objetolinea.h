@@ -5,12 +5,14 @@
 // its text in the line, for the field's own check to refuse; reading stops at
 // the first name that is no field.
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "escala.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 
@@ -34,8 +36,8 @@ struct campoleido {
     valorleido valor;
 };
 
-// The fields of the facts, at most: each field can come once.
-constexpr int cantidadcamposdedatos = 64;
+// The fields of a line: each can come once.
+constexpr int cantidadcamposdedatos = static_cast<int>(std::size(entradas));
 
 // The fields of the line's object, in their order. Its `escrito` views point
 // into the line, which must outlive it.

@@ -10,6 +10,7 @@
 #include "controles.h"
 #include "dibujos.h"
 #include "estilo.h"
+#include "tablaentradas.h"
 #include "ventanas.h"
 
 namespace pantallas {
@@ -36,11 +37,11 @@ constexpr control controles[] = {
     {"Label2", clase::etiqueta, "Seleccione el cargo o el código del cargo", 60, 105, 5895, 420,
      {.fondo = 0xFFFF80, .tinta = 0xFF0000, .tipo = {familia::mssansserif, 12, true},
       .enmarcado = true, .centrado = true, .tamano = medida::alto}},
-    {"Label1", clase::etiqueta, "Código del cargo", 1470, 630, 1695, 330, encabezado},
-    {"Label3", clase::etiqueta, "Puntos básicos", 3255, 630, 1485, 330, encabezado},
-    {"Label5", clase::etiqueta, "Prol. de jornada", 4830, 630, 1485, 330, encabezado},
-    {"Label6", clase::etiqueta, "Jorn. completa", 6405, 630, 1485, 330, encabezado},
-    {"Label7", clase::etiqueta, "Tarea diferenc.", 7980, 630, 1485, 330, encabezado},
+    {"Label1", clase::etiqueta, haberes::leyenda("codigo"), 1470, 630, 1695, 330, encabezado},
+    {"Label3", clase::etiqueta, haberes::leyenda("punbas"), 3255, 630, 1485, 330, encabezado},
+    {"Label5", clase::etiqueta, haberes::leyenda("proljor"), 4830, 630, 1485, 330, encabezado},
+    {"Label6", clase::etiqueta, haberes::leyenda("jorcom"), 6405, 630, 1485, 330, encabezado},
+    {"Label7", clase::etiqueta, haberes::leyenda("tardif"), 7980, 630, 1485, 330, encabezado},
     {"codcargo", clase::texto, cero, 1680, 1365, 1275, 330, caja,
      "Escriba el código del cargo. Si luego de escribir las tres cifras no se selecciona el "
      "cargo, vuelva a elegir un código correcto."},
@@ -48,7 +49,7 @@ constexpr control controles[] = {
     {"proljor", clase::texto, "", 5040, 1365, 1065, 330, caja, ayudapuntos},
     {"jorcom", clase::texto, "", 6720, 1365, 960, 330, caja, ayudapuntos},
     {"tardif", clase::texto, "", 8190, 1365, 960, 330, caja, ayudapuntos},
-    {"Label4", clase::etiqueta, "Cargo", 120, 2760, 1485, 330, encabezadocentrado},
+    {"Label4", clase::etiqueta, haberes::leyenda("cargox"), 120, 2760, 1485, 330, encabezadocentrado},
     {"cargox", clase::combo, "", 1785, 2760, 7050, 315, caja, "Seleccione el cargo"},
     {"Picture1", clase::dibujo, "", 360, 3720, 3975, 2295, {}},
     {"Command1", clase::boton, "Listo", 6480, 4800, 2325, 435, boton},

@@ -1,14 +1,18 @@
 #pragma once
 // The data-entry window "Ingreso de datos" as tables: every control with its
-// caption, place and size in twips, look, tooltip and state at start.
+// caption, place and size in twips, look, tooltip and state at start. The
+// captions of the entries, and of the controls that name them, are those of
+// the entries' table (tablaentradas.h).
 #include <array>
 
 #include "controles.h"
 #include "escala.h"
+#include "tablaentradas.h"
 
 namespace pantallas::tablasingreso {
 
 using apariencia::familia;
+using haberes::leyenda;
 
 inline constexpr const char* titulo = "Ingreso de datos";
 inline constexpr int fondo = 0xC04000;
@@ -20,7 +24,7 @@ inline constexpr int x = 435, y = 1305, ancho = 10725, alto = 8085;
 inline constexpr int marcoancho = 2175, marcoalto = 2895;
 
 inline constexpr const char* cero = "0";
-inline constexpr const char* textozona = "Ubicación Escuela";
+inline constexpr const char* textozona = leyenda("zona");
 inline constexpr const char* ayudahoras = "Ingrese la cantidad de horas";
 inline constexpr const char* ayudahijos = "¿Cuántos Hijos?";
 
@@ -42,7 +46,7 @@ inline constexpr vista casillafamilia = {.fondo = 0xFFFF80, .tinta = 0x000080};
 // The window's client area. Shape1 comes before the family controls it stands behind.
 inline constexpr control ventana[] = {
     // Name line, picture, buttons and notice.
-    {"Label5", clase::etiqueta, "Apellido y nombre:", 420, 120, 2205, 360,
+    {"Label5", clase::etiqueta, leyenda("Docente"), 420, 120, 2205, 360,
      {.fondo = 0x00FFFF, .tinta = 0x000080, .tipo = {familia::arial, 9.75, true},
       .enmarcado = true, .centrado = true}},
     {"Docente", clase::texto, "", 2625, 120, 3060, 345,
@@ -66,30 +70,30 @@ inline constexpr control ventana[] = {
      "Este simulador es de sueldo, por lo tanto no tiene incentivo doble, se deberá sumar aparte.",
      120, 7560, 9780, 345,
      {.fondo = 0xFFFF00, .tinta = 0xFF0000, .tipo = {familia::mssansserif, 9.75, true}}},
-    {"Frame2", clase::marco, "Categoría", 135, 675, 6570, 735,
+    {"Frame2", clase::marco, leyenda("categoria"), 135, 675, 6570, 735,
      {.fondo = 0xFFFFC0, .tinta = 0x0000FF, .tipo = {familia::mssansserif, 8.25}}},
 
     // Hour entries, below the category frame.
     {"numerohorasmed", clase::texto, cero, 2520, 2115, 855, 330, cajacentrada, ayudahoras, oculto},
-    {"Label3", clase::etiqueta, "Número de horas N. Medio", 2280, 1515, 1365, 450, rotulohoras,
+    {"Label3", clase::etiqueta, leyenda("numerohorasmed"), 2280, 1515, 1365, 450, rotulohoras,
      nullptr, oculto},
     {"numerohorassup", clase::texto, cero, 4920, 2115, 855, 330, cajacentrada, ayudahoras, oculto},
-    {"Label4", clase::etiqueta, "Número de horas N. Superior", 4680, 1515, 1365, 450, rotulohoras,
+    {"Label4", clase::etiqueta, leyenda("numerohorassup"), 4680, 1515, 1365, 450, rotulohoras,
      nullptr, oculto},
     {"numhorascod06", clase::texto, cero, 4920, 2520, 855, 285, cajacentrada, ayudahoras, oculto},
-    {"Label2", clase::etiqueta, "Número de horas con código 06", 2040, 2520, 2745, 255,
+    {"Label2", clase::etiqueta, leyenda("numhorascod06"), 2040, 2520, 2745, 255,
      rotulohoras, nullptr, oculto},
     {"numhorasincen", clase::texto, cero, 4920, 2880, 855, 285, cajacentrada, ayudahoras, oculto},
-    {"Label7", clase::etiqueta, "Número de horas con incentivo", 2040, 2880, 2775, 255,
+    {"Label7", clase::etiqueta, leyenda("numhorasincen"), 2040, 2880, 2775, 255,
      rotulohoras, nullptr, oculto},
     {"numhorascod113", clase::texto, cero, 4920, 3210, 855, 285, cajacentrada, ayudahoras, oculto},
-    {"Label6", clase::etiqueta, "Número de horas con código 113", 2040, 3240, 2745, 255,
+    {"Label6", clase::etiqueta, leyenda("numhorascod113"), 2040, 3240, 2745, 255,
      rotulohoras, nullptr, oculto},
 
     // Position summary, in the same area.
-    {"codcartit", clase::etiqueta, "Código del cargo", 120, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"codcartit", clase::etiqueta, leyenda("codigocargo"), 120, 2040, 1380, 330, titulocargo, nullptr, oculto},
     {"codcarval", clase::etiqueta, "", 120, 2505, 1380, 330, valorcargo, nullptr, oculto},
-    {"puncartit", clase::etiqueta, "Puntaje del cargo", 1560, 2040, 1380, 330, titulocargo, nullptr, oculto},
+    {"puncartit", clase::etiqueta, leyenda("puntosbasicos"), 1560, 2040, 1380, 330, titulocargo, nullptr, oculto},
     {"puncarval", clase::etiqueta, "", 1560, 2505, 1380, 330, valorcargo, nullptr, oculto},
     {"punproljortit", clase::etiqueta, "Puntos prol jorn", 3000, 2040, 1380, 330, titulocargo, nullptr, oculto},
     {"punproljorval", clase::etiqueta, "", 3000, 2520, 1380, 330, valorcargo, nullptr, oculto},
@@ -103,34 +107,34 @@ inline constexpr control ventana[] = {
      nullptr, oculto},
 
     // Incentive, transport, zone and absences.
-    {"opincentivo", clase::palanca, "Incentivo", 105, 2880, 1380, 435,
+    {"opincentivo", clase::palanca, leyenda("opincentivo"), 105, 2880, 1380, 435,
      {.fondo = 0xFFFF00, .tinta = 0x000080, .tipo = {familia::arial, 9.75, true}},
      "Deshabilite si no se cobra"},
-    {"transporte", clase::palanca, "Transporte", 120, 3840, 1335, 375, palancaamarilla},
+    {"transporte", clase::palanca, leyenda("transporte"), 120, 3840, 1335, 375, palancaamarilla},
     {"cantkm", clase::texto, cero, 1560, 3910, 615, 285, cajacentrada, "¿Cuántos Km semanales?", oculto},
-    {"mensajekm", clase::etiqueta, "cantidad de km semanales", 2250, 3910, 2475, 285,
+    {"mensajekm", clase::etiqueta, leyenda("cantkm"), 2250, 3910, 2475, 285,
      {.fondo = 0xFFFFC0, .tipo = {familia::arial, 9}, .enmarcado = true, .centrado = true,
       .tamano = medida::alto},
      nullptr, oculto},
     {"zona", clase::combo, textozona, 120, 4320, 2295, 315,
      {.fondo = 0xFFFFC0, .tipo = {familia::mssansserif, 8.25}}},
-    {"inasist", clase::palanca, "Inasistencias", 120, 5400, 1380, 405, palancaamarilla,
+    {"inasist", clase::palanca, leyenda("dinasist"), 120, 5400, 1380, 405, palancaamarilla,
      "Haga Click si tiene inasistencias"},
     {"dinasist", clase::texto, cero, 1800, 5450, 540, 270, cajacentrada, "Cantidad de días.", oculto},
 
     // Deductions and seniority frames.
     {"Frame3", clase::marco, "Descuentos", 2520, 4320, marcoancho, marcoalto,
      {.fondo = 0xFFFFC0, .tinta = 0x0000FF, .tipo = {familia::arial, 9.75}}},
-    {"Frame1", clase::marco, "Antigüedad", 4830, 3600, 2055, 3645,
+    {"Frame1", clase::marco, leyenda("antig"), 4830, 3600, 2055, 3645,
      {.fondo = 0xFFFFC0, .tinta = 0x0000C0, .tipo = {familia::arial, 9.75}}},
 
     // Family group.
     {"Shape1", clase::rectangulo, "", 0, 6000, 2295, 1215, {.fondo = 0xFFFFC0}},
-    {"hijos", clase::casilla, "Hijos", 120, 6120, 1335, 255, casillafamilia},
+    {"hijos", clase::casilla, leyenda("hijos"), 120, 6120, 1335, 255, casillafamilia},
     {"cantidadhijos", clase::texto, cero, 1680, 6120, 495, 285, cajacentrada, ayudahijos, oculto},
-    {"hijosdisc", clase::casilla, "Hijos Diferenc", 120, 6480, 1335, 255, casillafamilia},
+    {"hijosdisc", clase::casilla, leyenda("hijosdisc"), 120, 6480, 1335, 255, casillafamilia},
     {"cantidadhijosdisc", clase::texto, cero, 1680, 6480, 495, 285, cajacentrada, ayudahijos, oculto},
-    {"conyuge", clase::casilla, "Conyuge", 120, 6840, 1335, 255, casillafamilia},
+    {"conyuge", clase::casilla, leyenda("conyuge"), 120, 6840, 1335, 255, casillafamilia},
 };
 
 // Category frame Frame2: one group of three options, none chosen at start.
@@ -156,13 +160,13 @@ struct casilladescuento {
 inline constexpr int descuentox = 120, descuentoancho = 1935, descuentoalto = 375;
 inline constexpr vista descuento = {.fondo = 0xFFFF80, .tinta = 0x000080, .tipo = {familia::arial, 9}};
 inline constexpr casilladescuento descuentos[] = {
-    {"Iosper", "IOSPER", 240, &haberes::datosdocente::Iosper},
-    {"Osplad", "OSPLAD", 600, &haberes::datosdocente::Osplad},
-    {"ULDEP", "ULDEP", 960, &haberes::datosdocente::ULDEP},
-    {"APORTEJUB", "Aporte jubilatorio", 1320, &haberes::datosdocente::APORTEJUB},
-    {"cajacomp", "Caja compensadora", 1680, &haberes::datosdocente::cajacomp},
-    {"Ley4035", "Ley 4035", 2040, &haberes::datosdocente::Ley4035},
-    {"Seguro3011", "Seguro (3011)", 2400, &haberes::datosdocente::Seguro3011},
+    {"Iosper", leyenda("Iosper"), 240, &haberes::datosdocente::Iosper},
+    {"Osplad", leyenda("Osplad"), 600, &haberes::datosdocente::Osplad},
+    {"ULDEP", leyenda("ULDEP"), 960, &haberes::datosdocente::ULDEP},
+    {"APORTEJUB", leyenda("APORTEJUB"), 1320, &haberes::datosdocente::APORTEJUB},
+    {"cajacomp", leyenda("cajacomp"), 1680, &haberes::datosdocente::cajacomp},
+    {"Ley4035", leyenda("Ley4035"), 2040, &haberes::datosdocente::Ley4035},
+    {"Seguro3011", leyenda("Seguro3011"), 2400, &haberes::datosdocente::Seguro3011},
 };
 // Every deduction of the scale has exactly one tick box, and every tick box
 // lies whole inside the frame.
@@ -196,7 +200,7 @@ inline constexpr std::array<banda, haberes::escala::cantidadbandas> bandas = {{
 inline constexpr control antiguedad[] = {
     {"porcantig", clase::textofijo, "", 720, 3150, 615, 375,
      {.tinta = 0x000080, .tipo = {familia::arial, 9.75}, .centrado = true},
-     "Porcentaje de Antigüedad"},
+     leyenda("porcantig")},
 };
 
 // The position summary that the position dialog fills and shows.

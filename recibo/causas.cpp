@@ -10,6 +10,7 @@
 #include "catalogo.h"
 #include "explicacion.h"
 #include "renglones.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 namespace {
@@ -22,12 +23,7 @@ constexpr int hijosmaximos = 255;
 constexpr int diasmaximos = 4;
 constexpr double centesimas = 100;
 
-// Captions of the data-entry window's ticks and their states.
-constexpr std::string_view leyendatransporte = "«Transporte»";
-constexpr std::string_view leyendahijos = "«Hijos»";
-constexpr std::string_view leyendahijosdisc = "«Hijos Diferenc»";
-constexpr std::string_view leyendaconyuge = "«Conyuge»";
-constexpr std::string_view leyendaincentivo = "«Incentivo»";
+// The states of a tick, after its caption.
 constexpr std::string_view marcado = " marcado";
 constexpr std::string_view sinmarcar = " sin marcar";
 
@@ -186,8 +182,9 @@ std::string cuantos(double n, std::string_view uno, std::string_view varios, cha
     return textoreal(n, separador) + " " + std::string(n == 1 ? uno : varios);
 }
 
-std::string marca(std::string_view leyenda, bool puesta) {
-    return std::string(leyenda) + std::string(puesta ? marcado : sinmarcar);
+// A tick by its caption and state: "«Conyuge» marcado".
+std::string marca(const descripcionentrada& tilde, bool puesta) {
+    return "«" + std::string(tilde.leyenda) + "»" + std::string(puesta ? marcado : sinmarcar);
 }
 
 // What the change does to the rows it does not explain, and to the net pay.
@@ -268,18 +265,16 @@ std::string nombrecambio(const cambio& c, const escalasalarial& e, categoria de,
         case dato::horasincen: return cuantos(v, "hora", "horas", separador) + " con incentivo";
         case dato::horascod113: return cuantos(v, "hora", "horas", separador) + " con código 113";
         case dato::punbas: return cuantos(v, "punto básico", "puntos básicos", separador);
-        case dato::cantkm: return v < 0 ? marca(leyendatransporte, false) : textoreal(v, separador) + " km por semana";
-        case dato::hijos: return v == 0 ? marca(leyendahijos, false) : cuantos(v, "hijo", "hijos", separador);
+        case dato::cantkm: return v < 0 ? marca(entrada("transporte"), false) : textoreal(v, separador) + " km por semana";
+        case dato::hijos: return v == 0 ? marca(entrada("hijos"), false) : cuantos(v, "hijo", "hijos", separador);
         case dato::hijosdisc:
-            return v == 0 ? marca(leyendahijosdisc, false)
+            return v == 0 ? marca(entrada("hijosdisc"), false)
                           : cuantos(v, "hijo diferenciado", "hijos diferenciados", separador);
-        case dato::conyuge: return marca(leyendaconyuge, v != 0);
+        case dato::conyuge: return marca(entrada("conyuge"), v != 0);
         case dato::dinasist: return cuantos(v, "día", "días", separador) + " de inasistencia";
         case dato::descuento:
-            return marca("«" + std::string(nombre(escala::descuentos[static_cast<std::size_t>(c.descuento)].destino)) +
-                             "»",
-                         v != 0);
-        case dato::opincentivo: return marca(leyendaincentivo, v != 0);
+            return marca(*entradademarca(escala::descuentos[static_cast<std::size_t>(c.descuento)].marca), v != 0);
+        case dato::opincentivo: return marca(entrada("opincentivo"), v != 0);
     }
     return {};
 }

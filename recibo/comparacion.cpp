@@ -4,14 +4,10 @@
 #include <cstdlib>
 
 #include "renglones.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 namespace {
-
-// The captions of the totals on the receipt.
-constexpr std::string_view descripcionthaberes = "Total Haberes";
-constexpr std::string_view descripciontdescuentos = "Total descuentos";
-constexpr std::string_view descripcionliquido = "Liquido a pagar";
 
 std::string_view sinespacios(std::string_view texto) {
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
@@ -26,8 +22,6 @@ const importecobrado* buscar(const cobrado& pagado, std::string_view cod) {
         if (c.cod == cod) return &c;
     return nullptr;
 }
-
-bool estotal(std::string_view cod) { return cod == clavethaberes || cod == clavetdescuentos || cod == claveliquido; }
 
 // The state and difference of a row whose two sides are known.
 void cotejar(filacomparada& fila) {
@@ -93,7 +87,9 @@ void filassolocobradas(const cobrado& pagado, char separador, comparacion& desti
 
 // A paid total summed from the paid rows of one column (or both, for the net
 // pay); nothing when no row was paid or one cannot be read.
-std::optional<cobroleido> sumapagada(const comparacion& c, bool haberes, bool descuentos) {
+std::optional<cobroleido> sumapagada(const comparacion& c, campo total) {
+    const bool haberes = total != campo::totaldescuentos;
+    const bool descuentos = total != campo::totalhaberes;
     cobroleido suma;
     bool alguno = false;
     for (const filacomparada& f : c.filas) {
@@ -108,13 +104,13 @@ std::optional<cobroleido> sumapagada(const comparacion& c, bool haberes, bool de
     return suma;
 }
 
-filacomparada filatotal(std::string_view clave, std::string_view descripcion, importe calculado,
-                    std::optional<cobroleido> sumado, const cobrado& pagado, char separador) {
-    filacomparada fila = filapagada(buscar(pagado, clave), separador);
-    fila.cod = clave;
-    fila.descripcion = descripcion;
-    fila.calculado = calculado;
-    if (fila.textocobrado.empty()) fila.cobro = sumado;
+filacomparada filatotal(const descripciontotal& total, const liquidacion& liq, const comparacion& c,
+                        const cobrado& pagado, char separador) {
+    filacomparada fila = filapagada(buscar(pagado, total.clave), separador);
+    fila.cod = total.clave;
+    fila.descripcion = total.leyenda;
+    fila.calculado = monto(liq, total.monto);
+    if (fila.textocobrado.empty()) fila.cobro = sumapagada(c, total.monto);
     cotejar(fila);
     return fila;
 }
@@ -130,12 +126,7 @@ comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado&
     comparacion c;
     filasdelrecibo(hecho, liq, pagado, separador, c);
     filassolocobradas(pagado, separador, c);
-    c.totales = {
-        filatotal(clavethaberes, descripcionthaberes, liq.totalhaberes, sumapagada(c, true, false), pagado, separador),
-        filatotal(clavetdescuentos, descripciontdescuentos, liq.totaldescuentos, sumapagada(c, false, true), pagado,
-              separador),
-        filatotal(claveliquido, descripcionliquido, liq.liquido, sumapagada(c, true, true), pagado, separador),
-    };
+    for (std::size_t i = 0; i < c.totales.size(); ++i) c.totales[i] = filatotal(totales[i], liq, c, pagado, separador);
     for (const filacomparada& f : c.filas) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
     for (const filacomparada& f : c.totales) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
     return c;

@@ -4,6 +4,7 @@
 // for the three totals.
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "liquidacion.h"
 #include "recibo.h"
 #include "renglones.h"  // the codes a receipt can show
+#include "tablaentradas.h"
 
 namespace haberes {
 
@@ -45,10 +47,11 @@ struct comparacion {
     // The receipt's codes in its order (a code shown twice, once), then the
     // codes only paid in the order typed.
     std::vector<filacomparada> filas;
-    // Total earnings, total deductions, net pay. A total not typed is the sum
-    // of the paid rows of its column (net pay: earnings less deductions), with
-    // the tolerances of its terms added.
-    std::array<filacomparada, 3> totales;
+    // The totals in the order of their table (tablaentradas.h): total
+    // earnings, total deductions, net pay. A total not typed is the sum of the
+    // paid rows of its column (net pay: earnings less deductions), with the
+    // tolerances of its terms added.
+    std::array<filacomparada, std::size(haberes::totales)> totales;
     bool hayilegibles = false;
 };
 

@@ -17,6 +17,7 @@
 #include "escalas.h"
 #include "impresion.h"
 #include "renglones.h"
+#include "tablaentradas.h"
 #include "disenohaberes.h"
 
 namespace {
@@ -195,18 +196,15 @@ void Cobrado::llenartabla() {
         const std::string& cod = recibo_.renglones[static_cast<std::size_t>(i)].cod;
         if (std::find(codigos_.begin(), codigos_.end(), cod) == codigos_.end()) codigos_.push_back(cod);
     }
-    for (const auto& [cod, texto] : tecleado_) {
-        const bool estotal = cod == haberes::clavethaberes || cod == haberes::clavetdescuentos ||
-                             cod == haberes::claveliquido;
-        if (!estotal && std::find(codigos_.begin(), codigos_.end(), cod) == codigos_.end()) codigos_.push_back(cod);
-    }
+    for (const auto& [cod, texto] : tecleado_)
+        if (!haberes::estotal(cod) && std::find(codigos_.begin(), codigos_.end(), cod) == codigos_.end())
+            codigos_.push_back(cod);
     const QSignalBlocker bloqueo(tabla);
-    tabla->setRowCount(static_cast<int>(codigos_.size()) + 3);
-    const std::string totales[] = {std::string(haberes::clavethaberes), std::string(haberes::clavetdescuentos),
-                                   std::string(haberes::claveliquido)};
+    tabla->setRowCount(static_cast<int>(codigos_.size() + std::size(haberes::totales)));
     for (int fila = 0; fila < tabla->rowCount(); ++fila) {
         const std::size_t i = static_cast<std::size_t>(fila);
-        const std::string& cod = i < codigos_.size() ? codigos_[i] : totales[i - codigos_.size()];
+        const std::string cod =
+            i < codigos_.size() ? codigos_[i] : std::string(haberes::totales[i - codigos_.size()].clave);
         tabla->setItem(fila, colcodigo, fija(i < codigos_.size() ? q(cod) : QString()));
         auto* cobro = new QTableWidgetItem(q(tecleado_.count(cod) ? tecleado_.at(cod) : std::string()));
         cobro->setData(Qt::UserRole, q(cod));

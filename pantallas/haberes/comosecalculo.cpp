@@ -10,6 +10,7 @@
 
 #include "apariencia.h"
 #include "nombres.h"
+#include "tablaentradas.h"
 #include "ventanas.h"
 
 namespace {
@@ -20,10 +21,6 @@ constexpr const char* ayudacopiar = "Copia toda la explicación al portapapeles"
 constexpr const char* textocerrar = "Cerrar";
 constexpr const char* ayudacerrar = "Cierra esta ventana (Esc)";
 constexpr const char* nombretexto = "Explicación de cada renglón y de los totales";
-// Captions of the totals as the receipt shows them.
-constexpr const char* rotulothaberes = "Total Haberes";
-constexpr const char* rotulotdescuentos = "Total descuentos";
-constexpr const char* rotuloliquido = "Liquido a pagar";
 constexpr const char* rotuloremunerativo = "Remunerativo (base de los descuentos)";
 constexpr const char* rotuloescala = "Escala";
 // The window's size in twips, as every window's layout.
@@ -52,9 +49,9 @@ QString textoexplicacion(const haberes::recibo& r) {
                             fila.explicacion);
     }
     parrafos << parrafo(QString::fromUtf8(rotuloremunerativo), r.explicacionremunerativo)
-             << parrafo(QString::fromUtf8(rotulothaberes), r.explicacionthaberes)
-             << parrafo(QString::fromUtf8(rotulotdescuentos), r.explicaciontdescuentos)
-             << parrafo(QString::fromUtf8(rotuloliquido), r.explicacionliquido);
+             << parrafo(QString::fromUtf8(haberes::totalde("thaberes").leyenda), r.explicacionthaberes)
+             << parrafo(QString::fromUtf8(haberes::totalde("tdescuentos").leyenda), r.explicaciontdescuentos)
+             << parrafo(QString::fromUtf8(haberes::totalde("liquido").leyenda), r.explicacionliquido);
     return parrafos.join(QStringLiteral("\n\n"));
 }
 

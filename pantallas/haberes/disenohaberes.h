@@ -1,8 +1,11 @@
 #pragma once
 // The receipt window as designed: every place and size in twips, every fixed
-// text once. haberes.cpp builds the window from these tables alone.
+// text once (the totals' captions are those of the entries' table, which the
+// comparison also uses). haberes.cpp builds the window from these tables alone.
 #include <QRgb>
 #include <Qt>
+
+#include "tablaentradas.h"
 
 namespace disenohaberes {
 
@@ -213,9 +216,9 @@ struct rotulototal {
 inline constexpr int rotulototalx = 1770;
 inline constexpr int rotulototalalto = 330;
 inline constexpr rotulototal rotulostotales[] = {
-    {"Label15", "Total Haberes", 1600, 1250},
-    {"Label16", "Total descuentos", 1605, 1650},
-    {"Label17", "Liquido a pagar", 1605, 2050},
+    {"Label15", haberes::totalde("thaberes").leyenda, 1600, 1250},
+    {"Label16", haberes::totalde("tdescuentos").leyenda, 1605, 1650},
+    {"Label17", haberes::totalde("liquido").leyenda, 1605, 2050},
 };
 
 // The three totals, sized to their text, bold.
