@@ -1,6 +1,7 @@
 // The receipt builder alone and after the calculation, per slip.
 #include <benchmark/benchmark.h>
 
+#include "cadena.h"
 #include "calcular.h"
 #include "ejemplos.h"
 #include "recibo.h"
@@ -19,21 +20,13 @@ void armar(benchmark::State& estado, const ejemplos::ejemplo& e) {
 // Reading the entries, the calculation and the receipt, as the windows and the
 // command-line tool run them.
 void calcularyarmar(benchmark::State& estado, const ejemplos::ejemplo& e) {
-    for (auto _ : estado) {
-        const datosleidos leidos = leerentradas(e.datos, ejemplos::escala(), ',');
-        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, calcular(leidos, ejemplos::escala()), ejemplos::escala(), ','));
-    }
+    for (auto _ : estado) benchmark::DoNotOptimize(liquidar(e.datos, ejemplos::escala(), ',', false));
     estado.SetItemsProcessed(estado.iterations());
 }
 
 // The same with every row and total explained.
 void conexplicacion(benchmark::State& estado, const ejemplos::ejemplo& e) {
-    registro traza;
-    for (auto _ : estado) {
-        const datosleidos leidos = leerentradas(e.datos, ejemplos::escala(), ',');
-        const liquidacion liq = calcular(leidos, ejemplos::escala(), &traza);
-        benchmark::DoNotOptimize(armarrecibo(e.datos, leidos, liq, ejemplos::escala(), ',', &traza));
-    }
+    for (auto _ : estado) benchmark::DoNotOptimize(liquidar(e.datos, ejemplos::escala(), ',', true));
     estado.SetItemsProcessed(estado.iterations());
 }
 

@@ -3,7 +3,7 @@
 // so it must stay well under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include "calcular.h"
+#include "cadena.h"
 #include "causas.h"
 #include "comparacion.h"
 #include "ejemplos.h"
@@ -15,10 +15,7 @@ using namespace haberes;
 
 // The paid slip of the facts changed, every row as computed.
 cobrado pagadopor(const datosdocente& d) {
-    const escalasalarial& e = ejemplos::escala();
-    const datosleidos leidos = leerentradas(d, e, ',');
-    const liquidacion liq = calcular(leidos, e);
-    const recibo hecho = armarrecibo(d, leidos, liq, e, ',');
+    const recibo hecho = liquidar(d, ejemplos::escala(), ',', false).hecho;
     cobrado pagado;
     for (int i = 0; i < hecho.usados; ++i) {
         const renglon& r = hecho.renglones[static_cast<std::size_t>(i)];
@@ -34,12 +31,9 @@ void comparar(benchmark::State& estado, const datosdocente& datos, const datosdo
     const escalasalarial& e = ejemplos::escala();
     const cobrado pagado = pagadopor(pagadas);
     for (auto _ : estado) {
-        const datosleidos leidos = leerentradas(datos, e, ',');
-        registro traza;
-        const liquidacion liq = calcular(leidos, e, &traza);
-        const recibo hecho = armarrecibo(datos, leidos, liq, e, ',', &traza);
-        const comparacion c = haberes::comparar(hecho, liq, pagado, ',');
-        benchmark::DoNotOptimize(buscarcausas(leidos, e, c, ','));
+        const liquidado l = liquidar(datos, e, ',', true);
+        const comparacion c = haberes::comparar(l.hecho, l.liq, pagado, ',');
+        benchmark::DoNotOptimize(buscarcausas(l.leidos, e, c, ','));
     }
 }
 

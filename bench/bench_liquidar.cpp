@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calcular.h"
+#include "cadena.h"
 #include "catalogo.h"
 #include "ejemplos.h"
 #include "entrada.h"
@@ -17,7 +17,6 @@
 #include "liquidarlinea.h"
 #include "objetolinea.h"
 #include "recibo.h"
-#include "registro.h"
 #include "salida.h"
 
 namespace {
@@ -84,17 +83,13 @@ std::size_t liquidartodas(const std::vector<std::string>& lineas, bool explicar,
 }
 
 // The same slips from their lines already parsed: the facts taken from the
-// fields, the entries, calcular and armarrecibo, with the record and the
-// explanations when `explicar`. Everything of the line but its JSON.
+// fields and the calculation chain (entries, calcular, armarrecibo), with the
+// record and the explanations when `explicar`. Everything of the line but its
+// JSON.
 void calculartodas(const std::vector<haberes::objetoleido>& objetos, bool explicar) {
     for (const haberes::objetoleido& objeto : objetos) {
         const haberes::datosdocente datos = haberes::leerdatos(objeto, ejemplos::escala());
-        std::optional<haberes::registro> traza;
-        if (explicar) traza.emplace();
-        haberes::registro* registrado = traza ? &*traza : nullptr;
-        const haberes::datosleidos leidos = haberes::leerentradas(datos, ejemplos::escala(), ',');
-        const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala(), registrado);
-        benchmark::DoNotOptimize(haberes::armarrecibo(datos, leidos, liq, ejemplos::escala(), ',', registrado));
+        benchmark::DoNotOptimize(haberes::liquidar(datos, ejemplos::escala(), ',', explicar));
     }
 }
 
@@ -140,27 +135,21 @@ BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
 // The same slips' answers written only, from calculations and receipts made
 // beforehand: the cost of the output alone.
 void soloescribir(benchmark::State& estado) {
-    struct hecho {
-        haberes::liquidacion liq;
-        haberes::recibo recibo;
-    };
-    std::vector<hecho> hechos;
+    std::vector<haberes::liquidado> hechos;
     for (const std::string& linea : entrada()) {
         const haberes::datosdocente datos = haberes::leerdatos(haberes::leerobjeto(linea, ejemplos::escala()), ejemplos::escala());
-        const haberes::datosleidos leidos = haberes::leerentradas(datos, ejemplos::escala(), ',');
-        const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala());
-        hechos.push_back({liq, haberes::armarrecibo(datos, leidos, liq, ejemplos::escala(), ',')});
+        hechos.push_back(haberes::liquidar(datos, ejemplos::escala(), ',', false));
     }
     std::string salida;
     for (auto _ : estado)
-        for (const hecho& h : hechos) {
+        for (const haberes::liquidado& h : hechos) {
             salida.clear();
             haberes::escritorjson json(salida);
             json.abrirobjeto();
             json.clave("liquidacion");
             haberes::escribirliquidacion(h.liq, json);
             json.clave("recibo");
-            haberes::escribirrecibo(h.recibo, false, json);
+            haberes::escribirrecibo(h.hecho, false, json);
             json.cerrarobjeto();
             benchmark::DoNotOptimize(salida.data());
         }

@@ -4,7 +4,7 @@
 #include <new>
 #include <optional>
 
-#include "calcular.h"
+#include "cadena.h"
 #include "comparar.h"
 #include "entrada.h"
 #include "escalas.h"
@@ -77,20 +77,15 @@ bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char se
                 fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, salida);
                 return false;
             }
-            const datosleidos leidos = leerentradas(datos, escala, separador);
-            std::optional<registro> traza;
-            if (explicar) traza.emplace();
-            registro* registrado = traza ? &*traza : nullptr;
-            const liquidacion liq = calcular(leidos, escala, registrado);
-            const recibo hecho = armarrecibo(datos, leidos, liq, escala, separador, registrado);
+            const liquidado hecho = liquidar(datos, escala, separador, explicar);
             if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) revisarescala(*nombrada, escala);
             std::optional<comparada> conpagado;
             if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
-                comparacion filas = comparar(hecho, liq, leercobrados(*pagado, separador, true), separador);
-                diagnostico causas = buscarcausas(leidos, escala, filas, separador);
+                comparacion filas = comparar(hecho.hecho, hecho.liq, leercobrados(*pagado, separador, true), separador);
+                diagnostico causas = buscarcausas(hecho.leidos, escala, filas, separador);
                 conpagado = comparada{std::move(filas), std::move(causas)};
             }
-            escribir(liq, hecho, explicar, conpagado, salida);
+            escribir(hecho.liq, hecho.hecho, explicar, conpagado, salida);
             return true;
         } catch (const errorlinea& e) {
             fallo(e.what(), escala, salida);

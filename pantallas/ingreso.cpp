@@ -18,7 +18,7 @@
 
 #include "advertencia.h"
 #include "buscar.h"
-#include "calcular.h"
+#include "cadena.h"
 #include "dibujos.h"
 #include "estilo.h"
 #include "errorseleccion.h"
@@ -280,12 +280,8 @@ void ingreso::alPulsarCalcular() {
     const char separador = separadordecimal();
     haberes::recibo r;
     try {
-        // The receipt window explains every amount: the calculation records how
-        // it obtained each one.
-        const haberes::datosleidos leidos = haberes::leerentradas(datos, escala_, separador);
-        haberes::registro traza;
-        const haberes::liquidacion liq = haberes::calcular(leidos, escala_, &traza);
-        r = haberes::armarrecibo(datos, leidos, liq, escala_, separador, &traza);
+        // The receipt window explains every amount.
+        r = haberes::liquidar(datos, escala_, separador, true).hecho;
     } catch (const haberes::errorentrada& e) {
         // With no position chosen, the window says where to choose one.
         const bool faltacargo = std::string_view(e.campo) == "punbas" &&

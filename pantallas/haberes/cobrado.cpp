@@ -13,7 +13,7 @@
 #include "apariencia.h"
 #include "ventanas.h"
 #include "archivorecibo.h"
-#include "calcular.h"
+#include "cadena.h"
 #include "escalas.h"
 #include "impresion.h"
 #include "renglones.h"
@@ -170,11 +170,10 @@ void Cobrado::poner(const haberes::datosdocente& datos, const haberes::escalasal
 void Cobrado::calcularrecibo() {
     leidos_.reset();
     try {
-        const haberes::datosleidos leidos = haberes::leerentradas(datos_, escala_, separador_);
-        haberes::registro traza;
-        liq_ = haberes::calcular(leidos, escala_, &traza);
-        recibo_ = haberes::armarrecibo(datos_, leidos, liq_, escala_, separador_, &traza);
-        leidos_ = leidos;
+        haberes::liquidado hecho = haberes::liquidar(datos_, escala_, separador_, true);
+        liq_ = hecho.liq;
+        recibo_ = std::move(hecho.hecho);
+        leidos_ = hecho.leidos;
     } catch (const haberes::errorentrada& e) {
         recibo_ = haberes::recibo();
         liq_ = haberes::liquidacion();
@@ -419,10 +418,7 @@ void AccesoCobrado::alPedirComparacion() {
 void AccesoCobrado::alUsarDatos(const haberes::datosdocente& datos) {
     datos_ = datos;
     try {
-        const haberes::datosleidos leidos = haberes::leerentradas(datos, escala_, separador_);
-        haberes::registro traza;
-        const haberes::liquidacion liq = haberes::calcular(leidos, escala_, &traza);
-        emit recibonuevo(haberes::armarrecibo(datos, leidos, liq, escala_, separador_, &traza));
+        emit recibonuevo(haberes::liquidar(datos, escala_, separador_, true).hecho);
         emit datosusados(datos);
     } catch (const haberes::errorentrada&) {
         // The comparison window already says which entry cannot be read.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calcular.h"
+#include "cadena.h"
 #include "causas.h"
 #include "comparacion.h"
 #include "ejemplos.h"
@@ -15,19 +15,7 @@ namespace {
 
 const escalasalarial& escala() { return ejemplos::escala(); }
 
-struct calculado {
-    datosleidos leidos;
-    liquidacion liq;
-    recibo hecho;
-};
-
-calculado calcularde(const datosdocente& d) {
-    calculado c;
-    c.leidos = leerentradas(d, escala(), ',');
-    c.liq = calcular(c.leidos, escala());
-    c.hecho = armarrecibo(d, c.leidos, c.liq, escala(), ',');
-    return c;
-}
+liquidado calcularde(const datosdocente& d) { return liquidar(d, escala(), ',', false); }
 
 // An amount as a slip prints it: in cents, rounded half away from zero.
 std::string encentavos(importe monto) {
@@ -38,7 +26,7 @@ std::string encentavos(importe monto) {
 
 // The slip the province would pay for these facts, every row in cents.
 cobrado pagadopor(const datosdocente& d) {
-    const calculado c = calcularde(d);
+    const liquidado c = calcularde(d);
     cobrado pagado;
     for (const codigoconocido& k : codigosconocidos()) {
         bool muestra = false;
@@ -54,7 +42,7 @@ struct resultado {
 };
 
 resultado cotejar(const datosdocente& d, const cobrado& pagado) {
-    const calculado c = calcularde(d);
+    const liquidado c = calcularde(d);
     resultado r;
     r.comparada = comparar(c.hecho, c.liq, pagado, ',');
     r.causas = buscarcausas(c.leidos, escala(), r.comparada, ',');

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calcular.h"
+#include "cadena.h"
 #include "ejemplos.h"
 #include "recibo.h"
 
@@ -21,10 +21,7 @@ constexpr const char* regional = "es_AR.UTF-8";
 
 // Every text of the receipt with its explanations, one per line.
 std::vector<std::string> textos(const datosdocente& datos, char separador) {
-    const datosleidos leidos = leerentradas(datos, ejemplos::escala(), separador);
-    registro traza;
-    const liquidacion liq = calcular(leidos, ejemplos::escala(), &traza);
-    const recibo r = armarrecibo(datos, leidos, liq, ejemplos::escala(), separador, &traza);
+    const recibo r = liquidar(datos, ejemplos::escala(), separador, true).hecho;
     std::vector<std::string> t;
     for (int i = 0; i < r.usados; ++i) {
         const renglon& f = r.renglones[i];
