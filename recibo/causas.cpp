@@ -1,31 +1,16 @@
 // The search for what would explain each difference: one entry changed at a
-// time over a bounded list of values, every candidate computed whole.
+// time over a bounded list of values (cambios.h), every candidate computed whole.
 #include "causas.h"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "calcular.h"
-#include "catalogo.h"
 #include "explicacion.h"
 #include "renglones.h"
-#include "tablaentradas.h"
 
 namespace haberes {
 namespace {
-
-// Bounds of the search (see buscarcausas).
-constexpr double horasmaximas = 60;
-constexpr double pasohoras = 0.5;
-constexpr int valoresmaximos = 2000;
-constexpr int hijosmaximos = 255;
-constexpr int diasmaximos = 4;
-constexpr double centesimas = 100;
-
-// The states of a tick, after its caption.
-constexpr std::string_view marcado = " marcado";
-constexpr std::string_view sinmarcar = " sin marcar";
 
 // A row of the comparison as the search checks it.
 struct objetivo {
@@ -38,114 +23,6 @@ struct objetivo {
 bool cumple(const objetivo& o, const liquidacion& l) {
     const importe calculado = haberes::monto(l, o.monto);
     return o.cobro ? coincide(calculado, *o.cobro) : calculado == importe();
-}
-
-// The value an entry has now, to prefer the nearest of several causes.
-double valoractual(const datosleidos& d, const cambio& c) {
-    switch (c.dato) {
-        case dato::antiguedad: return d.antig;
-        case dato::zona: return d.zona;
-        case dato::horas: return d.horas;
-        case dato::horascod06: return d.horascod06;
-        case dato::horasincen: return d.horasincen;
-        case dato::horascod113: return d.horascod113;
-        case dato::punbas: return d.punbas;
-        case dato::cantkm: return d.transporte ? d.cantkm : -1;
-        case dato::hijos: return d.cantidadhijos;
-        case dato::hijosdisc: return d.cantidadhijosdisc;
-        case dato::conyuge: return d.conyuge ? 1 : 0;
-        case dato::dinasist: return d.dinasist;
-        case dato::descuento: return d.descuentos[static_cast<std::size_t>(c.descuento)] ? 1 : 0;
-        case dato::opincentivo: return d.opincentivo ? 1 : 0;
-    }
-    return 0;
-}
-
-datosleidos conelcambio(datosleidos d, const cambio& c) {
-    switch (c.dato) {
-        case dato::antiguedad: d.antig = static_cast<std::uint8_t>(c.valor); break;
-        case dato::zona: d.zona = static_cast<std::int16_t>(c.valor); break;
-        case dato::horas: d.horas = c.valor; break;
-        case dato::horascod06: d.horascod06 = c.valor; break;
-        case dato::horasincen: d.horasincen = c.valor; break;
-        case dato::horascod113: d.horascod113 = c.valor; break;
-        case dato::punbas: d.punbas = static_cast<std::int16_t>(c.valor); break;
-        case dato::cantkm:
-            d.transporte = c.valor >= 0;
-            d.cantkm = static_cast<std::int16_t>(std::max(0.0, c.valor));
-            break;
-        case dato::hijos:
-            d.hijos = c.valor > 0;
-            d.cantidadhijos = static_cast<int>(c.valor);
-            break;
-        case dato::hijosdisc:
-            d.hijosdisc = c.valor > 0;
-            d.cantidadhijosdisc = static_cast<int>(c.valor);
-            break;
-        case dato::conyuge: d.conyuge = c.valor != 0; break;
-        case dato::dinasist: d.dinasist = c.valor; break;
-        case dato::descuento: d.descuentos[static_cast<std::size_t>(c.descuento)] = c.valor != 0; break;
-        case dato::opincentivo: d.opincentivo = c.valor != 0; break;
-    }
-    return d;
-}
-
-// The value that makes a linear item give the amount paid for its row, to
-// two decimals; nothing when the row was not paid or the rate is 0.
-std::optional<double> despejado(const comparacion& c, std::string_view cod, double porunidad) {
-    if (porunidad <= 0) return std::nullopt;
-    for (const filacomparada& f : c.filas)
-        if (f.cod == cod && f.cobro) return std::round(f.cobro->monto.real() / porunidad * centesimas) / centesimas;
-    return std::nullopt;
-}
-
-// Every candidate of the search, in the order entries are listed.
-std::vector<cambio> candidatos(const datosleidos& d, const escalasalarial& e, const comparacion& comparada) {
-    std::vector<cambio> lista;
-    const auto agregar = [&](dato que, double valor, int descuento = 0) {
-        const cambio c{que, valor, descuento};
-        if (valor != valoractual(d, c)) lista.push_back(c);
-    };
-    // A list of hours in halves up to `tope`, and the hours that give the paid amount.
-    const auto horas = [&](dato que, double tope, std::optional<double> pagadas) {
-        const int pasos = static_cast<int>(std::min<double>(std::ceil(tope / pasohoras), valoresmaximos / 4));
-        for (int i = 0; i <= pasos; ++i) agregar(que, i * pasohoras);
-        if (pagadas && std::fmod(*pagadas, pasohoras) != 0) agregar(que, *pagadas);
-    };
-    for (const escala::banda& b : e.bandas) agregar(dato::antiguedad, b.antig);
-    for (int z = 0; z <= escala::ultimazona; ++z) agregar(dato::zona, z);
-    const bool eshoras = d.categoria == categoria::horasmedio || d.categoria == categoria::horassup;
-    if (eshoras) {
-        const escala::nivelhoras& n = escala::nivel(d.categoria);
-        const double porhora = e.valor(n.puntosporhora) * e.valor(escala::valorpunto);
-        horas(dato::horas, horasmaximas, despejado(comparada, "001", porhora));
-        horas(dato::horascod06, e.valor(n.topehorascod06),
-              despejado(comparada, "006", e.valor(escala::adicionalporhoracod06)));
-        horas(dato::horasincen, std::ceil(e.valor(escala::topeincentivo) / e.valor(n.incentivoporhora)),
-              despejado(comparada, "084", e.valor(n.incentivoporhora)));
-        horas(dato::horascod113, std::ceil(e.valor(escala::topecod113) / e.valor(n.cod113porhora)),
-              despejado(comparada, "113", e.valor(n.cod113porhora)));
-    } else {
-        std::set<int> puntos;
-        for (const itemcargo& c : catalogocargos) puntos.insert(c.puntosbasicos);
-        if (const auto p = despejado(comparada, "001", e.valor(escala::valorpunto)))
-            for (double cerca : {std::floor(*p), std::ceil(*p)})
-                if (cerca >= 0 && cerca <= INT16_MAX) puntos.insert(static_cast<int>(cerca));
-        for (int p : puntos) agregar(dato::punbas, p);
-    }
-    agregar(dato::cantkm, -1);
-    const double porsemana = e.valor(escala::pesosporkm) * e.valor(escala::semanaspormes);
-    const double kmtope = porsemana > 0 ? std::ceil(e.valor(escala::topetransporte) / porsemana) : 0;
-    const int kmmaximo = static_cast<int>(std::min<double>(kmtope, valoresmaximos - 1));
-    for (int k = 0; k <= kmmaximo; ++k) agregar(dato::cantkm, k);
-    for (int n = 0; n <= hijosmaximos; ++n) agregar(dato::hijos, n);
-    for (int n = 0; n <= hijosmaximos; ++n) agregar(dato::hijosdisc, n);
-    agregar(dato::conyuge, d.conyuge ? 0 : 1);
-    for (int dias = 0; dias <= diasmaximos; ++dias) agregar(dato::dinasist, dias);
-    for (std::size_t i = 0; i < escala::descuentos.size(); ++i)
-        agregar(dato::descuento, d.descuentos[i] ? 0 : 1, static_cast<int>(i));
-    if (!eshoras) agregar(dato::opincentivo, d.opincentivo ? 0 : 1);
-    return lista;
 }
 
 // The best candidate kept so far for one row and one entry, or for all rows.
@@ -177,15 +54,6 @@ std::string articulo(campo c) {
     return "el ";
 }
 std::string conarticulo(campo c) { return articulo(c) + std::string(nombre(c)); }
-
-std::string cuantos(double n, std::string_view uno, std::string_view varios, char separador) {
-    return textoreal(n, separador) + " " + std::string(n == 1 ? uno : varios);
-}
-
-// A tick by its caption and state: "«Conyuge» marcado".
-std::string marca(const descripcionentrada& tilde, bool puesta) {
-    return "«" + std::string(tilde.leyenda) + "»" + std::string(puesta ? marcado : sinmarcar);
-}
 
 // What the change does to the rows it does not explain, and to the net pay.
 void efectos(const liquidacion& antes, const liquidacion& despues, causa& destino) {
@@ -245,165 +113,157 @@ std::string sincausa(const filacomparada& f, const registro& traza, char separad
     return t + ". Se calculó así: " + explicar(traza, *f.monto, separador);
 }
 
-}  // namespace
 
-std::string nombrecambio(const cambio& c, const escalasalarial& e, categoria de, char separador) {
-    const double v = c.valor;
-    switch (c.dato) {
-        case dato::antiguedad: {
-            const escala::banda* b = escala::bandade(e, static_cast<std::uint8_t>(v));
-            return "la banda «" + (b != nullptr ? b->leyenda : escala::porciento(static_cast<int>(v))) + "»";
-        }
-        case dato::zona: {
-            const escala::zona* z = escala::zonade(e, static_cast<int>(v));
-            return z != nullptr ? "la ubicación «" + z->nombre + "»" : "ninguna ubicación elegida";
-        }
-        case dato::horas:
-            return cuantos(v, "hora", "horas", separador) +
-                   (de == categoria::horassup ? " de nivel superior" : " de nivel medio");
-        case dato::horascod06: return cuantos(v, "hora", "horas", separador) + " con código 06";
-        case dato::horasincen: return cuantos(v, "hora", "horas", separador) + " con incentivo";
-        case dato::horascod113: return cuantos(v, "hora", "horas", separador) + " con código 113";
-        case dato::punbas: return cuantos(v, "punto básico", "puntos básicos", separador);
-        case dato::cantkm: return v < 0 ? marca(entrada("transporte"), false) : textoreal(v, separador) + " km por semana";
-        case dato::hijos: return v == 0 ? marca(entrada("hijos"), false) : cuantos(v, "hijo", "hijos", separador);
-        case dato::hijosdisc:
-            return v == 0 ? marca(entrada("hijosdisc"), false)
-                          : cuantos(v, "hijo diferenciado", "hijos diferenciados", separador);
-        case dato::conyuge: return marca(entrada("conyuge"), v != 0);
-        case dato::dinasist: return cuantos(v, "día", "días", separador) + " de inasistencia";
-        case dato::descuento:
-            return marca(*entradademarca(escala::descuentos[static_cast<std::size_t>(c.descuento)].marca), v != 0);
-        case dato::opincentivo: return marca(entrada("opincentivo"), v != 0);
-    }
-    return {};
-}
+// What one search works on: the facts compared, their scale and
+// calculation, and the comparison.
+struct busqueda {
+    const datosleidos& leidos;
+    const escalasalarial& escala;
+    const comparacion& comparada;
+    char separador;
+    registro traza;  // of the calculation of `leidos`
+    liquidacion base;
 
-datosdocente aplicar(datosdocente d, const cambio& c, char separador) {
-    const std::string texto = textoreal(std::max(0.0, c.valor), separador);
-    switch (c.dato) {
-        case dato::antiguedad:
-            d.antig = static_cast<std::uint8_t>(c.valor);
-            d.porcantig = escala::porciento(d.antig);
-            break;
-        case dato::zona: d.zona = static_cast<std::int16_t>(c.valor); break;
-        case dato::horas: (d.categoria == categoria::horassup ? d.numerohorassup : d.numerohorasmed) = texto; break;
-        case dato::horascod06: d.numhorascod06 = texto; break;
-        case dato::horasincen: d.numhorasincen = texto; break;
-        case dato::horascod113: d.numhorascod113 = texto; break;
-        case dato::punbas: d.punbas = texto; break;
-        case dato::cantkm:
-            d.transporte = c.valor >= 0;
-            d.cantkm = texto;
-            break;
-        case dato::hijos:
-            d.hijos = c.valor > 0;
-            d.cantidadhijos = texto;
-            break;
-        case dato::hijosdisc:
-            d.hijosdisc = c.valor > 0;
-            d.cantidadhijosdisc = texto;
-            break;
-        case dato::conyuge: d.conyuge = c.valor != 0; break;
-        case dato::dinasist: d.dinasist = texto; break;
-        case dato::descuento: d.*escala::descuentos[static_cast<std::size_t>(c.descuento)].marca = c.valor != 0; break;
-        case dato::opincentivo: d.opincentivo = c.valor != 0; break;
-    }
-    return d;
-}
+    busqueda(const datosleidos& l, const escalasalarial& e, const comparacion& c, char s)
+        : leidos(l), escala(e), comparada(c), separador(s), base(calcular(l, e, &traza)) {}
+};
 
-diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
-                         const comparacion& comparada, char separador) {
-    diagnostico resultado;
-    // Nothing paid typed yet: every row is "only computed", and nothing is to
-    // be explained until the teacher types the slip she was paid.
+// Nothing paid typed yet: every row is "only computed", and nothing is to be
+// explained until the teacher types the slip she was paid.
+bool nadatecleado(const comparacion& c) {
     const auto tecleado = [](const filacomparada& f) { return f.estado != estado::solocalculado; };
     const auto totaltecleado = [](const filacomparada& f) { return !f.textocobrado.empty(); };
-    if (std::none_of(comparada.filas.begin(), comparada.filas.end(), tecleado) &&
-        std::none_of(comparada.totales.begin(), comparada.totales.end(), totaltecleado)) {
-        resultado.resumen = "Escriba lo cobrado para compararlo con lo calculado.";
-        return resultado;
+    return std::none_of(c.filas.begin(), c.filas.end(), tecleado) &&
+           std::none_of(c.totales.begin(), c.totales.end(), totaltecleado);
+}
+
+// The rows the search checks: every row with an amount and a paid amount
+// that can be read, in the comparison's order; and the differing rows of
+// codes no receipt shows, which no change can explain.
+struct objetivos {
+    std::vector<objetivo> conmonto;
+    std::vector<std::size_t> sinmonto;
+
+    bool algunodifiere() const {
+        return !sinmonto.empty() ||
+               std::any_of(conmonto.begin(), conmonto.end(), [](const objetivo& o) { return o.difiere; });
     }
-    registro traza;
-    const liquidacion base = calcular(leidos, escala, &traza);
-    std::vector<objetivo> objetivos;
-    std::vector<std::size_t> sinmonto;  // differing rows of codes no receipt shows
-    for (std::size_t i = 0; i < comparada.filas.size(); ++i) {
-        const filacomparada& f = comparada.filas[i];
+};
+
+objetivos objetivosde(const busqueda& b) {
+    objetivos o;
+    for (std::size_t i = 0; i < b.comparada.filas.size(); ++i) {
+        const filacomparada& f = b.comparada.filas[i];
         if (f.estado == estado::ilegible) continue;
         const bool difiere = f.estado != estado::igual;
         if (!f.monto) {
-            if (difiere) sinmonto.push_back(i);
+            if (difiere) o.sinmonto.push_back(i);
             continue;
         }
-        objetivo o{i, *f.monto, f.cobro, difiere};
+        objetivo fila{i, *f.monto, f.cobro, difiere};
         // A row the receipt shows at $ 0 and the paid slip leaves out alters no amount.
-        o.difiere = difiere && !cumple(o, base);
-        objetivos.push_back(o);
+        fila.difiere = difiere && !cumple(fila, b.base);
+        o.conmonto.push_back(fila);
     }
-    const bool algunadifiere =
-        !sinmonto.empty() || std::any_of(objetivos.begin(), objetivos.end(), [](const objetivo& o) { return o.difiere; });
-    if (!algunadifiere) {
-        resultado.resumen = "Cada renglón coincide con lo cobrado.";
-        return resultado;
-    }
+    return o;
+}
 
-    std::vector<std::vector<hallado>> porfila(objetivos.size());
+// What the candidates gave: for each row checked, the nearest change of each
+// entry that makes it agree; and the nearest changes that make every row agree.
+struct hallazgos {
+    std::vector<std::vector<hallado>> porfila;  // as objetivos::conmonto
     std::vector<hallado> todas;
-    for (const cambio& c : candidatos(leidos, escala, comparada)) {
+};
+
+hallazgos probar(const busqueda& b, const objetivos& o) {
+    hallazgos h;
+    h.porfila.resize(o.conmonto.size());
+    for (const cambio& c : candidatos(b.leidos, b.escala, b.comparada)) {
         liquidacion nuevo;
         try {
-            nuevo = calcular(conelcambio(leidos, c), escala);
+            nuevo = calcular(conelcambio(b.leidos, c), b.escala);
         } catch (const errorentrada&) {
             continue;  // a value too large to compute explains nothing
         }
-        const double distancia = std::abs(c.valor - valoractual(leidos, c));
-        bool explicatodo = sinmonto.empty();
-        for (std::size_t i = 0; i < objetivos.size(); ++i) {
-            const bool bien = cumple(objetivos[i], nuevo);
+        const double distancia = std::abs(c.valor - valoractual(b.leidos, c));
+        bool explicatodo = o.sinmonto.empty();
+        for (std::size_t i = 0; i < o.conmonto.size(); ++i) {
+            const bool bien = cumple(o.conmonto[i], nuevo);
             explicatodo = explicatodo && bien;
-            if (bien && objetivos[i].difiere) guardar(porfila[i], c, distancia, nuevo);
+            if (bien && o.conmonto[i].difiere) guardar(h.porfila[i], c, distancia, nuevo);
         }
-        if (explicatodo) guardar(todas, c, distancia, nuevo);
+        if (explicatodo) guardar(h.todas, c, distancia, nuevo);
     }
+    return h;
+}
 
-    if (!todas.empty()) {
-        const hallado* mejor = &todas.front();
-        for (const hallado& h : todas)
-            if (h.distancia < mejor->distancia) mejor = &h;
-        std::vector<std::string> codigos;
-        for (const objetivo& o : objetivos)
-            if (o.difiere) codigos.push_back(comparada.filas[o.fila].cod);
-        causa c = causade(*mejor, base, codigos);
-        c.texto = textotodas(c, escala, leidos.categoria, separador);
-        resultado.resumen = "Un solo cambio explica todas las diferencias. " + c.texto;
-        resultado.todas = std::move(c);
-    } else {
+// The one change that explains every difference, nearest the facts as typed,
+// and what is said first.
+void resumir(const busqueda& b, const objetivos& o, const hallazgos& h, diagnostico& resultado) {
+    if (h.todas.empty()) {
         resultado.resumen = "Ningún cambio de un solo dato explica todas las diferencias a la vez.";
+        return;
     }
+    const hallado* mejor = &h.todas.front();
+    for (const hallado& candidato : h.todas)
+        if (candidato.distancia < mejor->distancia) mejor = &candidato;
+    std::vector<std::string> codigos;
+    for (const objetivo& fila : o.conmonto)
+        if (fila.difiere) codigos.push_back(b.comparada.filas[fila.fila].cod);
+    causa c = causade(*mejor, b.base, codigos);
+    c.texto = textotodas(c, b.escala, b.leidos.categoria, b.separador);
+    resultado.resumen = "Un solo cambio explica todas las diferencias. " + c.texto;
+    resultado.todas = std::move(c);
+}
 
+// For each row that differs, in the comparison's order, its causes (a change
+// that alters nothing else first), or why there is none.
+std::vector<causasfila> causasporfila(const busqueda& b, const objetivos& o, const hallazgos& h) {
+    std::vector<causasfila> filas;
     std::size_t siguiente = 0;
-    for (std::size_t i = 0; i < comparada.filas.size(); ++i) {
-        const filacomparada& f = comparada.filas[i];
+    for (std::size_t i = 0; i < b.comparada.filas.size(); ++i) {
+        const filacomparada& f = b.comparada.filas[i];
         if (f.estado == estado::igual || f.estado == estado::ilegible) continue;
         causasfila cf;
         cf.cod = f.cod;
-        while (siguiente < objetivos.size() && objetivos[siguiente].fila < i) ++siguiente;
-        const bool conobjetivo = f.monto && siguiente < objetivos.size() && objetivos[siguiente].fila == i;
-        if (conobjetivo && !objetivos[siguiente].difiere) continue;  // shown at $ 0, left out of the paid slip
+        while (siguiente < o.conmonto.size() && o.conmonto[siguiente].fila < i) ++siguiente;
+        const bool conobjetivo = f.monto && siguiente < o.conmonto.size() && o.conmonto[siguiente].fila == i;
+        if (conobjetivo && !o.conmonto[siguiente].difiere) continue;  // shown at $ 0, left out of the paid slip
         if (conobjetivo) {
-            for (const hallado& h : porfila[siguiente]) {
-                causa c = causade(h, base, {f.cod});
-                c.texto = textofila(c, objetivos[siguiente], h.liq, escala, leidos.categoria, separador);
+            for (const hallado& encontrado : h.porfila[siguiente]) {
+                causa c = causade(encontrado, b.base, {f.cod});
+                c.texto = textofila(c, o.conmonto[siguiente], encontrado.liq, b.escala, b.leidos.categoria,
+                                    b.separador);
                 cf.causas.push_back(std::move(c));
             }
         }
         // A change that alters nothing else is the likeliest.
         std::stable_sort(cf.causas.begin(), cf.causas.end(),
-                         [](const causa& a, const causa& b) { return a.otros.size() < b.otros.size(); });
-        if (cf.causas.empty()) cf.sincausa = sincausa(f, traza, separador);
-        resultado.filas.push_back(std::move(cf));
+                         [](const causa& x, const causa& y) { return x.otros.size() < y.otros.size(); });
+        if (cf.causas.empty()) cf.sincausa = sincausa(f, b.traza, b.separador);
+        filas.push_back(std::move(cf));
     }
+    return filas;
+}
+
+}  // namespace
+
+diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
+                         const comparacion& comparada, char separador) {
+    diagnostico resultado;
+    if (nadatecleado(comparada)) {
+        resultado.resumen = "Escriba lo cobrado para compararlo con lo calculado.";
+        return resultado;
+    }
+    const busqueda b(leidos, escala, comparada, separador);
+    const objetivos o = objetivosde(b);
+    if (!o.algunodifiere()) {
+        resultado.resumen = "Cada renglón coincide con lo cobrado.";
+        return resultado;
+    }
+    const hallazgos h = probar(b, o);
+    resumir(b, o, h, resultado);
+    resultado.filas = causasporfila(b, o, h);
     return resultado;
 }
 

@@ -209,6 +209,12 @@ const codigoconocido* buscarcodigoconocido(std::string_view cod) {
     return nullptr;
 }
 
+std::string_view codigode(campo monto) {
+    for (const codigoconocido& c : codigosconocidos())
+        if (c.monto == monto) return c.cod;
+    return {};
+}
+
 void agregarrenglones(const fuente& f, recibo& destino) {
     for (const fila& r : filas)
         if (r.cuando(f)) agregar(f, r.cod, r.descripcion, r.cuanto(f), r.monto, r.lado, r.signojunto, destino);

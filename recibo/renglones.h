@@ -42,5 +42,8 @@ struct codigoconocido {
 const std::vector<codigoconocido>& codigosconocidos();
 // The code's entry; nullptr for a code no receipt shows.
 const codigoconocido* buscarcodigoconocido(std::string_view cod);
+// The code of the row that shows an amount ("001" for the basic assignment);
+// empty for an amount no row shows.
+std::string_view codigode(campo monto);
 
 }  // namespace haberes
