@@ -85,17 +85,6 @@ void escritorjson::cerrar(char signo) {
     primero_ = false;
 }
 
-void escritorjson::clave(std::string_view nombre) {
-    antesdelvalor();
-    lugar(nombre.size() + 3);
-    *cursor_++ = '"';
-    copiar(cursor_, nombre.data(), nombre.size());
-    cursor_ += nombre.size();
-    *cursor_++ = '"';
-    *cursor_++ = ':';
-    trasclave_ = true;
-}
-
 void escritorjson::texto(std::string_view valor) {
     antesdelvalor();
     comillas(valor);
@@ -134,8 +123,27 @@ bool todollano(std::string_view valor) {
 
 }  // namespace
 
+// A name with something to escape (a paid code typed in the comparison) is
+// written as a text.
+void escritorjson::clave(std::string_view nombre) {
+    antesdelvalor();
+    if (!todollano(nombre)) {
+        comillas(nombre);
+        poner(':');
+        trasclave_ = true;
+        return;
+    }
+    lugar(nombre.size() + 3);
+    *cursor_++ = '"';
+    copiar(cursor_, nombre.data(), nombre.size());
+    cursor_ += nombre.size();
+    *cursor_++ = '"';
+    *cursor_++ = ':';
+    trasclave_ = true;
+}
+
 void escritorjson::clavetexto(std::string_view nombre, std::string_view valor) {
-    if (!todollano(valor)) {
+    if (!todollano(valor) || !todollano(nombre)) {
         clave(nombre);
         texto(valor);
         return;

@@ -3,6 +3,10 @@
 // reuses: no document is built, and a line of output costs no allocation once
 // the text has grown to a line's size. The bytes are those of nlohmann's
 // compact dump without ASCII escaping, so the tool's output reads the same.
+// RapidJSON's Writer writes the same bytes but for the hex case of \u
+// escapes, the form of reals and bytes that are not UTF-8, and takes about
+// three times as long to write an answer, which puts the tool's line past
+// twice its calculation (bench_liquidar: soloescribir, proporcion).
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,8 +27,7 @@ public:
     void cerrarobjeto() { cerrar('}'); }
     void abrirarreglo() { abrir('['); }
     void cerrararreglo() { cerrar(']'); }
-    // The name of the next value of an object: one of this program's own,
-    // with nothing to escape.
+    // The name of the next value of an object, escaped as a text is.
     void clave(std::string_view nombre);
 
     void texto(std::string_view valor);

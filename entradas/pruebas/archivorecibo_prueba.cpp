@@ -37,6 +37,15 @@ TEST(ArchivoRecibo, LoGuardadoSeAbreIgual) {
     }
 }
 
+// A code typed in the comparison with a quote or a control character in it
+// is kept as typed, and the file still opens.
+TEST(ArchivoRecibo, CodigosConComillasSeGuardanYSeAbren) {
+    const reciboguardado guardado{ejemplos::cargo604().datos, {{"a\"b", "1"}, {"c\\\x01", "2\t"}}, nombreescala};
+    const reciboguardado abierto =
+        leerreciboguardado(escribirreciboguardado(guardado), ejemplos::escala(), "recibo.json");
+    EXPECT_EQ(abierto.cobrado, guardado.cobrado);
+}
+
 TEST(ArchivoRecibo, UnArchivoRotoDaUnMensajeQueNombraElCampo) {
     const struct caso {
         const char* texto;
