@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogo.h"
@@ -146,22 +147,18 @@ void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocen
     datos.*campo = valor.marca;
 }
 
-// The table's rows sorted by name: a field's place among them is its index.
-std::vector<const descripcionentrada*> ordenarcampos() {
-    std::vector<const descripcionentrada*> todos;
-    for (const descripcionentrada& e : entradas) todos.push_back(&e);
-    std::sort(todos.begin(), todos.end(), [](const auto* a, const auto* b) { return a->campo < b->campo; });
-    return todos;
-}
-
-const std::vector<const descripcionentrada*>& todosloscampos() {
-    static const std::vector<const descripcionentrada*> campos = ordenarcampos();
-    return campos;
-}
+// The table's rows sorted by the bytes of their names, when the program is
+// built: a field's place among them is its index.
+constexpr auto camposordenados = [] {
+    std::array<const descripcionentrada*, std::size(entradas)> ordenados{};
+    for (std::size_t i = 0; i < ordenados.size(); ++i) ordenados[i] = &entradas[i];
+    std::sort(ordenados.begin(), ordenados.end(), [](const auto* a, const auto* b) { return a->campo < b->campo; });
+    return ordenados;
+}();
 
 const descripcionentrada* buscarcampo(std::string_view nombre) {
     const int indice = indicecampo(nombre);
-    return indice < 0 ? nullptr : todosloscampos()[static_cast<std::size_t>(indice)];
+    return indice < 0 ? nullptr : camposordenados[static_cast<std::size_t>(indice)];
 }
 
 const valorleido* busca(const objetoleido& objeto, std::string_view nombre) {
@@ -201,40 +198,19 @@ std::optional<std::string> loqueacepta(std::string_view nombre, const escalasala
 
 }  // namespace
 
-std::string_view nombrecampo(int indice) { return todosloscampos().at(static_cast<std::size_t>(indice))->campo; }
+std::string_view nombrecampo(int indice) { return camposordenados.at(static_cast<std::size_t>(indice))->campo; }
 
-namespace {
-
-// The fields' places by a hash of their names, for finding a name in one or
-// two steps: most names of a line are fields, and every one is looked up.
-constexpr std::size_t casillasdecampos = 256;
-
-std::size_t dispersion(std::string_view nombre) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
-    for (const char c : nombre) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h % casillasdecampos;
-}
-
-std::array<std::int8_t, casillasdecampos> casillas() {
-    std::array<std::int8_t, casillasdecampos> t;
-    t.fill(-1);
-    const std::vector<const descripcionentrada*>& campos = todosloscampos();
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-        std::size_t k = dispersion(campos[i]->campo);
-        while (t[k] >= 0) k = (k + 1) % casillasdecampos;
-        t[k] = static_cast<std::int8_t>(i);
-    }
-    return t;
-}
-
-}  // namespace
-
+// Most names of a line are fields, and every one is looked up, by the
+// standard library's hash table: halving the sorted names instead made reading
+// a line about 17 % slower (bench_liquidar, sololeerjson).
 int indicecampo(std::string_view nombre) {
-    static const std::array<std::int8_t, casillasdecampos> tabla = casillas();
-    static const std::vector<const descripcionentrada*>& campos = todosloscampos();
-    for (std::size_t k = dispersion(nombre); tabla[k] >= 0; k = (k + 1) % casillasdecampos)
-        if (campos[static_cast<std::size_t>(tabla[k])]->campo == nombre) return tabla[k];
-    return -1;
+    static const std::unordered_map<std::string_view, int> indices = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (std::size_t i = 0; i < camposordenados.size(); ++i) m.emplace(camposordenados[i]->campo, static_cast<int>(i));
+        return m;
+    }();
+    const auto donde = indices.find(nombre);
+    return donde == indices.end() ? -1 : donde->second;
 }
 
 void noescampo(std::string_view nombre) { throw errorcampo("campo desconocido " + citar(nombre)); }
@@ -298,7 +274,7 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala) 
     // two wrong fields the same one is named whatever their order in the line.
     std::array<const campoleido*, cantidadcamposdedatos> enorden{};
     for (const campoleido& campo : objeto.campos) {
-        if (campo.indice < 0 || campo.indice >= static_cast<int>(todosloscampos().size())) noescampo(campo.nombre);
+        if (campo.indice < 0 || campo.indice >= static_cast<int>(camposordenados.size())) noescampo(campo.nombre);
         enorden[static_cast<std::size_t>(campo.indice)] = &campo;
     }
     // "antig" writes its percent text; an explicit "porcantig" must win, so it
@@ -306,7 +282,7 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala) 
     const int porcantig = indicecampo(campoporcantig);
     for (const campoleido* campo : enorden)
         if (campo != nullptr && campo->indice != porcantig)
-            leercampo(*todosloscampos()[static_cast<std::size_t>(campo->indice)], campo->valor, escala, datos);
+            leercampo(*camposordenados[static_cast<std::size_t>(campo->indice)], campo->valor, escala, datos);
     if (const valorleido* valor = objeto.busca(porcantig))
         leercampo(*buscarcampo(campoporcantig), *valor, escala, datos);
     if (datos.categoria == categoria::cargo && !busca(objeto, campocodigo) && !busca(objeto, campopunbas))
