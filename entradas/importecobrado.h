@@ -12,7 +12,7 @@
 namespace haberes {
 
 // One amount of the paid slip as the teacher typed it: a receipt code
-// ("001") or a total (a key of `totales`, tablaentradas.h),
+// ("001") or a total (a key of `totalesrecibo`, tablaentradas.h),
 // and the amount.
 struct importecobrado {
     std::string cod;

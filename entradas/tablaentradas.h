@@ -138,7 +138,7 @@ struct descripciontotal {
     const char* leyenda;     // its caption on the receipt
     campo monto;             // the amount of the calculation it shows
 };
-inline constexpr descripciontotal totales[] = {
+inline constexpr descripciontotal totalesrecibo[] = {
     {"thaberes", "Total Haberes", campo::totalhaberes},
     {"tdescuentos", "Total descuentos", campo::totaldescuentos},
     {"liquido", "Liquido a pagar", campo::liquido},
@@ -146,14 +146,14 @@ inline constexpr descripciontotal totales[] = {
 
 // The row of a total by its key; a key that is no total's does not compile.
 consteval const descripciontotal& totalde(std::string_view clave) {
-    for (const descripciontotal& t : totales)
+    for (const descripciontotal& t : totalesrecibo)
         if (t.clave == clave) return t;
     throw "no hay un total con esa clave";
 }
 
 // Whether a paid amount's key is a total's rather than a receipt code's.
 constexpr bool estotal(std::string_view cod) {
-    for (const descripciontotal& t : totales)
+    for (const descripciontotal& t : totalesrecibo)
         if (t.clave == cod) return true;
     return false;
 }

@@ -5,11 +5,13 @@
 #include "explicacion.h"
 #include "recibo.h"
 #include "renglones.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 namespace {
 
-constexpr std::string_view titulocodigocargo = "Código del cargo";
+// The position's code is named as the windows name it.
+constexpr std::string_view titulocodigocargo = entrada("codigocargo").leyenda;
 constexpr std::string_view titulocantidadhoras = "Cantidad de horas";
 constexpr std::string_view carselmedio = "Horas de nivel medio";
 constexpr std::string_view carselsuperior = "Horas de nivel superior";

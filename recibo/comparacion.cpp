@@ -126,7 +126,7 @@ comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado&
     comparacion c;
     filasdelrecibo(hecho, liq, pagado, separador, c);
     filassolocobradas(pagado, separador, c);
-    for (std::size_t i = 0; i < c.totales.size(); ++i) c.totales[i] = filatotal(totales[i], liq, c, pagado, separador);
+    for (std::size_t i = 0; i < c.totales.size(); ++i) c.totales[i] = filatotal(totalesrecibo[i], liq, c, pagado, separador);
     for (const filacomparada& f : c.filas) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
     for (const filacomparada& f : c.totales) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
     return c;

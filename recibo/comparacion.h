@@ -51,7 +51,7 @@ struct comparacion {
     // earnings, total deductions, net pay. A total not typed is the sum of the
     // paid rows of its column (net pay: earnings less deductions), with the
     // tolerances of its terms added.
-    std::array<filacomparada, std::size(haberes::totales)> totales;
+    std::array<filacomparada, std::size(haberes::totalesrecibo)> totales;
     bool hayilegibles = false;
 };
 

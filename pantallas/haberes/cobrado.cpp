@@ -199,11 +199,11 @@ void Cobrado::llenartabla() {
         if (!haberes::estotal(cod) && std::find(codigos_.begin(), codigos_.end(), cod) == codigos_.end())
             codigos_.push_back(cod);
     const QSignalBlocker bloqueo(tabla);
-    tabla->setRowCount(static_cast<int>(codigos_.size() + std::size(haberes::totales)));
+    tabla->setRowCount(static_cast<int>(codigos_.size() + std::size(haberes::totalesrecibo)));
     for (int fila = 0; fila < tabla->rowCount(); ++fila) {
         const std::size_t i = static_cast<std::size_t>(fila);
         const std::string cod =
-            i < codigos_.size() ? codigos_[i] : std::string(haberes::totales[i - codigos_.size()].clave);
+            i < codigos_.size() ? codigos_[i] : std::string(haberes::totalesrecibo[i - codigos_.size()].clave);
         tabla->setItem(fila, colcodigo, fija(i < codigos_.size() ? q(cod) : QString()));
         auto* cobro = new QTableWidgetItem(q(tecleado_.count(cod) ? tecleado_.at(cod) : std::string()));
         cobro->setData(Qt::UserRole, q(cod));
