@@ -85,6 +85,15 @@ void enmitades(dato que, double tope, std::optional<double> pagadas, std::vector
     if (pagadas && std::fmod(*pagadas, pasohoras) != 0) lista.push_back({que, *pagadas});
 }
 
+// Hours of an item paid by the hour up to an amount: in halves up to the
+// hours that reach it, and those that give the amount paid for its row.
+void hastaeltope(const busqueda& b, dato que, escala::parametro escala::nivelhoras::*porhora,
+                 const escala::parametro& tope, campo monto, std::vector<cambio>& lista) {
+    if (!b.eshoras()) return;
+    const double tasa = b.escala.valor(b.nivel().*porhora);
+    enmitades(que, std::ceil(b.escala.valor(tope) / tasa), despejado(b, monto, tasa), lista);
+}
+
 // A tick flipped.
 cambio otramarca(dato que, bool puesta, int descuento = 0) { return {que, puesta ? 0.0 : 1.0, descuento}; }
 
@@ -149,10 +158,8 @@ constexpr filadato filas[] = {
      [](const datosleidos& d, const cambio&) { return d.horasincen; },
      [](datosleidos& d, const cambio& c) { d.horasincen = c.valor; },
      [](const busqueda& b, std::vector<cambio>& l) {
-         if (!b.eshoras()) return;
-         const double porhora = b.escala.valor(b.nivel().incentivoporhora);
-         enmitades(dato::horasincen, std::ceil(b.escala.valor(escala::topeincentivo) / porhora),
-                   despejado(b, campo::incentivonacion, porhora), l);
+         hastaeltope(b, dato::horasincen, &escala::nivelhoras::incentivoporhora, escala::topeincentivo,
+                     campo::incentivonacion, l);
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
          return cuantos(c.valor, "hora", "horas", s) + " con incentivo";
@@ -162,10 +169,7 @@ constexpr filadato filas[] = {
      [](const datosleidos& d, const cambio&) { return d.horascod113; },
      [](datosleidos& d, const cambio& c) { d.horascod113 = c.valor; },
      [](const busqueda& b, std::vector<cambio>& l) {
-         if (!b.eshoras()) return;
-         const double porhora = b.escala.valor(b.nivel().cod113porhora);
-         enmitades(dato::horascod113, std::ceil(b.escala.valor(escala::topecod113) / porhora),
-                   despejado(b, campo::cod113, porhora), l);
+         hastaeltope(b, dato::horascod113, &escala::nivelhoras::cod113porhora, escala::topecod113, campo::cod113, l);
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
          return cuantos(c.valor, "hora", "horas", s) + " con código 113";
