@@ -125,8 +125,11 @@ constexpr bool entradasbien() {
             if (e.marca != nullptr && entradas[j].marca == e.marca) return false;
         }
     }
-    for (const escala::descuento& d : escala::descuentos)
-        if (entradademarca(d.marca) == nullptr) return false;
+    for (const escala::descuento& d : escala::descuentos) {
+        bool esta = false;
+        for (const descripcionentrada& e : entradas) esta = esta || e.marca == d.marca;
+        if (!esta) return false;
+    }
     return true;
 }
 static_assert(entradasbien(), "la tabla de entradas repite un campo o un miembro, deja una entrada sin leyenda, "
