@@ -67,7 +67,11 @@ std::string escribirreciboguardado(const reciboguardado& guardado) {
         if (!guardado.cobrado.empty()) {
             json.clave(campocobrado);
             json.abrirobjeto();
-            for (const importecobrado& c : guardado.cobrado) json.clavetexto(c.cod, c.texto);
+            // The codes are typed by the teacher: written as texts are.
+            for (const importecobrado& c : guardado.cobrado) {
+                json.clave(c.cod);
+                json.texto(c.texto);
+            }
             json.cerrarobjeto();
         }
         if (!guardado.escala.empty()) json.clavetexto(campoescala, guardado.escala);

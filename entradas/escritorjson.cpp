@@ -143,7 +143,7 @@ void escritorjson::clave(std::string_view nombre) {
 }
 
 void escritorjson::clavetexto(std::string_view nombre, std::string_view valor) {
-    if (!todollano(valor) || !todollano(nombre)) {
+    if (!todollano(valor)) {
         clave(nombre);
         texto(valor);
         return;

@@ -31,7 +31,8 @@ public:
     void clave(std::string_view nombre);
 
     void texto(std::string_view valor);
-    // A name and its text, as clave and texto, in one step.
+    // One of this program's own names, with nothing to escape, and a text
+    // after it, in one step; a name typed by the user goes through clave.
     void clavetexto(std::string_view nombre, std::string_view valor);
     void entero(std::int64_t valor);
     // Shortest form that reads back as the same double, "0.0" and "485.25"

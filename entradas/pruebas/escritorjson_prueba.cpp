@@ -51,7 +51,8 @@ TEST(EscritorJson, TextosConSusEscapes) {
     // A name gets the same escapes.
     EXPECT_EQ(escrito([](escritorjson& j) {
                   j.abrirobjeto();
-                  j.clavetexto("a\"\x1f", "");
+                  j.clave("a\"\x1f");
+                  j.texto("");
                   j.cerrarobjeto();
               }),
               R"({"a\"\u001f":""})");
