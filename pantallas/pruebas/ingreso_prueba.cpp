@@ -349,7 +349,7 @@ void PruebaIngreso::sinbandanizona() {
     QCOMPARE(recibos.ultimo->thaberes, base);
     auto* zona = de<QComboBox>(&v, "zona");
     elegirenlista(zona, 0);
-    QCOMPARE(zona->currentText(), QString("Común"));
+    QCOMPARE(zona->currentText(), QString::fromStdString(ejemplos::zona(0)));
     pulsar(&v, "Command1");
     QCOMPARE(recibos.ultimo->thaberes, base);
     elegirenlista(zona, 4);

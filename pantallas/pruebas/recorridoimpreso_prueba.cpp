@@ -157,7 +157,7 @@ void PruebaRecorridoImpreso::dosrecibosimpresos() {
     pulsar(&v, "Option1");
     pulsar(&v, "zona");
     for (int i = 0; i < 2; ++i) tecla(Qt::Key_Up);
-    QCOMPARE(texto(&v, "zona"), QString("Común"));
+    QCOMPARE(texto(&v, "zona"), QString::fromStdString(ejemplos::zona(0)));
     pulsar(&v, "ULDEP");
     pulsar(&v, "hijos");
     sobreescribir(de(&v, "cantidadhijos"), "2");
