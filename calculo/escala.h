@@ -64,7 +64,8 @@ struct parametro {
 inline constexpr std::int8_t solo = -1;
 
 // Basic assignment and tarea diferenciada.
-inline constexpr parametro valorpunto{lugarvalor::valorpunto, "asignacion.valor_punto", solo, "valor del punto", unidad::pesosporpunto,
+inline constexpr parametro valorpunto{lugarvalor::valorpunto, "asignacion.valor_punto", solo, "valor del punto",
+                                      unidad::pesosporpunto,
                                       "asignación de la categoría (001) y tarea diferenciada (016)"};
 
 // The two levels of hours.
@@ -75,31 +76,31 @@ struct nivelhoras {
     parametro topehorascod06;  // hours with code 06 paid at most
 };
 inline constexpr nivelhoras nivelmedio{
-    {lugarvalor::puntosporhoramedio, "horas.medio.puntos_por_hora", solo, "puntos por hora de nivel medio", unidad::puntosporhora,
-     "asignación de horas de nivel medio (001)"},
-    {lugarvalor::incentivoporhoramedio, "horas.medio.incentivo_por_hora", solo, "incentivo de Nación por hora de nivel medio", unidad::pesosporhora,
-     "incentivo de Nación (084)"},
-    {lugarvalor::cod113porhoramedio, "horas.medio.codigo113_por_hora", solo, "código 113 por hora de nivel medio", unidad::pesosporhora,
-     "código 113 (113)"},
-    {lugarvalor::topehorascod06medio, "horas.medio.tope_horas_codigo06", solo, "tope de horas con código 06 de nivel medio", unidad::horas,
-     "adicional art. 2 y 3 (006)"},
+    {lugarvalor::puntosporhoramedio, "horas.medio.puntos_por_hora", solo, "puntos por hora de nivel medio",
+     unidad::puntosporhora, "asignación de horas de nivel medio (001)"},
+    {lugarvalor::incentivoporhoramedio, "horas.medio.incentivo_por_hora", solo,
+     "incentivo de Nación por hora de nivel medio", unidad::pesosporhora, "incentivo de Nación (084)"},
+    {lugarvalor::cod113porhoramedio, "horas.medio.codigo113_por_hora", solo, "código 113 por hora de nivel medio",
+     unidad::pesosporhora, "código 113 (113)"},
+    {lugarvalor::topehorascod06medio, "horas.medio.tope_horas_codigo06", solo,
+     "tope de horas con código 06 de nivel medio", unidad::horas, "adicional art. 2 y 3 (006)"},
 };
 inline constexpr nivelhoras nivelsuperior{
-    {lugarvalor::puntosporhorasuperior, "horas.superior.puntos_por_hora", solo, "puntos por hora de nivel superior", unidad::puntosporhora,
-     "asignación de horas de nivel superior (001)"},
-    {lugarvalor::incentivoporhorasuperior, "horas.superior.incentivo_por_hora", solo, "incentivo de Nación por hora de nivel superior",
-     unidad::pesosporhora, "incentivo de Nación (084)"},
-    {lugarvalor::cod113porhorasuperior, "horas.superior.codigo113_por_hora", solo, "código 113 por hora de nivel superior", unidad::pesosporhora,
-     "código 113 (113)"},
-    {lugarvalor::topehorascod06superior, "horas.superior.tope_horas_codigo06", solo, "tope de horas con código 06 de nivel superior", unidad::horas,
-     "adicional art. 2 y 3 (006)"},
+    {lugarvalor::puntosporhorasuperior, "horas.superior.puntos_por_hora", solo, "puntos por hora de nivel superior",
+     unidad::puntosporhora, "asignación de horas de nivel superior (001)"},
+    {lugarvalor::incentivoporhorasuperior, "horas.superior.incentivo_por_hora", solo,
+     "incentivo de Nación por hora de nivel superior", unidad::pesosporhora, "incentivo de Nación (084)"},
+    {lugarvalor::cod113porhorasuperior, "horas.superior.codigo113_por_hora", solo,
+     "código 113 por hora de nivel superior", unidad::pesosporhora, "código 113 (113)"},
+    {lugarvalor::topehorascod06superior, "horas.superior.tope_horas_codigo06", solo,
+     "tope de horas con código 06 de nivel superior", unidad::horas, "adicional art. 2 y 3 (006)"},
 };
 // The higher level for horassup, the secondary level for any other category.
 const nivelhoras& nivel(categoria c);
 
 // Jornada completa and prolongación de jornada.
-inline constexpr parametro valorpuntojornada{lugarvalor::valorpuntojornada, "jornada.valor_punto", solo, "valor del punto de jornada",
-                                             unidad::pesosporpunto,
+inline constexpr parametro valorpuntojornada{lugarvalor::valorpuntojornada, "jornada.valor_punto", solo,
+                                             "valor del punto de jornada", unidad::pesosporpunto,
                                              "jornada completa y prolongación de jornada (052)"};
 
 // National incentive and code 113: fixed for a position, per hour up to a cap
@@ -107,84 +108,88 @@ inline constexpr parametro valorpuntojornada{lugarvalor::valorpuntojornada, "jor
 inline constexpr parametro puntosjornadadoble{lugarvalor::puntosjornadadoble, "incentivo.puntos_jornada_completa", solo,
                                               "puntos de jornada completa del incentivo mayor", unidad::puntos,
                                               "incentivo de Nación (084) y código 113 (113) de un cargo"};
-inline constexpr parametro incentivocargo{lugarvalor::incentivocargo, "incentivo.cargo", solo, "incentivo de Nación de un cargo",
-                                          unidad::pesos, "incentivo de Nación (084)"};
-inline constexpr parametro incentivocargodoble{lugarvalor::incentivocargodoble, "incentivo.cargo_jornada_completa", solo,
-                                               "incentivo de Nación de un cargo con jornada completa", unidad::pesos,
-                                               "incentivo de Nación (084)"};
-inline constexpr parametro cod113cargo{lugarvalor::cod113cargo, "codigo113.cargo", solo, "código 113 de un cargo", unidad::pesos,
-                                       "código 113 (113)"};
+inline constexpr parametro incentivocargo{lugarvalor::incentivocargo, "incentivo.cargo", solo,
+                                          "incentivo de Nación de un cargo", unidad::pesos,
+                                          "incentivo de Nación (084)"};
+inline constexpr parametro incentivocargodoble{lugarvalor::incentivocargodoble, "incentivo.cargo_jornada_completa",
+                                               solo, "incentivo de Nación de un cargo con jornada completa",
+                                               unidad::pesos, "incentivo de Nación (084)"};
+inline constexpr parametro cod113cargo{lugarvalor::cod113cargo, "codigo113.cargo", solo, "código 113 de un cargo",
+                                       unidad::pesos, "código 113 (113)"};
 inline constexpr parametro cod113cargodoble{lugarvalor::cod113cargodoble, "codigo113.cargo_jornada_completa", solo,
                                             "código 113 de un cargo con jornada completa", unidad::pesos,
                                             "código 113 (113)"};
-inline constexpr parametro topeincentivo{lugarvalor::topeincentivo, "incentivo.tope_horas", solo, "tope del incentivo de Nación por horas",
-                                         unidad::pesos, "incentivo de Nación (084)"};
-inline constexpr parametro topecod113{lugarvalor::topecod113, "codigo113.tope_horas", solo, "tope del código 113 por horas",
-                                      unidad::pesos, "código 113 (113)"};
+inline constexpr parametro topeincentivo{lugarvalor::topeincentivo, "incentivo.tope_horas", solo,
+                                         "tope del incentivo de Nación por horas", unidad::pesos,
+                                         "incentivo de Nación (084)"};
+inline constexpr parametro topecod113{lugarvalor::topecod113, "codigo113.tope_horas", solo,
+                                      "tope del código 113 por horas", unidad::pesos, "código 113 (113)"};
 
 // Article 2 and 3 supplement (decree 5863/05) and its productivity item.
-inline constexpr parametro adicionalporhoracod06{lugarvalor::adicionalporhoracod06, "art23.adicional_por_hora_codigo06", solo,
-                                                 "adicional art. 2 y 3 por hora con código 06",
+inline constexpr parametro adicionalporhoracod06{lugarvalor::adicionalporhoracod06, "art23.adicional_por_hora_codigo06",
+                                                 solo, "adicional art. 2 y 3 por hora con código 06",
                                                  unidad::pesosporhora, "adicional art. 2 y 3 (006)"};
-inline constexpr parametro tasaproductividad{lugarvalor::tasaproductividad, "art23.tasa_productividad", solo, "tasa de la productividad",
-                                             unidad::tasa, "productividad (014)"};
+inline constexpr parametro tasaproductividad{lugarvalor::tasaproductividad, "art23.tasa_productividad", solo,
+                                             "tasa de la productividad", unidad::tasa, "productividad (014)"};
 // A position with this many jornada completa points or more is in one of the
 // two jornada columns of the table, by its basic points.
 inline constexpr parametro puntosjornadaart23{lugarvalor::puntosjornadaart23, "art23.puntos_jornada_completa", solo,
-                                              "puntos de jornada completa de las columnas de jornada",
-                                              unidad::puntos, "adicional art. 2 y 3 (006)"};
+                                              "puntos de jornada completa de las columnas de jornada", unidad::puntos,
+                                              "adicional art. 2 y 3 (006)"};
 // The highest basic points of each column, lowest first; the jornada columns
 // are split at the first one. Above the last is the last column.
 inline constexpr auto limitesart23 = std::to_array<parametro>({
-    {lugarvalor::limiteart23primera, "art23.limites_columnas", 0, "puntos básicos más altos de la primera columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {lugarvalor::limiteart23segunda, "art23.limites_columnas", 1, "puntos básicos más altos de la segunda columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {lugarvalor::limiteart23tercera, "art23.limites_columnas", 2, "puntos básicos más altos de la tercera columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {lugarvalor::limiteart23cuarta, "art23.limites_columnas", 3, "puntos básicos más altos de la cuarta columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {lugarvalor::limiteart23quinta, "art23.limites_columnas", 4, "puntos básicos más altos de la quinta columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23primera, "art23.limites_columnas", 0, "puntos básicos más altos de la primera columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23segunda, "art23.limites_columnas", 1, "puntos básicos más altos de la segunda columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23tercera, "art23.limites_columnas", 2, "puntos básicos más altos de la tercera columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23cuarta, "art23.limites_columnas", 3, "puntos básicos más altos de la cuarta columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23quinta, "art23.limites_columnas", 4, "puntos básicos más altos de la quinta columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
 });
 inline constexpr int columnasart23 = 2 + static_cast<int>(limitesart23.size()) + 1;
 
 // Productivity bonus, and the part of it that exactly one, two or three days
 // of absence take; more days than the last row take all of it.
-inline constexpr parametro tasaplusproductividad{lugarvalor::tasaplusproductividad, "plus_productividad.tasa", solo, "tasa del plus productividad",
-                                                 unidad::tasa, "plus productividad (188)"};
+inline constexpr parametro tasaplusproductividad{lugarvalor::tasaplusproductividad, "plus_productividad.tasa", solo,
+                                                 "tasa del plus productividad", unidad::tasa,
+                                                 "plus productividad (188)"};
 struct reajustedias {
     int dias;
     parametro parte;
 };
 inline constexpr auto reajustes = std::to_array<reajustedias>({
-    {1, {lugarvalor::parteundia, "plus_productividad.partes_por_inasistencia", 0, "parte del plus por un día de inasistencia",
-         unidad::tasa, "reajuste (440)"}},
-    {2, {lugarvalor::partedosdias, "plus_productividad.partes_por_inasistencia", 1, "parte del plus por dos días de inasistencia",
-         unidad::tasa, "reajuste (440)"}},
-    {3, {lugarvalor::partetresdias, "plus_productividad.partes_por_inasistencia", 2, "parte del plus por tres días de inasistencia",
-         unidad::tasa, "reajuste (440)"}},
+    {1, {lugarvalor::parteundia, "plus_productividad.partes_por_inasistencia", 0,
+         "parte del plus por un día de inasistencia", unidad::tasa, "reajuste (440)"}},
+    {2, {lugarvalor::partedosdias, "plus_productividad.partes_por_inasistencia", 1,
+         "parte del plus por dos días de inasistencia", unidad::tasa, "reajuste (440)"}},
+    {3, {lugarvalor::partetresdias, "plus_productividad.partes_por_inasistencia", 2,
+         "parte del plus por tres días de inasistencia", unidad::tasa, "reajuste (440)"}},
 });
 
 // Minimum supplement of a position.
-inline constexpr parametro minimogarantizado{lugarvalor::minimogarantizado, "minimo.garantizado", solo, "mínimo garantizado", unidad::pesos,
-                                             "adicional para mínimo (172)"};
+inline constexpr parametro minimogarantizado{lugarvalor::minimogarantizado, "minimo.garantizado", solo,
+                                             "mínimo garantizado", unidad::pesos, "adicional para mínimo (172)"};
 inline constexpr parametro puntosparaminimo{lugarvalor::puntosparaminimo, "minimo.puntos_basicos", solo,
                                             "puntos básicos que un cargo debe superar", unidad::puntos,
                                             "adicional para mínimo (172)"};
-inline constexpr parametro tasadescuentoestimado{lugarvalor::tasadescuentoestimado, "minimo.tasa_descuento_estimado", solo,
-                                                 "tasa del descuento estimado", unidad::tasa,
+inline constexpr parametro tasadescuentoestimado{lugarvalor::tasadescuentoestimado, "minimo.tasa_descuento_estimado",
+                                                 solo, "tasa del descuento estimado", unidad::tasa,
                                                  "adicional para mínimo (172)"};
-inline constexpr parametro factorzonaestimado{lugarvalor::factorzonaestimado, "minimo.factor_zona_estimada", solo, "factor de la zona estimada",
-                                              unidad::factor, "adicional para mínimo (172)"};
+inline constexpr parametro factorzonaestimado{lugarvalor::factorzonaestimado, "minimo.factor_zona_estimada", solo,
+                                              "factor de la zona estimada", unidad::factor,
+                                              "adicional para mínimo (172)"};
 
 // Travel.
-inline constexpr parametro pesosporkm{lugarvalor::pesosporkm, "transporte.valor_km", solo, "valor del km", unidad::pesosporkm,
-                                      "transporte (029)"};
-inline constexpr parametro semanaspormes{lugarvalor::semanaspormes, "transporte.semanas_por_mes", solo, "semanas por mes", unidad::semanas,
-                                         "transporte (029)"};
-inline constexpr parametro topetransporte{lugarvalor::topetransporte, "transporte.tope", solo, "tope del transporte", unidad::pesos,
-                                          "transporte (029)"};
+inline constexpr parametro pesosporkm{lugarvalor::pesosporkm, "transporte.valor_km", solo, "valor del km",
+                                      unidad::pesosporkm, "transporte (029)"};
+inline constexpr parametro semanaspormes{lugarvalor::semanaspormes, "transporte.semanas_por_mes", solo,
+                                         "semanas por mes", unidad::semanas, "transporte (029)"};
+inline constexpr parametro topetransporte{lugarvalor::topetransporte, "transporte.tope", solo, "tope del transporte",
+                                          unidad::pesos, "transporte (029)"};
 
 // Family allowances. The amount per child falls in three steps as the pay of
 // the calculation rises.
@@ -203,12 +208,13 @@ inline constexpr parametro limitesegundotramo{lugarvalor::limitesegundotramo, "f
 inline constexpr parametro hijotercertramo{lugarvalor::hijotercertramo, "familia.hijo_tercer_tramo", solo,
                                            "salario por hijo del tercer tramo", unidad::pesosporhijo,
                                            "salario familiar por hijo (1001)"};
-inline constexpr parametro hijodiscapacidad{lugarvalor::hijodiscapacidad, "familia.hijo_diferenciado", solo, "salario por hijo diferenciado",
-                                            unidad::pesosporhijo, "salario familiar por hijo diferenciado (1002)"};
-inline constexpr parametro familianumerosa{lugarvalor::familianumerosa, "familia.familia_numerosa", solo, "asignación por familia numerosa",
-                                           unidad::pesos, "familia numerosa (1003)"};
-inline constexpr parametro hijosfamilianumerosa{lugarvalor::hijosfamilianumerosa, "familia.hijos_familia_numerosa", solo,
-                                                "hijos de una familia numerosa", unidad::hijos,
+inline constexpr parametro hijodiscapacidad{lugarvalor::hijodiscapacidad, "familia.hijo_diferenciado", solo,
+                                            "salario por hijo diferenciado", unidad::pesosporhijo,
+                                            "salario familiar por hijo diferenciado (1002)"};
+inline constexpr parametro familianumerosa{lugarvalor::familianumerosa, "familia.familia_numerosa", solo,
+                                           "asignación por familia numerosa", unidad::pesos, "familia numerosa (1003)"};
+inline constexpr parametro hijosfamilianumerosa{lugarvalor::hijosfamilianumerosa, "familia.hijos_familia_numerosa",
+                                                solo, "hijos de una familia numerosa", unidad::hijos,
                                                 "familia numerosa (1003)"};
 inline constexpr parametro conyuge{lugarvalor::conyuge, "familia.conyuge", solo, "salario por cónyuge", unidad::pesos,
                                    "salario familiar por cónyuge (1010)"};
@@ -226,24 +232,29 @@ struct descuento {
     std::string_view descripcion;  // receipt description
 };
 inline constexpr auto descuentos = std::to_array<descuento>({
-    {&datosdocente::Iosper, {lugarvalor::tasaiosper, "descuentos.iosper", solo, "tasa de IOSPER", unidad::tasa, "IOSPER (505)"},
+    {&datosdocente::Iosper,
+     {lugarvalor::tasaiosper, "descuentos.iosper", solo, "tasa de IOSPER", unidad::tasa, "IOSPER (505)"},
      basedescuento::remunerativo, campo::desciosper, "505", "IOSPER"},
-    {&datosdocente::Osplad, {lugarvalor::tasaosplad, "descuentos.osplad", solo, "tasa de OSPLAD", unidad::tasa, "OSPLAD (508)"},
+    {&datosdocente::Osplad,
+     {lugarvalor::tasaosplad, "descuentos.osplad", solo, "tasa de OSPLAD", unidad::tasa, "OSPLAD (508)"},
      basedescuento::remunerativo, campo::descosplad, "508", "OSPLAD"},
     {&datosdocente::APORTEJUB,
      {lugarvalor::tasaaportejub, "descuentos.aporte_jubilatorio", solo, "tasa del aporte jubilatorio", unidad::tasa,
       "aporte jubilatorio (502)"},
      basedescuento::remunerativo, campo::descaportejub, "502", "Aporte Jub."},
-    {&datosdocente::Ley4035, {lugarvalor::tasaley4035, "descuentos.ley4035", solo, "tasa de la Ley 4035", unidad::tasa, "Ley 4035 (504)"},
+    {&datosdocente::Ley4035,
+     {lugarvalor::tasaley4035, "descuentos.ley4035", solo, "tasa de la Ley 4035", unidad::tasa, "Ley 4035 (504)"},
      basedescuento::remunerativo, campo::descley4035, "504", "Ley 4035"},
-    {&datosdocente::ULDEP, {lugarvalor::tasauldep, "descuentos.uldep", solo, "tasa de ULDEP", unidad::tasa, "ULDEP (332)"},
+    {&datosdocente::ULDEP,
+     {lugarvalor::tasauldep, "descuentos.uldep", solo, "tasa de ULDEP", unidad::tasa, "ULDEP (332)"},
      basedescuento::remunerativoeincentivo, campo::desculdep, "332", "ULDEP"},
     {&datosdocente::cajacomp,
      {lugarvalor::tasacajacomp, "descuentos.caja_compensadora", solo, "tasa de la caja compensadora", unidad::tasa,
       "caja compensadora (512)"},
      basedescuento::remunerativo, campo::desccajacomp, "512", "Caja Comp."},
     {&datosdocente::Seguro3011,
-     {lugarvalor::tasaseguro3011, "descuentos.seguro3011", solo, "tasa del seguro 3011", unidad::tasa, "seguro 3011 (510)"},
+     {lugarvalor::tasaseguro3011, "descuentos.seguro3011", solo, "tasa del seguro 3011", unidad::tasa,
+      "seguro 3011 (510)"},
      basedescuento::remunerativo, campo::descseguro, "510", "Seguro 3011"},
 });
 inline constexpr int cantidaddescuentos = static_cast<int>(descuentos.size());
