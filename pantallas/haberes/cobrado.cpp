@@ -201,9 +201,9 @@ void Cobrado::llenartabla() {
         if (!estotal && std::find(codigos_.begin(), codigos_.end(), cod) == codigos_.end()) codigos_.push_back(cod);
     }
     const QSignalBlocker bloqueo(tabla);
-    tabla->setRowCount(static_cast<int>(codigos_.size()) + 3);
     const std::string totales[] = {std::string(haberes::clavethaberes), std::string(haberes::clavetdescuentos),
                                    std::string(haberes::claveliquido)};
+    tabla->setRowCount(static_cast<int>(codigos_.size() + std::size(totales)));
     for (int fila = 0; fila < tabla->rowCount(); ++fila) {
         const std::size_t i = static_cast<std::size_t>(fila);
         const std::string& cod = i < codigos_.size() ? codigos_[i] : totales[i - codigos_.size()];
