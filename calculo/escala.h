@@ -271,7 +271,7 @@ static_assert(descuentosenorden(), "los descuentos deben sumarse en el orden de 
 
 // Every single value of the scale, each at the place its lugarvalor gives it;
 // the reader of scale files reads each by its key.
-inline constexpr std::array<const parametro*, cantidadvalores> valores{{
+inline constexpr auto valores = std::to_array<const parametro*>({
     &valorpunto,
     &nivelmedio.puntosporhora, &nivelmedio.incentivoporhora, &nivelmedio.cod113porhora, &nivelmedio.topehorascod06,
     &nivelsuperior.puntosporhora, &nivelsuperior.incentivoporhora, &nivelsuperior.cod113porhora,
@@ -286,13 +286,14 @@ inline constexpr std::array<const parametro*, cantidadvalores> valores{{
     &hijodiscapacidad, &familianumerosa, &hijosfamilianumerosa, &conyuge,
     &descuentos[0].tasa, &descuentos[1].tasa, &descuentos[2].tasa, &descuentos[3].tasa, &descuentos[4].tasa,
     &descuentos[5].tasa, &descuentos[6].tasa,
-}};
+});
 // Each value names its own place: a place left without its value in the list
-// above (a value added to lugarvalor and not here), or a value out of its
-// place, fails here; a value too many does not compile either.
+// above (a value added to lugarvalor and not here), a value too many, or a
+// value out of its place, fails here.
 constexpr bool lugaresenorden() {
+    if (valores.size() != cantidadvalores) return false;
     for (std::size_t i = 0; i < valores.size(); ++i)
-        if (valores[i] == nullptr || valores[i]->indice.numero() != i) return false;
+        if (valores[i]->indice.numero() != i) return false;
     return true;
 }
 static_assert(lugaresenorden(),
