@@ -238,10 +238,10 @@ struct hojarecibo {
                 return QStringLiteral("fila %1 «%2»: importe ilegible «%3»").arg(i).arg(c, monto->text());
             if (esdescuento) {
                 sumadescuentos += *valor;
-            } else if (c != "052" || !con052) {
+            } else if (c != dosveces || !con052) {
                 sumahaberes += *valor;
             }
-            if (c == "052") con052 = true;
+            if (c == dosveces) con052 = true;
         }
         for (const char* siempre : {"001", "006", "014", "113", "188"})
             if (!codigos.contains(siempre))
