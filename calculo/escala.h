@@ -15,9 +15,46 @@
 
 namespace haberes::escala {
 
+// The place of every value of the scale among the values of escalasalarial,
+// in the order of the list `valores` below. The last member is no place but
+// their number: a value added here raises it, and the list must then hold the
+// new value at its place or the build stops.
+enum class lugarvalor : std::uint8_t {
+    valorpunto,
+    puntosporhoramedio, incentivoporhoramedio, cod113porhoramedio, topehorascod06medio,
+    puntosporhorasuperior, incentivoporhorasuperior, cod113porhorasuperior, topehorascod06superior,
+    valorpuntojornada,
+    puntosjornadadoble, incentivocargo, incentivocargodoble, cod113cargo, cod113cargodoble, topeincentivo,
+    topecod113,
+    adicionalporhoracod06, tasaproductividad, puntosjornadaart23,
+    limiteart23primera, limiteart23segunda, limiteart23tercera, limiteart23cuarta, limiteart23quinta,
+    tasaplusproductividad, parteundia, partedosdias, partetresdias,
+    minimogarantizado, puntosparaminimo, tasadescuentoestimado, factorzonaestimado,
+    pesosporkm, semanaspormes, topetransporte,
+    hijoprimertramo, limiteprimertramo, hijosegundotramo, limitesegundotramo, hijotercertramo, hijodiscapacidad,
+    familianumerosa, hijosfamilianumerosa, conyuge,
+    tasaiosper, tasaosplad, tasaaportejub, tasaley4035, tasauldep, tasacajacomp, tasaseguro3011,
+    cantidad
+};
+inline constexpr std::size_t cantidadvalores = static_cast<std::size_t>(lugarvalor::cantidad);
+
+// A place that holds a value. It is made while compiling, from a member of
+// lugarvalor and never from a number, and `cantidad` is refused: no place
+// lies past the last value.
+class lugar {
+public:
+    consteval lugar(lugarvalor l) : numero_(static_cast<std::uint8_t>(l)) {
+        if (l >= lugarvalor::cantidad) throw "lugarvalor::cantidad no es el lugar de un valor de la escala";
+    }
+    constexpr std::size_t numero() const { return numero_; }
+
+private:
+    std::uint8_t numero_;
+};
+
 // The meaning of one value of the scale.
 struct parametro {
-    std::uint8_t indice;    // its place among the values of escalasalarial
+    lugar indice;           // its place among the values of escalasalarial
     std::string_view clave; // its key in a scale file ("asignacion.valor_punto")
     std::int8_t posicion;   // its place in the key's list of values; -1 for a single value
     std::string_view nombre;  // as an explanation names it
@@ -27,7 +64,8 @@ struct parametro {
 inline constexpr std::int8_t solo = -1;
 
 // Basic assignment and tarea diferenciada.
-inline constexpr parametro valorpunto{0, "asignacion.valor_punto", solo, "valor del punto", unidad::pesosporpunto,
+inline constexpr parametro valorpunto{lugarvalor::valorpunto, "asignacion.valor_punto", solo, "valor del punto",
+                                      unidad::pesosporpunto,
                                       "asignación de la categoría (001) y tarea diferenciada (016)"};
 
 // The two levels of hours.
@@ -38,142 +76,147 @@ struct nivelhoras {
     parametro topehorascod06;  // hours with code 06 paid at most
 };
 inline constexpr nivelhoras nivelmedio{
-    {1, "horas.medio.puntos_por_hora", solo, "puntos por hora de nivel medio", unidad::puntosporhora,
-     "asignación de horas de nivel medio (001)"},
-    {2, "horas.medio.incentivo_por_hora", solo, "incentivo de Nación por hora de nivel medio", unidad::pesosporhora,
-     "incentivo de Nación (084)"},
-    {3, "horas.medio.codigo113_por_hora", solo, "código 113 por hora de nivel medio", unidad::pesosporhora,
-     "código 113 (113)"},
-    {4, "horas.medio.tope_horas_codigo06", solo, "tope de horas con código 06 de nivel medio", unidad::horas,
-     "adicional art. 2 y 3 (006)"},
+    {lugarvalor::puntosporhoramedio, "horas.medio.puntos_por_hora", solo, "puntos por hora de nivel medio",
+     unidad::puntosporhora, "asignación de horas de nivel medio (001)"},
+    {lugarvalor::incentivoporhoramedio, "horas.medio.incentivo_por_hora", solo,
+     "incentivo de Nación por hora de nivel medio", unidad::pesosporhora, "incentivo de Nación (084)"},
+    {lugarvalor::cod113porhoramedio, "horas.medio.codigo113_por_hora", solo, "código 113 por hora de nivel medio",
+     unidad::pesosporhora, "código 113 (113)"},
+    {lugarvalor::topehorascod06medio, "horas.medio.tope_horas_codigo06", solo,
+     "tope de horas con código 06 de nivel medio", unidad::horas, "adicional art. 2 y 3 (006)"},
 };
 inline constexpr nivelhoras nivelsuperior{
-    {5, "horas.superior.puntos_por_hora", solo, "puntos por hora de nivel superior", unidad::puntosporhora,
-     "asignación de horas de nivel superior (001)"},
-    {6, "horas.superior.incentivo_por_hora", solo, "incentivo de Nación por hora de nivel superior",
-     unidad::pesosporhora, "incentivo de Nación (084)"},
-    {7, "horas.superior.codigo113_por_hora", solo, "código 113 por hora de nivel superior", unidad::pesosporhora,
-     "código 113 (113)"},
-    {8, "horas.superior.tope_horas_codigo06", solo, "tope de horas con código 06 de nivel superior", unidad::horas,
-     "adicional art. 2 y 3 (006)"},
+    {lugarvalor::puntosporhorasuperior, "horas.superior.puntos_por_hora", solo, "puntos por hora de nivel superior",
+     unidad::puntosporhora, "asignación de horas de nivel superior (001)"},
+    {lugarvalor::incentivoporhorasuperior, "horas.superior.incentivo_por_hora", solo,
+     "incentivo de Nación por hora de nivel superior", unidad::pesosporhora, "incentivo de Nación (084)"},
+    {lugarvalor::cod113porhorasuperior, "horas.superior.codigo113_por_hora", solo,
+     "código 113 por hora de nivel superior", unidad::pesosporhora, "código 113 (113)"},
+    {lugarvalor::topehorascod06superior, "horas.superior.tope_horas_codigo06", solo,
+     "tope de horas con código 06 de nivel superior", unidad::horas, "adicional art. 2 y 3 (006)"},
 };
 // The higher level for horassup, the secondary level for any other category.
 const nivelhoras& nivel(categoria c);
 
 // Jornada completa and prolongación de jornada.
-inline constexpr parametro valorpuntojornada{9, "jornada.valor_punto", solo, "valor del punto de jornada",
-                                             unidad::pesosporpunto,
+inline constexpr parametro valorpuntojornada{lugarvalor::valorpuntojornada, "jornada.valor_punto", solo,
+                                             "valor del punto de jornada", unidad::pesosporpunto,
                                              "jornada completa y prolongación de jornada (052)"};
 
 // National incentive and code 113: fixed for a position, per hour up to a cap
 // for hours.
-inline constexpr parametro puntosjornadadoble{10, "incentivo.puntos_jornada_completa", solo,
+inline constexpr parametro puntosjornadadoble{lugarvalor::puntosjornadadoble, "incentivo.puntos_jornada_completa", solo,
                                               "puntos de jornada completa del incentivo mayor", unidad::puntos,
                                               "incentivo de Nación (084) y código 113 (113) de un cargo"};
-inline constexpr parametro incentivocargo{11, "incentivo.cargo", solo, "incentivo de Nación de un cargo",
-                                          unidad::pesos, "incentivo de Nación (084)"};
-inline constexpr parametro incentivocargodoble{12, "incentivo.cargo_jornada_completa", solo,
-                                               "incentivo de Nación de un cargo con jornada completa", unidad::pesos,
-                                               "incentivo de Nación (084)"};
-inline constexpr parametro cod113cargo{13, "codigo113.cargo", solo, "código 113 de un cargo", unidad::pesos,
-                                       "código 113 (113)"};
-inline constexpr parametro cod113cargodoble{14, "codigo113.cargo_jornada_completa", solo,
+inline constexpr parametro incentivocargo{lugarvalor::incentivocargo, "incentivo.cargo", solo,
+                                          "incentivo de Nación de un cargo", unidad::pesos,
+                                          "incentivo de Nación (084)"};
+inline constexpr parametro incentivocargodoble{lugarvalor::incentivocargodoble, "incentivo.cargo_jornada_completa",
+                                               solo, "incentivo de Nación de un cargo con jornada completa",
+                                               unidad::pesos, "incentivo de Nación (084)"};
+inline constexpr parametro cod113cargo{lugarvalor::cod113cargo, "codigo113.cargo", solo, "código 113 de un cargo",
+                                       unidad::pesos, "código 113 (113)"};
+inline constexpr parametro cod113cargodoble{lugarvalor::cod113cargodoble, "codigo113.cargo_jornada_completa", solo,
                                             "código 113 de un cargo con jornada completa", unidad::pesos,
                                             "código 113 (113)"};
-inline constexpr parametro topeincentivo{15, "incentivo.tope_horas", solo, "tope del incentivo de Nación por horas",
-                                         unidad::pesos, "incentivo de Nación (084)"};
-inline constexpr parametro topecod113{16, "codigo113.tope_horas", solo, "tope del código 113 por horas",
-                                      unidad::pesos, "código 113 (113)"};
+inline constexpr parametro topeincentivo{lugarvalor::topeincentivo, "incentivo.tope_horas", solo,
+                                         "tope del incentivo de Nación por horas", unidad::pesos,
+                                         "incentivo de Nación (084)"};
+inline constexpr parametro topecod113{lugarvalor::topecod113, "codigo113.tope_horas", solo,
+                                      "tope del código 113 por horas", unidad::pesos, "código 113 (113)"};
 
 // Article 2 and 3 supplement (decree 5863/05) and its productivity item.
-inline constexpr parametro adicionalporhoracod06{17, "art23.adicional_por_hora_codigo06", solo,
-                                                 "adicional art. 2 y 3 por hora con código 06",
+inline constexpr parametro adicionalporhoracod06{lugarvalor::adicionalporhoracod06, "art23.adicional_por_hora_codigo06",
+                                                 solo, "adicional art. 2 y 3 por hora con código 06",
                                                  unidad::pesosporhora, "adicional art. 2 y 3 (006)"};
-inline constexpr parametro tasaproductividad{18, "art23.tasa_productividad", solo, "tasa de la productividad",
-                                             unidad::tasa, "productividad (014)"};
+inline constexpr parametro tasaproductividad{lugarvalor::tasaproductividad, "art23.tasa_productividad", solo,
+                                             "tasa de la productividad", unidad::tasa, "productividad (014)"};
 // A position with this many jornada completa points or more is in one of the
 // two jornada columns of the table, by its basic points.
-inline constexpr parametro puntosjornadaart23{19, "art23.puntos_jornada_completa", solo,
-                                              "puntos de jornada completa de las columnas de jornada",
-                                              unidad::puntos, "adicional art. 2 y 3 (006)"};
+inline constexpr parametro puntosjornadaart23{lugarvalor::puntosjornadaart23, "art23.puntos_jornada_completa", solo,
+                                              "puntos de jornada completa de las columnas de jornada", unidad::puntos,
+                                              "adicional art. 2 y 3 (006)"};
 // The highest basic points of each column, lowest first; the jornada columns
 // are split at the first one. Above the last is the last column.
-inline constexpr std::array<parametro, 5> limitesart23{{
-    {20, "art23.limites_columnas", 0, "puntos básicos más altos de la primera columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {21, "art23.limites_columnas", 1, "puntos básicos más altos de la segunda columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {22, "art23.limites_columnas", 2, "puntos básicos más altos de la tercera columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {23, "art23.limites_columnas", 3, "puntos básicos más altos de la cuarta columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-    {24, "art23.limites_columnas", 4, "puntos básicos más altos de la quinta columna", unidad::puntos,
-     "adicional art. 2 y 3 (006)"},
-}};
+inline constexpr auto limitesart23 = std::to_array<parametro>({
+    {lugarvalor::limiteart23primera, "art23.limites_columnas", 0, "puntos básicos más altos de la primera columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23segunda, "art23.limites_columnas", 1, "puntos básicos más altos de la segunda columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23tercera, "art23.limites_columnas", 2, "puntos básicos más altos de la tercera columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23cuarta, "art23.limites_columnas", 3, "puntos básicos más altos de la cuarta columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::limiteart23quinta, "art23.limites_columnas", 4, "puntos básicos más altos de la quinta columna",
+     unidad::puntos, "adicional art. 2 y 3 (006)"},
+});
 inline constexpr int columnasart23 = 2 + static_cast<int>(limitesart23.size()) + 1;
 
 // Productivity bonus, and the part of it that exactly one, two or three days
 // of absence take; more days than the last row take all of it.
-inline constexpr parametro tasaplusproductividad{25, "plus_productividad.tasa", solo, "tasa del plus productividad",
-                                                 unidad::tasa, "plus productividad (188)"};
+inline constexpr parametro tasaplusproductividad{lugarvalor::tasaplusproductividad, "plus_productividad.tasa", solo,
+                                                 "tasa del plus productividad", unidad::tasa,
+                                                 "plus productividad (188)"};
 struct reajustedias {
     int dias;
     parametro parte;
 };
-inline constexpr std::array<reajustedias, 3> reajustes{{
-    {1, {26, "plus_productividad.partes_por_inasistencia", 0, "parte del plus por un día de inasistencia",
-         unidad::tasa, "reajuste (440)"}},
-    {2, {27, "plus_productividad.partes_por_inasistencia", 1, "parte del plus por dos días de inasistencia",
-         unidad::tasa, "reajuste (440)"}},
-    {3, {28, "plus_productividad.partes_por_inasistencia", 2, "parte del plus por tres días de inasistencia",
-         unidad::tasa, "reajuste (440)"}},
-}};
+inline constexpr auto reajustes = std::to_array<reajustedias>({
+    {1, {lugarvalor::parteundia, "plus_productividad.partes_por_inasistencia", 0,
+         "parte del plus por un día de inasistencia", unidad::tasa, "reajuste (440)"}},
+    {2, {lugarvalor::partedosdias, "plus_productividad.partes_por_inasistencia", 1,
+         "parte del plus por dos días de inasistencia", unidad::tasa, "reajuste (440)"}},
+    {3, {lugarvalor::partetresdias, "plus_productividad.partes_por_inasistencia", 2,
+         "parte del plus por tres días de inasistencia", unidad::tasa, "reajuste (440)"}},
+});
 
 // Minimum supplement of a position.
-inline constexpr parametro minimogarantizado{29, "minimo.garantizado", solo, "mínimo garantizado", unidad::pesos,
-                                             "adicional para mínimo (172)"};
-inline constexpr parametro puntosparaminimo{30, "minimo.puntos_basicos", solo,
+inline constexpr parametro minimogarantizado{lugarvalor::minimogarantizado, "minimo.garantizado", solo,
+                                             "mínimo garantizado", unidad::pesos, "adicional para mínimo (172)"};
+inline constexpr parametro puntosparaminimo{lugarvalor::puntosparaminimo, "minimo.puntos_basicos", solo,
                                             "puntos básicos que un cargo debe superar", unidad::puntos,
                                             "adicional para mínimo (172)"};
-inline constexpr parametro tasadescuentoestimado{31, "minimo.tasa_descuento_estimado", solo,
-                                                 "tasa del descuento estimado", unidad::tasa,
+inline constexpr parametro tasadescuentoestimado{lugarvalor::tasadescuentoestimado, "minimo.tasa_descuento_estimado",
+                                                 solo, "tasa del descuento estimado", unidad::tasa,
                                                  "adicional para mínimo (172)"};
-inline constexpr parametro factorzonaestimado{32, "minimo.factor_zona_estimada", solo, "factor de la zona estimada",
-                                              unidad::factor, "adicional para mínimo (172)"};
+inline constexpr parametro factorzonaestimado{lugarvalor::factorzonaestimado, "minimo.factor_zona_estimada", solo,
+                                              "factor de la zona estimada", unidad::factor,
+                                              "adicional para mínimo (172)"};
 
 // Travel.
-inline constexpr parametro pesosporkm{33, "transporte.valor_km", solo, "valor del km", unidad::pesosporkm,
-                                      "transporte (029)"};
-inline constexpr parametro semanaspormes{34, "transporte.semanas_por_mes", solo, "semanas por mes", unidad::semanas,
-                                         "transporte (029)"};
-inline constexpr parametro topetransporte{35, "transporte.tope", solo, "tope del transporte", unidad::pesos,
-                                          "transporte (029)"};
+inline constexpr parametro pesosporkm{lugarvalor::pesosporkm, "transporte.valor_km", solo, "valor del km",
+                                      unidad::pesosporkm, "transporte (029)"};
+inline constexpr parametro semanaspormes{lugarvalor::semanaspormes, "transporte.semanas_por_mes", solo,
+                                         "semanas por mes", unidad::semanas, "transporte (029)"};
+inline constexpr parametro topetransporte{lugarvalor::topetransporte, "transporte.tope", solo, "tope del transporte",
+                                          unidad::pesos, "transporte (029)"};
 
 // Family allowances. The amount per child falls in three steps as the pay of
 // the calculation rises.
-inline constexpr parametro hijoprimertramo{36, "familia.hijo_primer_tramo", solo,
+inline constexpr parametro hijoprimertramo{lugarvalor::hijoprimertramo, "familia.hijo_primer_tramo", solo,
                                            "salario por hijo del primer tramo", unidad::pesosporhijo,
                                            "salario familiar por hijo (1001)"};
-inline constexpr parametro limiteprimertramo{37, "familia.limite_primer_tramo", solo,
+inline constexpr parametro limiteprimertramo{lugarvalor::limiteprimertramo, "familia.limite_primer_tramo", solo,
                                              "suma más alta del primer tramo", unidad::pesos,
                                              "salario familiar por hijo (1001)"};
-inline constexpr parametro hijosegundotramo{38, "familia.hijo_segundo_tramo", solo,
+inline constexpr parametro hijosegundotramo{lugarvalor::hijosegundotramo, "familia.hijo_segundo_tramo", solo,
                                             "salario por hijo del segundo tramo", unidad::pesosporhijo,
                                             "salario familiar por hijo (1001)"};
-inline constexpr parametro limitesegundotramo{39, "familia.limite_segundo_tramo", solo,
+inline constexpr parametro limitesegundotramo{lugarvalor::limitesegundotramo, "familia.limite_segundo_tramo", solo,
                                               "suma más alta del segundo tramo", unidad::pesos,
                                               "salario familiar por hijo (1001)"};
-inline constexpr parametro hijotercertramo{40, "familia.hijo_tercer_tramo", solo,
+inline constexpr parametro hijotercertramo{lugarvalor::hijotercertramo, "familia.hijo_tercer_tramo", solo,
                                            "salario por hijo del tercer tramo", unidad::pesosporhijo,
                                            "salario familiar por hijo (1001)"};
-inline constexpr parametro hijodiscapacidad{41, "familia.hijo_diferenciado", solo, "salario por hijo diferenciado",
-                                            unidad::pesosporhijo, "salario familiar por hijo diferenciado (1002)"};
-inline constexpr parametro familianumerosa{42, "familia.familia_numerosa", solo, "asignación por familia numerosa",
-                                           unidad::pesos, "familia numerosa (1003)"};
-inline constexpr parametro hijosfamilianumerosa{43, "familia.hijos_familia_numerosa", solo,
-                                                "hijos de una familia numerosa", unidad::hijos,
+inline constexpr parametro hijodiscapacidad{lugarvalor::hijodiscapacidad, "familia.hijo_diferenciado", solo,
+                                            "salario por hijo diferenciado", unidad::pesosporhijo,
+                                            "salario familiar por hijo diferenciado (1002)"};
+inline constexpr parametro familianumerosa{lugarvalor::familianumerosa, "familia.familia_numerosa", solo,
+                                           "asignación por familia numerosa", unidad::pesos, "familia numerosa (1003)"};
+inline constexpr parametro hijosfamilianumerosa{lugarvalor::hijosfamilianumerosa, "familia.hijos_familia_numerosa",
+                                                solo, "hijos de una familia numerosa", unidad::hijos,
                                                 "familia numerosa (1003)"};
-inline constexpr parametro conyuge{44, "familia.conyuge", solo, "salario por cónyuge", unidad::pesos,
+inline constexpr parametro conyuge{lugarvalor::conyuge, "familia.conyuge", solo, "salario por cónyuge", unidad::pesos,
                                    "salario familiar por cónyuge (1010)"};
 
 // The seven deductions the user can tick, in the order they are computed and
@@ -188,28 +231,33 @@ struct descuento {
     std::string_view cod;          // receipt code
     std::string_view descripcion;  // receipt description
 };
-inline constexpr int cantidaddescuentos = 7;
-inline constexpr std::array<descuento, cantidaddescuentos> descuentos{{
-    {&datosdocente::Iosper, {45, "descuentos.iosper", solo, "tasa de IOSPER", unidad::tasa, "IOSPER (505)"},
+inline constexpr auto descuentos = std::to_array<descuento>({
+    {&datosdocente::Iosper,
+     {lugarvalor::tasaiosper, "descuentos.iosper", solo, "tasa de IOSPER", unidad::tasa, "IOSPER (505)"},
      basedescuento::remunerativo, campo::desciosper, "505", "IOSPER"},
-    {&datosdocente::Osplad, {46, "descuentos.osplad", solo, "tasa de OSPLAD", unidad::tasa, "OSPLAD (508)"},
+    {&datosdocente::Osplad,
+     {lugarvalor::tasaosplad, "descuentos.osplad", solo, "tasa de OSPLAD", unidad::tasa, "OSPLAD (508)"},
      basedescuento::remunerativo, campo::descosplad, "508", "OSPLAD"},
     {&datosdocente::APORTEJUB,
-     {47, "descuentos.aporte_jubilatorio", solo, "tasa del aporte jubilatorio", unidad::tasa,
+     {lugarvalor::tasaaportejub, "descuentos.aporte_jubilatorio", solo, "tasa del aporte jubilatorio", unidad::tasa,
       "aporte jubilatorio (502)"},
      basedescuento::remunerativo, campo::descaportejub, "502", "Aporte Jub."},
-    {&datosdocente::Ley4035, {48, "descuentos.ley4035", solo, "tasa de la Ley 4035", unidad::tasa, "Ley 4035 (504)"},
+    {&datosdocente::Ley4035,
+     {lugarvalor::tasaley4035, "descuentos.ley4035", solo, "tasa de la Ley 4035", unidad::tasa, "Ley 4035 (504)"},
      basedescuento::remunerativo, campo::descley4035, "504", "Ley 4035"},
-    {&datosdocente::ULDEP, {49, "descuentos.uldep", solo, "tasa de ULDEP", unidad::tasa, "ULDEP (332)"},
+    {&datosdocente::ULDEP,
+     {lugarvalor::tasauldep, "descuentos.uldep", solo, "tasa de ULDEP", unidad::tasa, "ULDEP (332)"},
      basedescuento::remunerativoeincentivo, campo::desculdep, "332", "ULDEP"},
     {&datosdocente::cajacomp,
-     {50, "descuentos.caja_compensadora", solo, "tasa de la caja compensadora", unidad::tasa,
+     {lugarvalor::tasacajacomp, "descuentos.caja_compensadora", solo, "tasa de la caja compensadora", unidad::tasa,
       "caja compensadora (512)"},
      basedescuento::remunerativo, campo::desccajacomp, "512", "Caja Comp."},
     {&datosdocente::Seguro3011,
-     {51, "descuentos.seguro3011", solo, "tasa del seguro 3011", unidad::tasa, "seguro 3011 (510)"},
+     {lugarvalor::tasaseguro3011, "descuentos.seguro3011", solo, "tasa del seguro 3011", unidad::tasa,
+      "seguro 3011 (510)"},
      basedescuento::remunerativo, campo::descseguro, "510", "Seguro 3011"},
-}};
+});
+inline constexpr int cantidaddescuentos = static_cast<int>(descuentos.size());
 
 // The deductions' total adds them in the order of this table.
 constexpr bool descuentosenorden() {
@@ -221,10 +269,9 @@ constexpr bool descuentosenorden() {
 }
 static_assert(descuentosenorden(), "los descuentos deben sumarse en el orden de su tabla, y el reajuste al final");
 
-// Every single value of the scale, in the order of their places; the reader of
-// scale files reads each by its key.
-inline constexpr int cantidadvalores = 52;
-inline constexpr std::array<const parametro*, cantidadvalores> valores{{
+// Every single value of the scale, each at the place its lugarvalor gives it;
+// the reader of scale files reads each by its key.
+inline constexpr auto valores = std::to_array<const parametro*>({
     &valorpunto,
     &nivelmedio.puntosporhora, &nivelmedio.incentivoporhora, &nivelmedio.cod113porhora, &nivelmedio.topehorascod06,
     &nivelsuperior.puntosporhora, &nivelsuperior.incentivoporhora, &nivelsuperior.cod113porhora,
@@ -239,15 +286,18 @@ inline constexpr std::array<const parametro*, cantidadvalores> valores{{
     &hijodiscapacidad, &familianumerosa, &hijosfamilianumerosa, &conyuge,
     &descuentos[0].tasa, &descuentos[1].tasa, &descuentos[2].tasa, &descuentos[3].tasa, &descuentos[4].tasa,
     &descuentos[5].tasa, &descuentos[6].tasa,
-}};
-// Each value names its own place: a value left out of the list above, or two
-// values at one place, fails here.
+});
+// Each value names its own place: a place left without its value in the list
+// above (a value added to lugarvalor and not here), a value too many, or a
+// value out of its place, fails here.
 constexpr bool lugaresenorden() {
+    if (valores.size() != cantidadvalores) return false;
     for (std::size_t i = 0; i < valores.size(); ++i)
-        if (valores[i]->indice != i) return false;
+        if (valores[i]->indice.numero() != i) return false;
     return true;
 }
-static_assert(lugaresenorden(), "cada valor de la escala debe estar en su lugar de la lista `valores`");
+static_assert(lugaresenorden(),
+              "cada valor de la escala debe estar en la lista `valores`, en el lugar que su `lugarvalor` le da");
 
 // The seniority bands the data-entry window offers, and the zones of the
 // school's location: their number is part of the scale file's format.
@@ -284,6 +334,19 @@ struct tasasimpresas {
     std::string plus;           // row "188": the percent with one decimal and a point, "7.0"
 };
 
+// The values of one scale, each at its place. They are read and written by a
+// value's place (escala::parametro::indice) and by nothing else, so no value
+// is ever read past the last.
+class valoresescala {
+public:
+    double operator[](escala::lugar l) const { return valores_[l.numero()]; }
+    double& operator[](escala::lugar l) { return valores_[l.numero()]; }
+    bool operator==(const valoresescala&) const = default;
+
+private:
+    std::array<double, escala::cantidadvalores> valores_{};
+};
+
 // One salary scale: its name, the date it holds from, where its values come
 // from, and every value. Built by leerescala from a scale file; the built-in
 // scale is one such file embedded in the program.
@@ -291,7 +354,7 @@ struct escalasalarial {
     std::string nombre;        // "Escala de …"
     std::string vigentedesde;  // "2008-01-01"
     std::string fuente;        // the decree or resolution, free text
-    std::array<double, escala::cantidadvalores> valores{};
+    valoresescala valores;
     std::array<escala::banda, escala::cantidadbandas> bandas;
     std::array<escala::zona, escala::cantidadzonas> zonas;
     tasasimpresas impresas;  // from the values, by escribirtasas

@@ -192,11 +192,14 @@ struct banda {
 };
 inline constexpr int bandax = 120, bandaancho = 1815, bandaalto = 255;
 inline constexpr vista opcionbanda = {.fondo = 0xFFFF80, .tinta = 0x000080};
-inline constexpr std::array<banda, haberes::escala::cantidadbandas> bandas = {{
+inline constexpr auto bandas = std::to_array<banda>({
     {"Option1", 240}, {"Option2", 480}, {"Option3", 720}, {"Option4", 960},
     {"Option5", 1200}, {"Option6", 1440}, {"Option7", 1680}, {"Option8", 1920},
     {"Option9", 2160}, {"Option10", 2400}, {"Option11", 2645}, {"Option12", 2880},
-}};
+});
+// The window shows the bands of the scale in use, option by option.
+static_assert(static_cast<int>(bandas.size()) == haberes::escala::cantidadbandas,
+              "cada banda de la escala necesita su opción en el marco «Antigüedad», y nada más");
 inline constexpr control antiguedad[] = {
     {"porcantig", clase::textofijo, "", 720, 3150, 615, 375,
      {.tinta = 0x000080, .tipo = {familia::arial, 9.75}, .centrado = true},

@@ -130,6 +130,18 @@ constexpr fila filas[] = {
     {"440", "Reajuste cod. 188", campo::reajuste, columna::descuento, diastecleados, conreajuste},
 };
 
+// The grid holds every row that can show at once: each of the table but the
+// category's "001", of which one shows, and each deduction. A row added here
+// or to the deductions that the grid cannot hold stops the build, instead of
+// being left out of a receipt.
+constexpr std::size_t filasalavez() {
+    std::size_t categoria = 0;
+    for (const fila& r : filas) categoria += r.cod == "001" ? 1 : 0;
+    return std::size(filas) - (categoria - 1) + escala::descuentos.size();
+}
+static_assert(filasalavez() <= static_cast<std::size_t>(filasrecibo),
+              "el recibo necesita una fila por renglón que puede mostrar a la vez: agrande filasrecibo");
+
 // The hours typed for a row whose quantity a money cap cuts, and those typed
 // as text.
 std::optional<std::pair<double, std::string>> horascontope(const fuente& f, campo monto) {

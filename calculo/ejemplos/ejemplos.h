@@ -3,6 +3,7 @@
 // receipt, liquidar-haberes, windows): the facts of each, the same facts as a
 // JSON line for liquidar-haberes, and what its receipt shows under a decimal
 // comma. Each is named by what it holds.
+#include <cstdint>
 #include <string>
 
 #include "datosdocente.h"
@@ -21,6 +22,18 @@ inline const haberes::escalasalarial& escala() { return haberes::escalaincluida(
 inline const haberes::escalasalarial& escaladeprueba() {
     static const haberes::escalasalarial e = haberes::leerarchivoescala(HABERES_ESCALA_PRUEBA);
     return e;
+}
+
+// The names a slip shows for a seniority band (by its percent) and for a zone
+// (by its index), as the examples' scale gives them: a test that expects a
+// band's or a zone's name takes it from there.
+inline std::string banda(std::uint8_t antig) {
+    const haberes::escala::banda* b = haberes::escala::bandade(escala(), antig);
+    return b != nullptr ? b->leyenda : "(ninguna banda de " + std::to_string(antig) + " %)";
+}
+inline std::string zona(int indice) {
+    const haberes::escala::zona* z = haberes::escala::zonade(escala(), indice);
+    return z != nullptr ? z->nombre : "(ninguna zona " + std::to_string(indice) + ")";
 }
 
 struct ejemplo {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,15 +31,24 @@ std::string leer(const std::filesystem::path& p) {
 
 const escalasalarial& escalaprueba() { return ejemplos::escaladeprueba(); }
 
+// Everything of the built-in scale is what the reference file says: the
+// values, each band and each zone.
 TEST(EscalaIncluida, EsElArchivoDeReferencia) {
     const escalasalarial& incluida = escalaincluida();
     const escalasalarial leida = leerarchivoescala(referencia);
     EXPECT_EQ(incluida.nombre, "Escala de referencia");
     EXPECT_EQ(incluida.vigentedesde, "2008-01-01");
+    EXPECT_EQ(incluida.fuente, leida.fuente);
     EXPECT_EQ(incluida.valores, leida.valores);
-    EXPECT_EQ(incluida.bandas[5].leyenda, "Entre 10 y 12 años");
-    EXPECT_EQ(incluida.bandas[5].antig, 50);
-    EXPECT_EQ(incluida.zonas[4].nombre, "Zona Inhóspita");
+    for (std::size_t i = 0; i < incluida.bandas.size(); ++i) {
+        EXPECT_EQ(incluida.bandas[i].leyenda, leida.bandas[i].leyenda) << "banda " << i + 1;
+        EXPECT_EQ(incluida.bandas[i].antig, leida.bandas[i].antig) << "banda " << i + 1;
+        EXPECT_EQ(incluida.bandas[i].adicionalart23, leida.bandas[i].adicionalart23) << "banda " << i + 1;
+    }
+    for (std::size_t i = 0; i < incluida.zonas.size(); ++i) {
+        EXPECT_EQ(incluida.zonas[i].nombre, leida.zonas[i].nombre) << "zona " << i;
+        EXPECT_EQ(incluida.zonas[i].porcentaje, leida.zonas[i].porcentaje) << "zona " << i;
+    }
     EXPECT_EQ(incluida.valor(escala::valorpunto), 0.495);
     EXPECT_EQ(incluida.valor(escala::limitesart23[4]), 2220);
     EXPECT_EQ(incluida.valor(escala::reajustes[2].parte), 0.75);
@@ -109,21 +119,39 @@ TEST(EscalaDePrueba, DosEscalasEnUnProceso) {
 
 struct archivoroto {
     const char* nombre;
-    const char* busca;      // text of the reference file to change
+    std::string busca;      // text of the reference file to change
     const char* reemplazo;  // what it becomes
     std::vector<std::string> mensaje;  // what the message must say
 };
 
+// Said in a case's message where the message must give the line of the
+// text changed, whichever that is in the reference file.
+const std::string enlalinea = "(la línea cambiada)";
+
+// The line of the file at a place of its text, counted from 1.
+int lineade(const std::string& texto, std::size_t donde) {
+    return 1 + static_cast<int>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(donde), '\n'));
+}
+
+// The last of the [[bandas]] or [[zonas]] tables of a file, whole.
+std::string ultimatabla(const std::string& texto, const std::string& cabecera) {
+    const std::size_t desde = texto.rfind(cabecera);
+    const std::size_t hasta = texto.find("\n\n", desde);
+    return texto.substr(desde, hasta == std::string::npos ? std::string::npos : hasta + 1 - desde);
+}
+
 TEST(ArchivoDeEscala, CadaFallaDaSuMensajeYNingunaEscala) {
     const std::string base = leer(referencia);
+    const std::string bandas = std::to_string(escala::cantidadbandas);
+    const std::string zonas = std::to_string(escala::cantidadzonas);
     const archivoroto casos[] = {
-        {"no es TOML", "[asignacion]", "[asignacion", {"línea 12", "no es un archivo TOML válido"}},
+        {"no es TOML", "[asignacion]", "[asignacion", {enlalinea, "no es un archivo TOML válido"}},
         {"falta una clave", "tope = 161.8\n", "", {"clave «transporte.tope»", "falta este dato"}},
         {"clave desconocida", "valor_km = 0.13472", "valor_kms = 0.13472",
-         {"línea 58", "clave «transporte.valor_kms»", "clave desconocida"}},
+         {enlalinea, "clave «transporte.valor_kms»", "clave desconocida"}},
         {"tabla desconocida", "[familia]", "[familias]", {"clave «familias»", "clave desconocida"}},
         {"texto donde va un número", "valor_punto = 0.495", "valor_punto = \"0,495\"",
-         {"línea 13", "clave «asignacion.valor_punto»", "debe ser un número"}},
+         {enlalinea, "clave «asignacion.valor_punto»", "debe ser un número"}},
         {"tasa mayor que 1", "iosper = 0.03", "iosper = 3",
          {"clave «descuentos.iosper»", "tasa entre 0 y 1"}},
         {"importe negativo", "conyuge = 15", "conyuge = -15", {"clave «familia.conyuge»", "no puede ser negativo"}},
@@ -134,36 +162,39 @@ TEST(ArchivoDeEscala, CadaFallaDaSuMensajeYNingunaEscala) {
         {"tramos que no suben", "limite_segundo_tramo = 2600", "limite_segundo_tramo = 1800",
          {"clave «familia.limite_segundo_tramo»", "debe ser mayor que"}},
         {"lista de límites corta", "[971, 1169, 1400, 1942, 2220]", "[971, 1169, 1400, 1942]",
-         {"clave «art23.limites_columnas»", "lista de 5 números"}},
+         {"clave «art23.limites_columnas»", "lista de " + std::to_string(escala::limitesart23.size()) + " números"}},
         {"banda repetida", "antiguedad = 15\n", "antiguedad = 10\n", {"clave «bandas[3].antiguedad»", "repite"}},
         {"primera banda sin 0 %", "antiguedad = 0\n", "antiguedad = 5\n",
          {"clave «bandas[1].antiguedad»", "0 %"}},
-        {"once bandas", "[[bandas]]\nnombre = \"Más de 24 años\"\nantiguedad = 120\nart23 = [620, 510, 620, 510, 480, 335, 330, 190]\n",
-         "", {"clave «bandas»", "exactamente 12", "tiene 11"}},
+        {"una banda menos", ultimatabla(base, "[[bandas]]"), "",
+         {"clave «bandas»", "exactamente " + bandas, "tiene " + std::to_string(escala::cantidadbandas - 1)}},
         {"fila del art. 2 y 3 corta", "art23 = [0, 0, 80, 80, 0, 0, 0, 0]", "art23 = [0, 0, 80, 80, 0, 0, 0]",
-         {"clave «bandas[1].art23»", "lista de 8"}},
-        {"cuatro zonas", "[[zonas]]\nnombre = \"Zona Inhóspita\"\nporcentaje = 120\n", "",
-         {"clave «zonas»", "exactamente 5", "tiene 4"}},
+         {"clave «bandas[1].art23»", "lista de " + std::to_string(escala::columnasart23)}},
+        {"una zona menos", ultimatabla(base, "[[zonas]]"), "",
+         {"clave «zonas»", "exactamente " + zonas, "tiene " + std::to_string(escala::cantidadzonas - 1)}},
         {"zona sin porcentaje", "porcentaje = 40\n", "", {"clave «zonas[3].porcentaje»", "falta este dato"}},
         {"fecha entre comillas", "vigente_desde = 2008-01-01", "vigente_desde = \"2008-01-01\"",
          {"clave «vigente_desde»", "fecha"}},
         {"nombre vacío", "nombre = \"Escala de referencia\"", "nombre = \"\"", {"clave «nombre»", "vacío"}},
-        {"letra con acento en una clave", "[descuentos]\niosper", "[descuentos]\nióspér",
-         {"línea 74", "fuera de un texto entre comillas"}},
+        {"letra con acento en una clave", "iosper = 0.03", "ióspér = 0.03",
+         {enlalinea, "fuera de un texto entre comillas"}},
     };
     for (const archivoroto& c : casos) {
         SCOPED_TRACE(c.nombre);
         std::string texto = base;
         const std::size_t donde = texto.find(c.busca);
         ASSERT_NE(donde, std::string::npos);
-        texto.replace(donde, std::string_view(c.busca).size(), c.reemplazo);
+        texto.replace(donde, c.busca.size(), c.reemplazo);
         try {
             leerescala(texto, "rota.toml");
             ADD_FAILURE() << "se aceptó la escala";
         } catch (const errorescala& e) {
             const std::string mensaje = e.what();
             EXPECT_NE(mensaje.find("El archivo de escala «rota.toml»"), std::string::npos) << mensaje;
-            for (const std::string& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
+            for (std::string parte : c.mensaje) {
+                if (parte == enlalinea) parte = "línea " + std::to_string(lineade(base, donde));
+                EXPECT_NE(mensaje.find(parte), std::string::npos) << parte << " en: " << mensaje;
+            }
         }
     }
 }

@@ -51,10 +51,10 @@ TEST(CompararLinea, UnSoloDatoCambiadoSeNombraConSuValor) {
     const struct caso {
         const char* campo;
         json valor;
-        const char* texto;
+        std::string texto;
     } casos[] = {
-        {"antig", 50, "Con la banda «Entre 10 y 12 años» todos los renglones darían lo cobrado."},
-        {"zona", 3, "Con la ubicación «Muy desfavorable» todos"},
+        {"antig", 50, "Con la banda «" + ejemplos::banda(50) + "» todos los renglones darían lo cobrado."},
+        {"zona", 3, "Con la ubicación «" + ejemplos::zona(3) + "» todos"},
         {"punbas", "3200", "Con 3200 puntos básicos todos"},
         {"cantidadhijos", "3", "Con 3 hijos todos"},
         {"conyuge", true, "Con «Conyuge» marcado todos"},

@@ -302,13 +302,19 @@ TEST(LiquidarHaberes, EscalaDeUnArchivoODeLaCarpetaDelUsuario) {
     std::filesystem::remove(std::filesystem::temp_directory_path() / "rota-liquidar.toml");
 }
 
-// The help lists the bands and zones of the scale in use, by name.
+// The help lists every band and zone of the scale in use, by name.
 TEST(LiquidarHaberes, AyudaConLasBandasYZonasDeLaEscala) {
     const resultado r = ejecutar("--help --escala '" HABERES_ESCALA_PRUEBA "'", "");
     EXPECT_EQ(r.estado, 0);
-    for (const char* parte : {"Escala en uso: Escala de prueba (vigente desde 2030-05-01)", "50: «Entre 10 y 12 años»",
-                              "4: «Zona Inhóspita» (120 %)", "\"Seguro3011\"", "descseguro,"})
-        EXPECT_NE(r.salida.find(parte), std::string::npos) << parte;
+    const haberes::escalasalarial& enuso = ejemplos::escaladeprueba();
+    std::vector<std::string> partes = {"Escala en uso: Escala de prueba (vigente desde 2030-05-01)", "\"Seguro3011\"",
+                                       "descseguro,"};
+    for (const haberes::escala::banda& b : enuso.bandas)
+        partes.push_back(std::to_string(b.antig) + ": «" + b.leyenda + "»");
+    for (std::size_t i = 0; i < enuso.zonas.size(); ++i)
+        partes.push_back(std::to_string(i) + ": «" + enuso.zonas[i].nombre + "» (" +
+                         std::to_string(enuso.zonas[i].porcentaje) + " %)");
+    for (const std::string& parte : partes) EXPECT_NE(r.salida.find(parte), std::string::npos) << parte;
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace d = disenohaberes;
 namespace {
 
 constexpr int filas = haberes::filasrecibo;
+static_assert(d::filas == filas, "la grilla de la ventana debe tener tantas filas como el recibo");
 
 // The sheet never shrinks; its height stops where a widget can no longer grow.
 constexpr int altomaximohoja = QWIDGETSIZE_MAX / apariencia::twipsporpixel * apariencia::twipsporpixel;

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "ayudas.h"
+#include "catalogo.h"
 
 using namespace ayudas;
 using pantallas::advertencia;
@@ -35,6 +36,17 @@ void comparar(const advertencia* d, const muestra& esperado, const QString& caso
 }
 
 const muestra ninguna = {"", "", "", "", "", false};
+
+// The place of a position in the list is its catalogue index.
+int indicede(const char* codigo) {
+    const int indice = haberes::buscarcodigo(codigo);
+    if (indice < 0) qFatal("el catálogo no tiene el código %s", codigo);
+    return indice;
+}
+
+QString nombrede(int indice) {
+    return QString::fromUtf8(haberes::catalogocargos[static_cast<std::size_t>(indice)].cargox);
+}
 
 }  // namespace
 
@@ -92,9 +104,9 @@ void PruebaAdvertencia::primeraapertura() {
     comparar(d, {"", "", "", "", "", true}, "al abrir");
     QCOMPARE(QApplication::focusWidget(), de(d, "codcargo"));
     auto* nombres = de<QComboBox>(d, "cargox");
-    QCOMPARE(nombres->count(), 311);
-    QCOMPARE(nombres->itemText(0), QString(" ANALISTA PRINC TEC DOC"));
-    QCOMPARE(nombres->itemText(16), QString(" BIBLIOTECARIO"));
+    // Every name of the catalogue, in its order, exactly as listed.
+    QCOMPARE(nombres->count(), static_cast<int>(haberes::catalogocargos.size()));
+    for (int i = 0; i < nombres->count(); ++i) QCOMPARE(nombres->itemText(i), nombrede(i));
     QVERIFY(de<QLineEdit>(d, "punbas")->isReadOnly());
     QVERIFY(!de<QLineEdit>(d, "proljor")->isReadOnly());
     // Modeless: the data-entry window still takes entries.
@@ -109,7 +121,7 @@ void PruebaAdvertencia::codigoescrito() {
     pulsar(d, "codcargo");
     QTest::keyClicks(de(d, "codcargo"), "999");
     comparar(d, {" ANALISTA PRINC TEC DOC", "3146", "0", "0", "0", true}, "999");
-    QCOMPARE(d->seleccion(), 0);
+    QCOMPARE(d->seleccion(), indicede("999"));
     QCOMPARE(d->codigocargo(), QString("999"));
     QCOMPARE(d->puntosbasicos(), QString("3146"));
 }
@@ -142,7 +154,7 @@ void PruebaAdvertencia::clicvaciaelcodigo() {
     ingreso v;
     abrir(v);
     advertencia* d = abrirdialogo(v);
-    elegirenlista(de<QComboBox>(d, "cargox"), 3);
+    elegirenlista(de<QComboBox>(d, "cargox"), indicede("604"));
     QCOMPARE(texto(d, "codcargo"), QString("604"));
     pulsar(d, "codcargo");
     QCOMPARE(texto(d, "codcargo"), QString());
@@ -150,27 +162,31 @@ void PruebaAdvertencia::clicvaciaelcodigo() {
 }
 
 void PruebaAdvertencia::eleccionporclic_data() {
-    QTest::addColumn<int>("indice");
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<QStringList>("puntos");
-    QTest::newRow("segundo BIBLIOTECARIO") << 14 << " BIBLIOTECARIO" << "750"
-                                           << QStringList{"971", "0", "0", "0"};
-    QTest::newRow("cuarto BIBLIOTECARIO") << 16 << " BIBLIOTECARIO" << "996"
-                                          << QStringList{"1480", "0", "0", "0"};
-    QTest::newRow("CELADOR ANEXO ALBERGUE") << 20 << " CELADOR ANEXO ALBERGUE" << "822"
-                                            << QStringList{"971", "0", "155", "0"};
-    QTest::newRow("primero") << 0 << " ANALISTA PRINC TEC DOC" << "999"
-                             << QStringList{"3146", "0", "0", "0"};
+    QTest::newRow("750, segundo BIBLIOTECARIO") << " BIBLIOTECARIO" << "750" << QStringList{"971", "0", "0", "0"};
+    QTest::newRow("996, cuarto BIBLIOTECARIO") << " BIBLIOTECARIO" << "996" << QStringList{"1480", "0", "0", "0"};
+    QTest::newRow("822, CELADOR ANEXO ALBERGUE") << " CELADOR ANEXO ALBERGUE" << "822"
+                                                 << QStringList{"971", "0", "155", "0"};
+    // The ends of the list, whichever positions stand there.
+    const auto fila = [](const char* caso, const haberes::itemcargo& c) {
+        const auto numero = [](std::int16_t n) { return QString::number(n); };
+        QTest::newRow(caso) << QString::fromUtf8(c.cargox) << QString::fromUtf8(c.codigocargo)
+                            << QStringList{numero(c.puntosbasicos), numero(c.proljornada), numero(c.jorcompleta),
+                                           numero(c.tareadif)};
+    };
+    fila("el primero de la lista", haberes::catalogocargos.front());
+    fila("el último de la lista", haberes::catalogocargos.back());
 }
 
 // Two items with the same name are two entries: the list position is the
 // catalogue index.
 void PruebaAdvertencia::eleccionporclic() {
-    QFETCH(int, indice);
     QFETCH(QString, nombre);
     QFETCH(QString, codigo);
     QFETCH(QStringList, puntos);
+    const int indice = indicede(qPrintable(codigo));
     ingreso v;
     abrir(v);
     advertencia* d = abrirdialogo(v);
@@ -191,19 +207,25 @@ void PruebaAdvertencia::eleccionporflechas() {
     abrir(v);
     advertencia* d = abrirdialogo(v);
     pulsar(d, "codcargo");
-    QTest::keyClicks(de(d, "codcargo"), "633");  // the first " BIBLIOTECARIO", index 13
+    QTest::keyClicks(de(d, "codcargo"), "633");  // the first " BIBLIOTECARIO"
+    const int desde = indicede("633");
+    QVERIFY(desde + 3 < static_cast<int>(haberes::catalogocargos.size()));
+    // The entry each key reaches, code and basic points as the dialog shows them.
+    const auto llegaa = [d](int indice) {
+        const haberes::itemcargo& c = haberes::catalogocargos[static_cast<std::size_t>(indice)];
+        QCOMPARE(d->seleccion(), indice);
+        QCOMPARE(texto(d, "codcargo"), QString::fromUtf8(c.codigocargo));
+        QCOMPARE(texto(d, "punbas"), QString::number(c.puntosbasicos));
+        QCOMPARE(texto(d, "cargox"), nombrede(indice));
+    };
     QWidget* nombres = de(d, "cargox");
     QTest::keyClick(nombres, Qt::Key_Down);
-    QCOMPARE(texto(d, "codcargo"), QString("750"));
-    QCOMPARE(texto(d, "punbas"), QString("971"));
+    llegaa(desde + 1);
     QTest::keyClick(nombres, Qt::Key_Down);
     QTest::keyClick(nombres, Qt::Key_Down);
-    QCOMPARE(texto(d, "codcargo"), QString("996"));
-    QCOMPARE(texto(d, "punbas"), QString("1480"));
-    QCOMPARE(d->seleccion(), 16);
+    llegaa(desde + 3);
     QTest::keyClick(nombres, Qt::Key_Up);
-    QCOMPARE(texto(d, "codcargo"), QString("925"));
-    QCOMPARE(d->seleccion(), 15);
+    llegaa(desde + 2);
 }
 
 // Typing in the name box changes its text alone; "Listo" hands that text on
@@ -216,7 +238,7 @@ void PruebaAdvertencia::nombreescrito() {
     QTest::keyClicks(de(d, "codcargo"), "604");
     escribir(d, "cargox", "MAESTRA RURAL");
     QCOMPARE(texto(d, "codcargo"), QString("604"));
-    QCOMPARE(d->seleccion(), 3);
+    QCOMPARE(d->seleccion(), indicede("604"));
     QCOMPARE(texto(d, "punbas"), QString("3146"));
     QVERIFY(de(d, "Command1")->isEnabled());
     escribir(d, "cargox", " BIBLIOTECARIO");  // a name of the list, typed: still no choice
@@ -258,8 +280,8 @@ void PruebaAdvertencia::nombreescritoalterminar() {
         pulsar(d, "Command1");
     }
     QVERIFY2(!d->isVisible(), "Listo no se pulsó");
-    QCOMPARE(d->seleccion(), 3);
-    QCOMPARE(de<QComboBox>(d, "cargox")->currentIndex(), 3);
+    QCOMPARE(d->seleccion(), indicede("604"));
+    QCOMPARE(de<QComboBox>(d, "cargox")->currentIndex(), indicede("604"));
     QCOMPARE(d->codigocargo(), QString("604"));
     QCOMPARE(texto(d, "codcargo"), QString("604"));
     QCOMPARE(texto(d, "punbas"), QString("3146"));
@@ -272,7 +294,7 @@ void PruebaAdvertencia::listo() {
     ingreso v;
     abrir(v);
     advertencia* d = abrirdialogo(v);
-    elegirenlista(de<QComboBox>(d, "cargox"), 20);
+    elegirenlista(de<QComboBox>(d, "cargox"), indicede("822"));
     escribir(d, "tardif", "12,5");
     pulsar(d, "Command1");
     QVERIFY(!d->isVisible());
@@ -335,7 +357,7 @@ void PruebaAdvertencia::salirsindatos() {
     QVERIFY(d->isVisible());
     QCOMPARE(texto(d, "codcargo"), QString("822"));
     comparar(d, {"", "0", "0", "0", "0", true}, "Cargo otra vez tras Salir sin datos");
-    QCOMPARE(d->seleccion(), 20);
+    QCOMPARE(d->seleccion(), indicede("822"));
 }
 
 // Enter presses "Listo" while it is enabled; Esc does nothing.

@@ -37,8 +37,10 @@
 
 #include "apariencia.h"
 #include "ayudas.h"
+#include "catalogo.h"
 #include "impresion.h"
 #include "regional.h"
+#include "renglones.h"
 
 using namespace ayudas;
 using pantallas::ingreso;
@@ -54,12 +56,8 @@ constexpr int bitacoraenfallas = 40;  // the last events shown when a check fail
 // double-clicks.
 constexpr int dobleclic = 0;  // ms
 
-// The receipt's rows in their fixed order; "052" may come twice.
-const QStringList ordenfilas = {"001", "052", "052", "016", "010", "078", "006", "014", "084",
-                                "113", "188", "172", "029", "1001", "1002", "1003", "1010",
-                                "440", "505", "508", "502", "504", "332", "512", "510"};
-const QStringList filasdescuento = {"440", "505", "508", "502", "504", "332", "512", "510"};
-constexpr int maximofilas = 25;
+// The code whose two rows (jornada completa and prolongación) may both show.
+const QString dosveces = QStringLiteral("052");
 
 // Sums of amounts wide enough never to overflow while adding.
 __extension__ typedef __int128 suma;
@@ -196,6 +194,10 @@ struct hojarecibo {
         const int filas = haberes::filasrecibo;
         int n = 0;
         while (n < filas && !cod[n]->isHidden()) ++n;
+        // The receipt's own table gives its codes in their fixed order, each
+        // once, and the column of each.
+        const std::vector<haberes::codigoconocido>& orden = haberes::codigosconocidos();
+        const int maximofilas = static_cast<int>(orden.size()) + 1;  // "052" twice
         if (n > maximofilas) return QStringLiteral("%1 filas usadas, más de %2").arg(n).arg(maximofilas);
         for (int i = n; i < filas; ++i) {
             for (QWidget* w : {static_cast<QWidget*>(cod[i]), static_cast<QWidget*>(cantidad[i]),
@@ -208,20 +210,25 @@ struct hojarecibo {
         }
         suma sumahaberes = 0, sumadescuentos = 0;
         bool con052 = false;
-        int lugar = 0;
+        std::size_t lugar = 0;  // where in `orden` the next row's code may start
         QStringList codigos;
         for (int i = 0; i < n; ++i) {
             const QString c = cod[i]->text();
             codigos << c;
-            const int donde = ordenfilas.indexOf(c, lugar);
-            if (donde < 0)
+            const bool segunda052 = c == dosveces && i > 0 && codigos[i - 1] == dosveces &&
+                                    (i < 2 || codigos[i - 2] != dosveces);
+            const auto desde = orden.begin() + static_cast<std::ptrdiff_t>(segunda052 ? lugar - 1 : lugar);
+            const auto donde = std::find_if(desde, orden.end(), [&c](const haberes::codigoconocido& k) {
+                return c == QString::fromUtf8(k.cod.data(), static_cast<qsizetype>(k.cod.size()));
+            });
+            if (donde == orden.end())
                 return QStringLiteral("fila %1 «%2» fuera del orden fijo: %3").arg(i).arg(c, codigos.join(' '));
-            lugar = donde + 1;
+            lugar = static_cast<std::size_t>(donde - orden.begin()) + 1;
             if (linea[i]->isHidden() || descripcion[i]->isHidden())
                 return QStringLiteral("fila %1 «%2» sin su línea o su descripción").arg(i).arg(c);
             if (cantidad[i]->isHidden() != (c == "1010"))
                 return QStringLiteral("fila %1 «%2»: cantidad %3").arg(i).arg(c, cantidad[i]->isHidden() ? "oculta" : "a la vista");
-            const bool esdescuento = filasdescuento.contains(c);
+            const bool esdescuento = donde->descuento;
             QLabel* monto = esdescuento ? descuento[i] : haber[i];
             QLabel* otro = esdescuento ? haber[i] : descuento[i];
             if (monto->isHidden() || !otro->isHidden())
@@ -231,10 +238,10 @@ struct hojarecibo {
                 return QStringLiteral("fila %1 «%2»: importe ilegible «%3»").arg(i).arg(c, monto->text());
             if (esdescuento) {
                 sumadescuentos += *valor;
-            } else if (c != "052" || !con052) {
+            } else if (c != dosveces || !con052) {
                 sumahaberes += *valor;
             }
-            if (c == "052") con052 = true;
+            if (c == dosveces) con052 = true;
         }
         for (const char* siempre : {"001", "006", "014", "113", "188"})
             if (!codigos.contains(siempre))
@@ -534,10 +541,11 @@ class PruebaAzar : public QObject {
         if (!v.isEnabled()) return QStringLiteral("la ventana de ingreso quedó deshabilitada");
         if (const QString f = revisarventanasinesperadas(v); !f.isEmpty()) return f;
         auto* zona = de<QComboBox>(&v, "zona");
-        if (zona->count() != 5) return QStringLiteral("la lista de zonas tiene %1 entradas").arg(zona->count());
+        if (zona->count() != haberes::escala::cantidadzonas)
+            return QStringLiteral("la lista de zonas tiene %1 entradas").arg(zona->count());
         if (auto* d = v.findChild<QWidget*>("advertencia")) {
             auto* cargox = de<QComboBox>(d, "cargox");
-            if (cargox->count() != 311)
+            if (cargox->count() != static_cast<int>(haberes::catalogocargos.size()))
                 return QStringLiteral("la lista de cargos tiene %1 entradas").arg(cargox->count());
         }
         if (Haberes* h = ventanarecibo()) {

@@ -163,7 +163,8 @@ void PruebaCobrado::compararusarguardaryabrir() {
     }
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
     const QString resumen = texto(ventanacobrado(), "resumen");
-    QVERIFY2(resumen.contains(QString::fromUtf8("Con la banda «Entre 10 y 12 años» todos los renglones darían lo cobrado.")),
+    QVERIFY2(resumen.contains(QString::fromStdString("Con la banda «" + ejemplos::banda(50) +
+                                                     "» todos los renglones darían lo cobrado.")),
              qPrintable(resumen));
 
     pulsar(ventanacobrado(), "Usar");

@@ -64,8 +64,9 @@ void PruebaIngreso::estadoinicial() {
     auto* zona = de<QComboBox>(&v, "zona");
     QCOMPARE(zona->currentIndex(), -1);
     QCOMPARE(zona->currentText(), QString("Ubicación Escuela"));
-    QCOMPARE(zona->count(), 5);
-    QCOMPARE(zona->itemText(4), QString("Zona Inhóspita"));
+    // The zones of the scale in use, by name, in its order.
+    QCOMPARE(zona->count(), static_cast<int>(ejemplos::escala().zonas.size()));
+    for (int i = 0; i < zona->count(); ++i) QCOMPARE(zona->itemText(i), QString::fromStdString(ejemplos::zona(i)));
     for (const char* oculto :
          {"numerohorasmed", "numerohorassup", "numhorascod06", "numhorasincen", "numhorascod113",
           "Label2", "Label3", "Label4", "Label6", "Label7", "cargoselect", "codcartit", "codcarval",
@@ -78,7 +79,10 @@ void PruebaIngreso::estadoinicial() {
              QString("Este simulador es de sueldo, por lo tanto no tiene incentivo doble, se deberá "
                      "sumar aparte."));
     QCOMPARE(de(&v, "Command1")->toolTip(), QString("Genera el recibo"));
-    QCOMPARE(de(&v, "Option10")->toolTip(), QString("100 %"));
+    // Each band's option tells its percent.
+    for (std::size_t i = 0; i < ejemplos::escala().bandas.size(); ++i)
+        QCOMPARE(de(&v, qPrintable(QStringLiteral("Option%1").arg(i + 1)))->toolTip(),
+                 QString::fromStdString(haberes::escala::porciento(ejemplos::escala().bandas[i].antig)));
     QCOMPARE(de(&v, "cantidadhijos")->toolTip(), QString("¿Cuántos Hijos?"));
     QCOMPARE(de<QGroupBox>(&v, "Frame1")->title(), QString("Antigüedad"));
     QVERIFY(de<QPushButton>(&v, "opincentivo")->isCheckable());
@@ -345,7 +349,7 @@ void PruebaIngreso::sinbandanizona() {
     QCOMPARE(recibos.ultimo->thaberes, base);
     auto* zona = de<QComboBox>(&v, "zona");
     elegirenlista(zona, 0);
-    QCOMPARE(zona->currentText(), QString("Común"));
+    QCOMPARE(zona->currentText(), QString::fromStdString(ejemplos::zona(0)));
     pulsar(&v, "Command1");
     QCOMPARE(recibos.ultimo->thaberes, base);
     elegirenlista(zona, 4);

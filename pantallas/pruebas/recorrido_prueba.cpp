@@ -41,7 +41,7 @@ void PruebaRecorrido::cargo604volverydehoras() {
     pulsar(&v, "Option4");
     pulsar(&v, "zona");
     for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
-    QCOMPARE(texto(&v, "zona"), QString("Desfavorable"));
+    QCOMPARE(texto(&v, "zona"), QString::fromStdString(ejemplos::zona(2)));
     pulsar(&v, "Iosper");
     pulsar(&v, "APORTEJUB");
     pulsar(&v, "ULDEP");

@@ -134,7 +134,7 @@ void PruebaRecorridoImpreso::dosrecibosimpresos() {
     pulsar(&v, "Option4");
     pulsar(&v, "zona");
     for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
-    QCOMPARE(texto(&v, "zona"), QString("Desfavorable"));
+    QCOMPARE(texto(&v, "zona"), QString::fromStdString(ejemplos::zona(2)));
     pulsar(&v, "Iosper");
     pulsar(&v, "APORTEJUB");
     pulsar(&v, "ULDEP");
@@ -157,7 +157,7 @@ void PruebaRecorridoImpreso::dosrecibosimpresos() {
     pulsar(&v, "Option1");
     pulsar(&v, "zona");
     for (int i = 0; i < 2; ++i) tecla(Qt::Key_Up);
-    QCOMPARE(texto(&v, "zona"), QString("Común"));
+    QCOMPARE(texto(&v, "zona"), QString::fromStdString(ejemplos::zona(0)));
     pulsar(&v, "ULDEP");
     pulsar(&v, "hijos");
     sobreescribir(de(&v, "cantidadhijos"), "2");
@@ -215,7 +215,7 @@ void PruebaRecorridoImpreso::soloconelteclado() {
     }
     QVERIFY(tabhasta("zona"));
     for (int i = 0; i < 3; ++i) tecla(Qt::Key_Down);
-    QCOMPARE(texto(&v, "zona"), QString("Desfavorable"));
+    QCOMPARE(texto(&v, "zona"), QString::fromStdString(ejemplos::zona(2)));
     tecla(Qt::Key_Return);
 
     Haberes* h = ventanarecibo();

@@ -134,7 +134,7 @@ struct casocausa {
     datosdocente base;
     void (*cambiar)(datosdocente&);
     cambio esperado;
-    const char* texto;  // how the explanation names the change
+    std::string texto;  // how the explanation names the change
 };
 
 TEST(Causas, UnSoloDatoCambiadoSeEncuentraConSuValor) {
@@ -142,8 +142,9 @@ TEST(Causas, UnSoloDatoCambiadoSeEncuentraConSuValor) {
     const datosdocente horas = ejemplos::horasmedio7coma5().datos;
     const casocausa casos[] = {
         {"banda 30 % a 50 %", cargo, [](datosdocente& d) { d.antig = 50; }, {dato::antiguedad, 50},
-         "la banda «Entre 10 y 12 años»"},
-        {"zona 2 a 3", cargo, [](datosdocente& d) { d.zona = 3; }, {dato::zona, 3}, "la ubicación «Muy desfavorable»"},
+         "la banda «" + ejemplos::banda(50) + "»"},
+        {"zona 2 a 3", cargo, [](datosdocente& d) { d.zona = 3; }, {dato::zona, 3},
+         "la ubicación «" + ejemplos::zona(3) + "»"},
         {"3146 a 3200 puntos", cargo, [](datosdocente& d) { d.punbas = "3200"; }, {dato::punbas, 3200},
          "3200 puntos básicos"},
         {"sin transporte a 40 km", cargo,
@@ -216,7 +217,7 @@ TEST(Causas, LaCausaDeUnaFilaDiceSuImporteYQueCambiaEnLasDemas) {
     ASSERT_NE(antiguedad, nullptr);
     ASSERT_FALSE(antiguedad->causas.empty());
     EXPECT_TRUE(antiguedad->causas.front().texto.starts_with(
-        "Con la banda «Entre 10 y 12 años», la antigüedad daría $ 778,635, igual a lo cobrado."))
+        "Con la banda «" + ejemplos::banda(50) + "», la antigüedad daría $ 778,635, igual a lo cobrado."))
         << antiguedad->causas.front().texto;
     EXPECT_NE(antiguedad->causas.front().texto.find("Plus Productividad (188) de $ 185,3151 a "), std::string::npos)
         << antiguedad->causas.front().texto;

@@ -45,13 +45,13 @@ TEST(Explicacion, CadaFilaYTotalDelCargo604) {
     const recibo r = explicado(ejemplos::cargo604().datos, ',');
     const struct {
         const char* cod;
-        const char* explicacion;
+        std::string explicacion;
     } filas[] = {
         {"001", "3146 puntos × $ 0,495 por punto = $ 1557,27"},
         {"010", "30 % de (asignación $ 1557,27 + tarea diferenciada $ 0 + jornadas $ 0) = $ 467,181"},
-        {"078", "ubicación «Desfavorable»: 40 % de la asignación $ 1557,27 = $ 622,908"},
+        {"078", "ubicación «" + ejemplos::zona(2) + "»: 40 % de la asignación $ 1557,27 = $ 622,908"},
         {"006",
-         "tabla del art. 2 y 3, banda «Entre 5 y 7 años», columna de menos de 620 puntos de jornada completa y "
+         "tabla del art. 2 y 3, banda «" + ejemplos::banda(30) + "», columna de menos de 620 puntos de jornada completa y "
          "más de 2220 puntos básicos (cargo de 3146 puntos básicos y 0 puntos de jornada completa): $ 0"},
         {"014", "7 % del adicional art. 2 y 3 $ 0 = $ 0"},
         {"084", "cargo con menos de 600 puntos de jornada completa: $ 110"},
@@ -89,7 +89,7 @@ TEST(Explicacion, TopesReglasYPasos) {
         const char* caso;
         datosdocente datos;
         const char* cod;
-        const char* explicacion;
+        std::string explicacion;
     } casos[] = {
         {"incentivo de 25 horas de nivel superior",
          con(horas(categoria::horassup, "10"), [](datosdocente& d) { d.numhorasincen = "25"; }), "084",
@@ -105,10 +105,10 @@ TEST(Explicacion, TopesReglasYPasos) {
          "cargo con 600 puntos de jornada completa o más: $ 220"},
         {"columna de jornada, banda 40 %",
          con(cargo("2500", "620"), [](datosdocente& d) { d.antig = 40; }), "006",
-         "tabla del art. 2 y 3, banda «Entre 7 y 10 años», columna de 620 puntos de jornada completa o más y "
+         "tabla del art. 2 y 3, banda «" + ejemplos::banda(40) + "», columna de 620 puntos de jornada completa o más y "
          "más de 971 puntos básicos (cargo de 2500 puntos básicos y 620 puntos de jornada completa): $ 400"},
         {"columna de 972 a 1169 puntos, sin banda elegida", cargo("1000"), "006",
-         "tabla del art. 2 y 3, sin banda de antigüedad elegida (vale como banda «Menos de 1 año», 0 %), "
+         "tabla del art. 2 y 3, sin banda de antigüedad elegida (vale como banda «" + ejemplos::banda(0) + "», 0 %), "
          "columna de menos de 620 puntos de jornada completa y "
          "más de 971 puntos y hasta 1169 puntos básicos (cargo de 1000 puntos básicos y 0 puntos de jornada "
          "completa): $ 80"},
