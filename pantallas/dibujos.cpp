@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "apariencia.h"
+
 namespace pantallas {
 
 namespace {
@@ -17,6 +19,11 @@ QImage lienzo(int ancho, int alto) {
 }
 
 void prepararpincel(QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }
+
+// The money sign on the pay slip of the data-entry window's picture: its
+// height in pixels, and the face it is drawn from (the bold captions').
+constexpr double altosigno = 22;
+constexpr double letrasigno = 9.75;
 
 // A sheet with a heading band and ruled lines, the look of a pay slip.
 void hoja(QPainter& p, const QRectF& r, const QColor& banda) {
@@ -118,11 +125,15 @@ QPixmap dibujoingreso() {
     prepararpincel(p);
     hoja(p, QRectF(10, 6, 72, 100), QColor(40, 90, 170));
     p.setPen(QColor(40, 90, 170));
-    QFont letra = p.font();
-    letra.setPixelSize(22);
-    letra.setBold(true);
-    p.setFont(letra);
-    p.drawText(QRectF(40, 70, 38, 30), Qt::AlignCenter, QStringLiteral("$"));
+    // The sign, 22 pixels high, drawn from the bold face that the window's
+    // captions already use, scaled: a size of its own would load a face of
+    // its own at start for one character.
+    p.save();
+    p.setFont(apariencia::fuente(apariencia::familia::arial, letrasigno, true));
+    const double escala = altosigno / p.fontInfo().pixelSize();
+    p.scale(escala, escala);
+    p.drawText(QRectF(40 / escala, 70 / escala, 38 / escala, 30 / escala), Qt::AlignCenter, QStringLiteral("$"));
+    p.restore();
     lapiz(p, QPointF(52, 112), -38, 70);
     return QPixmap::fromImage(imagen);
 }

@@ -59,11 +59,12 @@ QString textode(const char* texto) { return QString::fromUtf8(texto); }
 
 }  // namespace
 
-ingreso::ingreso(QWidget* padre) : QWidget(padre), escala_(haberes::escalaincluida()) {
+ingreso::ingreso(QWidget* padre) : ingreso(haberes::escalaincluida(), padre) {}
+
+ingreso::ingreso(const haberes::escalasalarial& enuso, QWidget* padre) : QWidget(padre), escala_(enuso) {
     apariencia::usarestilo();
     construirventana();
     usarescala(escala_);
-    hacerdesplazable();
     ordenarfoco();
     conectar();
 }
@@ -84,7 +85,7 @@ void ingreso::construirventana() {
     fondocontenedor(this, t::fondo);
     apariencia::colocar(this, t::x, t::y, t::ancho, t::alto);
 
-    construir(this, t::ventana);
+    construir(hojadesplazable(), t::ventana);
     construir(control("Frame2"), t::categoria);
     std::vector<pantallas::control> descuentos;
     for (const t::casilladescuento& c : t::descuentos)
@@ -118,28 +119,23 @@ void ingreso::construirventana() {
 // The controls keep their designed places on a sheet of the designed size;
 // where the window is smaller than that (a small screen at a large scale) the
 // sheet scrolls, and follows the focus, so that every control can be reached.
-void ingreso::hacerdesplazable() {
-    auto* hoja = new QWidget;
-    hoja->setObjectName(QStringLiteral("hojaingreso"));
-    fondocontenedor(hoja, t::fondo);
-    hoja->setFixedSize(apariencia::px(t::ancho), apariencia::px(t::alto));
-    for (QObject* hijo : children()) {
-        auto* w = qobject_cast<QWidget*>(hijo);
-        if (!w || w->isWindow()) continue;
-        const bool oculto = w->isHidden();
-        w->setParent(hoja);
-        if (!oculto) w->show();
-    }
+// The controls are built straight onto the sheet this returns.
+QWidget* ingreso::hojadesplazable() {
     auto* desplazable = new QScrollArea(this);
     desplazable->setObjectName(QStringLiteral("desplazable"));
     desplazable->setFrameShape(QFrame::NoFrame);
     desplazable->setFocusPolicy(Qt::NoFocus);
     desplazable->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fondocontenedor(desplazable->viewport(), t::fondo);
+    auto* hoja = new QWidget;
+    hoja->setObjectName(QStringLiteral("hojaingreso"));
+    fondocontenedor(hoja, t::fondo);
+    hoja->setFixedSize(apariencia::px(t::ancho), apariencia::px(t::alto));
     desplazable->setWidget(hoja);
     auto* todo = new QVBoxLayout(this);
     todo->setContentsMargins(0, 0, 0, 0);
     todo->addWidget(desplazable);
+    return hoja;
 }
 
 void ingreso::ordenarfoco() {

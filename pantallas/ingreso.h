@@ -33,7 +33,10 @@ class error;
 class ingreso : public QWidget {
     Q_OBJECT
 public:
+    // With the built-in scale, or with the scale to start with (the built-in
+    // one is then read only when the teacher asks for it).
     explicit ingreso(QWidget* padre = nullptr);
+    explicit ingreso(const haberes::escalasalarial& enuso, QWidget* padre = nullptr);
     ~ingreso() override;
 
     // Opens the window maximised with the focus in the name box.
@@ -82,7 +85,7 @@ private:
     void alPulsarAbrirEscala();
     void alElegirArchivoEscala(const QString& archivo);
     void nominimizable(QWidget* aviso);
-    void hacerdesplazable();
+    QWidget* hojadesplazable();
     void alPulsarGuardarDatos();
     void alPulsarAbrirDatos();
     void alElegirArchivoGuardarDatos(const QString& archivo);

@@ -25,11 +25,12 @@ int main(int argc, char* argv[]) {
     QTranslator textosqt;
     if (textosqt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&textosqt);
-    pantallas::ingreso ventana;
-    // The installed scale in force today, or the built-in one when none is.
+    // The installed scale in force today, or the built-in one when none is:
+    // the window starts with it, and reads the built-in one only if asked.
     haberes::escalasencontradas escalas = haberes::buscarescalas(haberes::carpetasdelentorno());
     const haberes::escalainstalada* vigente = haberes::vigente(escalas, haberes::fechadehoy());
     const haberes::escalasalarial enuso = vigente != nullptr ? vigente->escala : haberes::escalaincluida();
+    pantallas::ingreso ventana(enuso);
     ventana.ponerescalas(std::move(escalas), enuso);
     QObject::connect(&ventana, &pantallas::ingreso::salir, &aplicacion,
                      [] { QCoreApplication::exit(0); });

@@ -48,6 +48,6 @@ leer_banderas_debian() {
 # and lintian.
 paquetes_paquete=(librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian)
 
-# The start-up measurement (bench/arranque): a virtual X server, window waiting and
-# peak memory.
-paquetes_arranque=(xvfb xauth xdotool x11-utils time)
+# The start-up measurement (bench/arranque): a virtual X server, window waiting,
+# peak memory, and the instruction count (bench/arranque-instrucciones).
+paquetes_arranque=(xvfb xauth xdotool x11-utils time valgrind)
