@@ -46,6 +46,16 @@ constexpr double mayorvalor = 10'000'000;
 constexpr int mayorhondura = 16;
 constexpr std::size_t mayorclave = 128;
 
+// Every key of the scale, written whole as a dotted key, is within both.
+constexpr bool clavesdentro() {
+    for (const escala::parametro* p : escala::valores) {
+        const auto niveles = std::count(p->clave.begin(), p->clave.end(), '.') + 1 + (p->posicion != escala::solo);
+        if (p->clave.size() > mayorclave || niveles > mayorhondura) return false;
+    }
+    return true;
+}
+static_assert(clavesdentro(), "una clave de la escala pasa de mayorclave caracteres o de mayorhondura niveles");
+
 // Where a fault is: the file, the line when the parser knows it, the key.
 struct lugar {
     std::string_view archivo;
