@@ -27,4 +27,17 @@ std::string citar(std::string_view texto) {
     return "«" + std::string(texto) + "»";
 }
 
+std::string citarnumero(std::string_view escrito) {
+    std::size_t enteras = 0, decimales = 0;
+    bool separado = false;
+    for (char c : escrito) {
+        if (c >= '0' && c <= '9') ++(separado ? decimales : enteras);
+        else if (c == ',' || c == '.') separado = true;
+    }
+    if (enteras + decimales <= cifrascitadas) return std::string(escrito);
+    const std::string negativo = !escrito.empty() && escrito.front() == '-' ? "negativo " : "";
+    if (enteras >= decimales) return "un número " + negativo + "de " + std::to_string(enteras) + " cifras";
+    return "un número " + negativo + "con " + std::to_string(decimales) + " decimales";
+}
+
 }  // namespace haberes

@@ -4,10 +4,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
+#include "archivoentero.h"
+#include "errorsistema.h"
+#include "invisibles.h"
 #include "leerescala.h"
 
 namespace haberes {
@@ -19,27 +20,59 @@ constexpr const char* extension = ".toml";
 
 bool absoluta(const char* ruta) { return ruta != nullptr && ruta[0] == '/'; }
 
-// The readable scale files of one folder; a missing folder has none.
+std::string citada(const std::filesystem::path& p) { return "«" + avista(p.string()) + "»"; }
+
+void anotar(escalasencontradas& encontradas, const std::filesystem::path& carpeta, std::string mensaje) {
+    encontradas.errores.push_back(std::move(mensaje));
+    if (std::find(encontradas.carpetasconerrores.begin(), encontradas.carpetasconerrores.end(), carpeta) ==
+        encontradas.carpetasconerrores.end())
+        encontradas.carpetasconerrores.push_back(carpeta);
+}
+
+// The scale files of one folder: each one that can be used, and the reason
+// for each one that cannot (a pipe, a folder or a loop of links named *.toml
+// among them, none of which is waited on). A missing folder has none; one
+// that cannot be read is reported.
 void buscaren(const std::filesystem::path& carpeta, escalasencontradas& encontradas) {
+    if (carpeta.empty()) return;
     std::error_code error;
-    if (carpeta.empty() || !std::filesystem::is_directory(carpeta, error)) return;
+    const std::filesystem::file_status estado = std::filesystem::status(carpeta, error);
+    if (estado.type() == std::filesystem::file_type::not_found) return;
+    const std::string noseleyo = "La carpeta de escalas " + citada(carpeta) + " no se puede leer: ";
+    if (error) return anotar(encontradas, carpeta, noseleyo + razonsistema(error) + ".");
+    if (!std::filesystem::is_directory(estado))
+        return anotar(encontradas, carpeta, noseleyo + "no es una carpeta. Borre o cambie de nombre ese archivo.");
     std::vector<std::filesystem::path> archivos;
-    for (const auto& entrada : std::filesystem::directory_iterator(carpeta, error))
-        if (entrada.path().extension() == extension) archivos.push_back(entrada.path());
+    std::filesystem::directory_iterator entrada(carpeta, error);
+    for (; !error && entrada != std::filesystem::directory_iterator(); entrada.increment(error))
+        if (entrada->path().extension() == extension) archivos.push_back(entrada->path());
+    if (error) anotar(encontradas, carpeta, noseleyo + razonsistema(error) + ".");
     std::sort(archivos.begin(), archivos.end());
     for (const auto& archivo : archivos) {
+        // A name no window nor terminal could show as it is is not offered.
+        const std::string nombre = archivo.filename().string();
+        if (avista(nombre) != nombre) {
+            anotar(encontradas, carpeta,
+                   "El archivo de escala " + citada(archivo) +
+                       ": su nombre tiene caracteres que no se pueden mostrar (los que aquí se ven entre "
+                       "corchetes). Cámbiele el nombre.");
+            continue;
+        }
         try {
             encontradas.escalas.push_back({archivo, leerarchivoescala(archivo)});
         } catch (const errorescala& e) {
-            encontradas.errores.emplace_back(e.what());
+            anotar(encontradas, carpeta, e.what());
         }
     }
 }
 
-bool mismocontenido(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::ifstream uno(a, std::ios::binary), otro(b, std::ios::binary);
-    return uno && otro && std::equal(std::istreambuf_iterator<char>(uno), std::istreambuf_iterator<char>(),
-                                     std::istreambuf_iterator<char>(otro), std::istreambuf_iterator<char>());
+// Whether a file holds these bytes; one that cannot be read does not.
+bool tiene(const std::filesystem::path& archivo, std::string_view contenido) {
+    try {
+        return leerentero(archivo, mayorarchivoescala) == contenido;
+    } catch (const errorarchivo&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -86,19 +119,31 @@ std::string nombrecompleto(const escalasalarial& e) { return e.nombre + " (vigen
 std::filesystem::path copiarausuario(const std::filesystem::path& archivo, const carpetasescalas& carpetas) {
     if (carpetas.usuario.empty())
         throw errorescala("No se sabe cuál es su carpeta personal (falta HOME): la escala se usa sin guardarla.");
+    const std::string seusaigual = " La escala se usa igual, pero no se ofrecerá la próxima vez.";
+    std::string contenido;
+    try {
+        contenido = leerentero(archivo, mayorarchivoescala);
+    } catch (const errorarchivo& e) {
+        throw errorescala(e.what() + seusaigual);
+    }
     std::error_code error;
     std::filesystem::create_directories(carpetas.usuario, error);
-    // Another scale of the same file name is kept: the copy takes a free name.
-    const std::string base = archivo.stem().string();
+    if (error)
+        throw errorescala("No se pudo crear la carpeta de escalas " + citada(carpetas.usuario) + ": " +
+                          razonsistema(error) + "." + seusaigual);
+    // Another scale of the same file name is kept: the copy takes a free name,
+    // one the folder search takes (a character it would refuse is spelt out).
+    const std::string base = avista(archivo.stem().string());
     std::filesystem::path copia = carpetas.usuario / (base + extension);
-    for (int n = 2; !error && std::filesystem::exists(copia); ++n) {
-        if (std::filesystem::equivalent(archivo, copia, error) || mismocontenido(archivo, copia)) return copia;
+    for (int n = 2; std::filesystem::exists(copia, error); ++n) {
+        if (tiene(copia, contenido)) return copia;
         copia = carpetas.usuario / (base + "-" + std::to_string(n) + extension);
     }
-    if (!error) std::filesystem::copy_file(archivo, copia, error);
-    if (error)
-        throw errorescala("No se pudo guardar una copia de la escala en «" + carpetas.usuario.string() +
-                          "»: la escala se usa igual, pero no se ofrecerá la próxima vez.");
+    try {
+        escribirentero(copia, contenido);
+    } catch (const errorarchivo& e) {
+        throw errorescala(e.what() + seusaigual);
+    }
     return copia;
 }
 

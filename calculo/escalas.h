@@ -26,10 +26,11 @@ struct escalainstalada {
 };
 
 // What a search found: the scales that could be read, by date and then name,
-// and the messages of the files that could not.
+// the messages of the files that could not, and the folders those are in.
 struct escalasencontradas {
     std::vector<escalainstalada> escalas;
     std::vector<std::string> errores;
+    std::vector<std::filesystem::path> carpetasconerrores;  // each once
 };
 escalasencontradas buscarescalas(const carpetasescalas& carpetas);
 
@@ -46,8 +47,9 @@ std::string nombrecompleto(const escalasalarial& e);
 
 // Copies a scale file that has been read without fault into the user's folder
 // (made when missing), so it is offered next time; gives the copy's path. A
-// file of the same name there is replaced only when it is the same scale file
-// the user chose. Throws errorescala with a Spanish message when it cannot.
+// file of the same name there is kept (the copy takes the name with -2, -3...)
+// unless it holds the same bytes. The copy is written whole or not at all.
+// Throws errorescala with a Spanish message when it cannot.
 std::filesystem::path copiarausuario(const std::filesystem::path& archivo, const carpetasescalas& carpetas);
 
 }  // namespace haberes

@@ -5,16 +5,18 @@
 #include "leerescala.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <toml++/toml.h>
+#include <vector>
 
+#include "archivoentero.h"
+#include "cita.h"
 #include "escalaincluida.h"
+#include "invisibles.h"
 #include "utf8.h"
 
 namespace haberes {
@@ -36,7 +38,23 @@ constexpr std::string_view zonaporcentaje = "porcentaje";
 // No amount of a scale comes near this; an amount beyond it is a typing error
 // and would overflow the money type in a product.
 constexpr double mayorvalor = 10'000'000;
-constexpr std::uintmax_t mayorarchivo = 1024 * 1024;
+
+// How deep tables, lists and dotted keys may nest, and how long a key may be:
+// a scale needs a few levels and keys of a few dozen letters. Deeper or longer
+// text is refused before the TOML parser sees it, whose recursion would
+// otherwise overflow the stack on a file of a few hundred kilobytes.
+constexpr int mayorhondura = 16;
+constexpr std::size_t mayorclave = 128;
+
+// Every key of the scale, written whole as a dotted key, is within both.
+constexpr bool clavesdentro() {
+    for (const escala::parametro* p : escala::valores) {
+        const auto niveles = std::count(p->clave.begin(), p->clave.end(), '.') + 1 + (p->posicion != escala::solo);
+        if (p->clave.size() > mayorclave || niveles > mayorhondura) return false;
+    }
+    return true;
+}
+static_assert(clavesdentro(), "una clave de la escala pasa de mayorclave caracteres o de mayorhondura niveles");
 
 // Where a fault is: the file, the line when the parser knows it, the key.
 struct lugar {
@@ -45,13 +63,15 @@ struct lugar {
     int linea = 0;
 };
 
+// The file's name and the key are shown as they may be shown anywhere, a
+// terminal included: a control character in either is written visibly.
 [[noreturn]] void falla(const lugar& l, const std::string& que) {
-    std::string texto = "El archivo de escala «" + std::string(l.archivo) + "»";
+    std::string texto = "El archivo de escala «" + avista(l.archivo) + "»";
     if (l.linea > 0 || !l.clave.empty()) {
         texto += " (";
         if (l.linea > 0) texto += "línea " + std::to_string(l.linea);
         if (l.linea > 0 && !l.clave.empty()) texto += ", ";
-        if (!l.clave.empty()) texto += "clave «" + l.clave + "»";
+        if (!l.clave.empty()) texto += "clave «" + avista(l.clave) + "»";
         texto += ")";
     }
     throw errorescala(texto + ": " + que);
@@ -63,18 +83,8 @@ lugar en(std::string_view archivo, std::string clave, const toml::node* n) {
     return {archivo, std::move(clave), n != nullptr ? lineade(*n) : 0};
 }
 
-// Why a file could not be read, in Spanish.
-std::string razon(const std::error_code& error) {
-    switch (error.value()) {
-        case ENOENT: return "no existe";
-        case EACCES:
-        case EPERM: return "no hay permiso para leerlo";
-        case EISDIR: return "es una carpeta";
-        default: return "error del sistema " + std::to_string(error.value());
-    }
-}
-
-std::string comotexto(double v) { return textoreal(v, ','); }
+// A value as a message quotes it: a number of hundreds of digits by its size.
+std::string comotexto(double v) { return citarnumero(textoreal(v, ',')); }
 
 // Every key a scale file may hold, as dotted paths; the lists of bands and
 // zones are checked element by element.
@@ -165,10 +175,15 @@ void revisarorden(const toml::table& raiz, std::string_view archivo, const escal
               std::string(menor.nombre) + "» (" + comotexto(e.valor(menor)) + ").");
 }
 
+// A text the windows and the command-line tool show: no control character
+// nor mark of text direction passes into a menu, a label or a terminal.
 std::string texto(const toml::node& n, const lugar& l, bool vacio) {
     const auto t = n.value_exact<std::string>();
     if (!t) falla(l, "debe ser un texto entre comillas.");
     if (!vacio && t->find_first_not_of(" \t") == std::string::npos) falla(l, "no puede estar vacío.");
+    if (const auto malo = primerinvisible(*t))
+        falla(l, "tiene " + nombreinvisible(malo->codigo) + " en el carácter " + std::to_string(malo->caracter) +
+                     " del texto, que no se ve o desordena lo que se muestra: quítelo.");
     return *t;
 }
 
@@ -253,6 +268,136 @@ std::string fecha(const toml::node& n, const lugar& l) {
     return cifras;
 }
 
+// How deep the file nests and how long its keys are, followed character by
+// character outside texts and comments: the depth of a key is that of the
+// table it is written in (a [table.header] counts its levels) plus one per
+// level of the key (a.b.c), and a list or an inline table sits one level
+// below its key. Refuses the file, with the line, past either bound.
+class forma {
+public:
+    explicit forma(std::string_view archivo) : archivo_(archivo) {}
+
+    void ver(char c, std::size_t i, int linea) {
+        if (c == ' ' || c == '\t' || c == '\r') return;
+        if (ladoclave_) verclave(c, i, linea);
+        else vervalor(c, linea);
+    }
+
+    // A line ends the key or the value of a key = value outside any list.
+    void nuevalinea() {
+        if (!abiertos_.empty() && abiertos_.back().cierre != encabezado) return;
+        abiertos_.clear();
+        contexto_ = base_;
+        empezarclave();
+    }
+
+private:
+    static constexpr char encabezado = 'h';
+    struct abierto {
+        char cierre;    // ']' or '}', or encabezado for a [table] header
+        int contexto;   // the depth around it, back when it closes
+    };
+
+    void empezarclave() {
+        ladoclave_ = true;
+        inicio_ = std::string_view::npos;
+        puntos_ = 0;
+    }
+
+    void medirclave(std::size_t fin, int linea) const {
+        if (inicio_ != std::string_view::npos && fin - inicio_ > mayorclave)
+            falla({archivo_, {}, linea}, "tiene una clave de más de " + std::to_string(mayorclave) +
+                                             " caracteres; ninguna de una escala es tan larga. ¿Es de verdad un "
+                                             "archivo de escala?");
+    }
+
+    void hondo(int hondura, int linea) const {
+        if (hondura > mayorhondura)
+            falla({archivo_, {}, linea}, "tiene claves, tablas o listas anidadas a más de " +
+                                             std::to_string(mayorhondura) +
+                                             " niveles; una escala no llega a tanto. ¿Es de verdad un archivo de "
+                                             "escala?");
+    }
+
+    void abrir(char cierre, int hondura, int linea) {
+        hondo(hondura, linea);
+        abiertos_.push_back({cierre, contexto_});
+        contexto_ = hondura;
+    }
+
+    void cerrar() {
+        if (abiertos_.empty()) return;
+        contexto_ = abiertos_.back().contexto;
+        abiertos_.pop_back();
+        ladoclave_ = false;
+    }
+
+    void verclave(char c, std::size_t i, int linea) {
+        const bool dentroencabezado = !abiertos_.empty() && abiertos_.back().cierre == encabezado;
+        if (c == '[' && inicio_ == std::string_view::npos && (abiertos_.empty() || dentroencabezado)) {
+            // [table] or, with a second one, [[list of tables]]: its key starts at the top.
+            if (dentroencabezado) ++doble_;
+            else abrir(encabezado, 0, linea), doble_ = 0;
+            contexto_ = 0;
+            return;
+        }
+        if (c == ']' && dentroencabezado) {
+            medirclave(i, linea);
+            base_ = puntos_ + 1 + doble_;
+            hondo(base_, linea);
+            abiertos_.pop_back();
+            contexto_ = base_;
+            ladoclave_ = false;  // a second ']' or a comment may follow; the line ends it
+            return;
+        }
+        if (c == '=') {
+            medirclave(i, linea);
+            valor_ = contexto_ + puntos_ + 1;
+            ladoclave_ = false;
+            return;
+        }
+        if (c == '}') {
+            cerrar();
+            return;
+        }
+        if (c == '.') hondo(contexto_ + ++puntos_ + 1, linea);
+        if (inicio_ == std::string_view::npos) inicio_ = i;
+    }
+
+    void vervalor(char c, int linea) {
+        const char dentro = abiertos_.empty() ? 0 : abiertos_.back().cierre;
+        switch (c) {
+            case '[':
+                abrir(']', valor_, linea);
+                valor_ = contexto_ + 1;
+                break;
+            case '{':
+                abrir('}', valor_, linea);
+                empezarclave();
+                break;
+            case ',':
+                if (dentro == '}') empezarclave();
+                else if (dentro == ']') valor_ = contexto_ + 1;
+                break;
+            case ']':
+            case '}':
+                if (dentro == ']' || dentro == '}') cerrar();
+                break;
+            default: break;
+        }
+    }
+
+    std::string_view archivo_;
+    std::vector<abierto> abiertos_;  // never deeper than mayorhondura
+    bool ladoclave_ = true;
+    std::size_t inicio_ = std::string_view::npos;  // where the key being read starts
+    int puntos_ = 0;                               // its dots so far
+    int contexto_ = 0;                             // depth of the table or list it is in
+    int base_ = 0;                                 // depth of the last [table] header's table
+    int valor_ = 0;                                // depth of the value after '=' or in a list
+    int doble_ = 0;                                // 1 in a [[list of tables]] header
+};
+
 // The file as the parser reads it: in ASCII alone. TOML allows characters
 // beyond ASCII only inside quoted texts and comments; in a text between double
 // quotes each is written as its escape (\u00E1 for «á»), which the parser turns
@@ -262,6 +407,7 @@ std::string fecha(const toml::node& n, const lugar& l) {
 std::string enascii(std::string_view t, std::string_view archivo) {
     enum class donde { fuera, basico, literal, basicolargo, literallargo, comentario };
     donde estado = donde::fuera;
+    forma medida(archivo);
     int linea = 1;
     std::string salida;
     salida.reserve(t.size() + t.size() / 8);
@@ -291,11 +437,15 @@ std::string enascii(std::string_view t, std::string_view archivo) {
         salida += c;
         if (c == '\n') {
             ++linea;
-            if (estado != donde::basicolargo && estado != donde::literallargo) estado = donde::fuera;
+            if (estado != donde::basicolargo && estado != donde::literallargo) {
+                estado = donde::fuera;
+                medida.nuevalinea();
+            }
             continue;
         }
         switch (estado) {
             case donde::fuera:
+                if (c != '#') medida.ver(c, i, linea);
                 if (c == '#') estado = donde::comentario;
                 else if (sigue(i, "\"\"\"")) estado = donde::basicolargo, salida += "\"\"", i += 2;
                 else if (c == '"') estado = donde::basico;
@@ -324,16 +474,37 @@ std::string enascii(std::string_view t, std::string_view archivo) {
     return salida;
 }
 
+// The parser's fault, in the file's words: a number too large for the
+// computer, or of more digits than the parser reads, is called so; anything
+// else is TOML that is not valid. (toml++ 3.3 says "… '123…' is not
+// representable in 64 bits" for the first, and "… exceeds length limit of 128
+// digits" or "… numeric value too long …" for the second.)
+[[noreturn]] void fallaparser(const toml::parse_error& e, std::string_view archivo) {
+    const lugar l{archivo, {}, static_cast<int>(e.source().begin.line)};
+    const std::string_view descripcion = e.description();
+    const std::size_t desde = descripcion.find('\'');
+    const std::size_t hasta = descripcion.find('\'', desde + 1);
+    if (descripcion.ends_with("is not representable in 64 bits") && hasta != std::string_view::npos)
+        falla(l, "tiene un número demasiado grande para la computadora (" +
+                     citarnumero(descripcion.substr(desde + 1, hasta - desde - 1)) +
+                     "); ningún valor de una escala llega a tanto.");
+    if (descripcion.find("exceeds length limit") != std::string_view::npos ||
+        descripcion.find("numeric value too long") != std::string_view::npos)
+        falla(l, "tiene un número de más de 100 cifras; ningún valor de una escala lleva tantas.");
+    falla(l, "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
+}
+
 }  // namespace
 
 escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
+    // The mark some editors put at the start of a UTF-8 file.
+    if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
     const std::string ascii = enascii(texto, archivo);
     toml::table raiz;
     try {
         raiz = toml::parse(ascii, archivo);
     } catch (const toml::parse_error& e) {
-        falla({archivo, {}, static_cast<int>(e.source().begin.line)},
-              "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
+        fallaparser(e, archivo);
     }
     revisarclaves(raiz, "", archivo, clavesconocidas());
     escalasalarial e;
@@ -355,15 +526,12 @@ escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
 
 escalasalarial leerarchivoescala(const std::filesystem::path& archivo) {
     const std::string nombre = archivo.string();
-    std::error_code error;
-    const std::uintmax_t tamano = std::filesystem::file_size(archivo, error);
-    if (error) falla({nombre, {}, 0}, "no se puede leer: " + razon(error) + ".");
-    if (tamano > mayorarchivo) falla({nombre, {}, 0}, "es demasiado grande para ser una escala (más de 1 MiB).");
-    if (std::filesystem::is_directory(archivo, error)) falla({nombre, {}, 0}, "no se puede leer: es una carpeta.");
-    std::ifstream entrada(archivo, std::ios::binary);
-    std::string contenido(static_cast<std::size_t>(tamano), '\0');
-    if (!entrada || !entrada.read(contenido.data(), static_cast<std::streamsize>(contenido.size())))
-        falla({nombre, {}, 0}, "no se puede leer.");
+    std::string contenido;
+    try {
+        contenido = leerentero(archivo, mayorarchivoescala);
+    } catch (const errorarchivo& e) {
+        falla({nombre, {}, 0}, e.razon() + ".");
+    }
     return leerescala(contenido, nombre);
 }
 

@@ -2,6 +2,7 @@
 // Reading a scale file: TOML with every key of the scale, each checked for its
 // type, its range and the shape the windows are designed for. A file with any
 // fault gives no scale at all.
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,11 @@ struct errorescala : std::runtime_error {
 // The scale in the text of a scale file; `archivo` names the file in messages.
 escalasalarial leerescala(std::string_view texto, std::string_view archivo);
 
-// The scale in a file on disk (at most 1 MiB).
+// The largest scale file read: a scale takes a few kilobytes.
+constexpr std::size_t mayorarchivoescala = 1024 * 1024;
+
+// The scale in a regular file on disk of at most mayorarchivoescala bytes;
+// a pipe, a device or a folder is refused without waiting on it.
 escalasalarial leerarchivoescala(const std::filesystem::path& archivo);
 
 // The scale built into the program (escalas/escala-referencia.toml as it was

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "advertencia.h"
+#include "avisoescalas.h"
 #include "buscar.h"
 #include "cadena.h"
 #include "dibujos.h"
@@ -67,6 +68,9 @@ ingreso::ingreso(const haberes::escalasalarial& enuso, QWidget* padre) : QWidget
     usarescala(escala_);
     ordenarfoco();
     conectar();
+    apariencia::alaparecer(this, [this] {
+        if (escalaspendientes_) avisarescalas();
+    });
 }
 
 ingreso::~ingreso() { delete recibo_.data(); }
@@ -465,10 +469,18 @@ void ingreso::ponerdatos(const haberes::datosdocente& d) {
 void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
     instaladas_ = std::move(encontradas);
     usarescala(enuso);
-    if (instaladas_.errores.empty()) return;
-    QStringList mensajes;
-    for (const std::string& error : instaladas_.errores) mensajes << QString::fromStdString(error);
-    avisar(textode(tituloescalanovalida), mensajes.join(QStringLiteral("\n\n")));
+    escalaspendientes_ = !instaladas_.errores.empty();
+    // Shown before this window, the notice could end up under it.
+    if (escalaspendientes_ && isVisible()) avisarescalas();
+}
+
+void ingreso::avisarescalas() {
+    escalaspendientes_ = false;
+    if (!avisoescalas_) {
+        avisoescalas_ = new avisoescalas(this);
+        nominimizable(avisoescalas_);
+    }
+    avisoescalas_->abrir(instaladas_, haberes::nombrecompleto(escala_));
 }
 
 // The scale in use: its name under "Salir", the bands' captions and percents,
@@ -477,8 +489,10 @@ void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const habere
 void ingreso::usarescala(const haberes::escalasalarial& e) {
     escala_ = e;
     auto* enuso = apariencia::buscar<QLabel>(this, "escalaenuso");
+    // Names from a scale file are shown as written, never read as markup.
+    enuso->setTextFormat(Qt::PlainText);
     enuso->setText(textode(rotuloescala) + QString::fromStdString(haberes::nombrecompleto(escala_)));
-    enuso->setToolTip(QString::fromStdString(escala_.fuente));
+    enuso->setToolTip(Qt::convertFromPlainText(QString::fromStdString(escala_.fuente)));
     for (std::size_t i = 0; i < t::bandas.size(); ++i) {
         QAbstractButton* opcion = boton(t::bandas[i].opcion);
         opcion->setText(QString::fromStdString(escala_.bandas[i].leyenda));
@@ -495,8 +509,9 @@ void ingreso::usarescala(const haberes::escalasalarial& e) {
 // installed scale has its name and date; then opening a file.
 void ingreso::armarmenuescalas() {
     menuescalas_->clear();
-    const auto agregar = [this](const QString& texto, bool enuso, int indice) {
-        QAction* accion = menuescalas_->addAction(texto);
+    const auto agregar = [this](QString texto, bool enuso, int indice) {
+        // An "&" of a scale's name is shown, not taken for a shortcut.
+        QAction* accion = menuescalas_->addAction(texto.replace('&', QStringLiteral("&&")));
         accion->setCheckable(true);
         accion->setChecked(enuso);
         connect(accion, &QAction::triggered, this, [this, indice] { alElegirEscala(indice); });
@@ -528,6 +543,7 @@ void ingreso::avisar(const QString& titulo, const QString& mensaje) {
         aviso_ = new QMessageBox(QMessageBox::Warning, titulo, QString(), QMessageBox::NoButton, this);
         aviso_->addButton(textode(textoaceptar), QMessageBox::AcceptRole);
         aviso_->setObjectName(QStringLiteral("avisodato"));
+        aviso_->setTextFormat(Qt::PlainText);
         aviso_->setModal(false);
         aviso_->setWindowModality(Qt::NonModal);
         nominimizable(aviso_);

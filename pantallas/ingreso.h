@@ -28,6 +28,7 @@ struct casillaconcuenta;
 }
 
 class advertencia;
+class avisoescalas;
 class error;
 
 class ingreso : public QWidget {
@@ -47,7 +48,8 @@ public:
 
     // The scales installed and the one to start with (the built-in scale
     // when none is given): the window calculates with the scale in use, shows
-    // it, and lets the teacher choose another.
+    // it, and lets the teacher choose another. The files that could not be
+    // used are told in a notice over this window, once it is on the screen.
     void ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso);
     const haberes::escalasalarial& escala() const { return escala_; }
     // The menu of "Cambiar escala…": one entry per scale, then opening a file.
@@ -98,6 +100,7 @@ private:
     haberes::datosdocente datosdeventana() const;
     haberes::categoria categoriaelegida() const;
     void mostrarposicion(const advertencia& dialogo);
+    void avisarescalas();
     void avisar(const QString& mensaje);
     void avisar(const QString& titulo, const QString& mensaje);
     void usarescala(const haberes::escalasalarial& e);
@@ -119,6 +122,8 @@ private:
     advertencia* advertencia_ = nullptr;
     error* error_ = nullptr;
     QPointer<QMessageBox> aviso_;
+    avisoescalas* avisoescalas_ = nullptr;
+    bool escalaspendientes_ = false;  // a notice of scale files waits for the window to appear
     std::uint8_t antig_ = 0;
     int banda_ = -1;  // the chosen band's place, -1 while none has been chosen
     haberes::escalasalarial escala_;

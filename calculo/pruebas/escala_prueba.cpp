@@ -2,6 +2,7 @@
 // by hand, broken files, and the folders scales are found in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,6 +200,110 @@ TEST(ArchivoDeEscala, CadaFallaDaSuMensajeYNingunaEscala) {
     }
 }
 
+std::string repetido(std::string_view pedazo, int veces) {
+    std::string texto;
+    for (int i = 0; i < veces; ++i) texto += pedazo;
+    return texto;
+}
+
+// The reference file (or `texto`) with one text changed.
+std::string cambiado(std::string_view busca, std::string_view reemplazo, std::string texto = leer(referencia)) {
+    const std::size_t donde = texto.find(busca);
+    if (donde == std::string::npos) ADD_FAILURE() << "la escala de referencia no tiene «" << busca << "»";
+    else texto.replace(donde, busca.size(), reemplazo);
+    return texto;
+}
+
+// Files made to break the reader: each gives its message, never a crash (the
+// nesting ones once overflowed the stack inside the TOML parser), and a name
+// never carries a character that would disturb a menu or a terminal.
+TEST(ArchivoDeEscala, ArchivosHostiles) {
+    const struct {
+        const char* nombre;
+        std::string texto;
+        std::vector<std::string> mensaje;
+    } casos[] = {
+        {"250 000 niveles de clave con puntos (500 KB)", repetido("a.", 250'000) + "a = 1\n",
+         {"(línea 1)", "anidadas a más de"}},
+        {"encabezado de tabla de 100 000 niveles", "[" + repetido("a.", 100'000) + "a]\nb = 1\n",
+         {"(línea 1)", "anidadas a más de"}},
+        {"100 000 listas anidadas", "a = " + repetido("[", 100'000) + repetido("]", 100'000) + "\n",
+         {"(línea 1)", "anidadas a más de"}},
+        {"10 000 tablas en línea anidadas", "a = " + repetido("{b = ", 10'000) + "1" + repetido("}", 10'000) + "\n",
+         {"(línea 1)", "anidadas a más de"}},
+        {"niveles repartidos entre encabezado, clave y listas",
+         "[a.b.c.d.e.f]\ng.h.i.j.k = [[[[[[[1]]]]]]]\n", {"(línea 2)", "anidadas a más de"}},
+        {"clave de 5000 letras", repetido("a", 5000) + " = 1\n", {"(línea 1)", "clave de más de"}},
+        {"clave entre comillas de 5000 letras", "\"" + repetido("a", 5000) + "\" = 1\n",
+         {"(línea 1)", "clave de más de"}},
+        {"entero de 27 cifras", cambiado("iosper = 0.03", "iosper = 123456789012345678901234567"),
+         {"demasiado grande para la computadora", "un número de 27 cifras"}},
+        {"entero de 20 cifras", cambiado("iosper = 0.03", "iosper = 99999999999999999999"),
+         {"demasiado grande para la computadora", "(99999999999999999999)"}},
+        {"1e308", cambiado("conyuge = 15", "conyuge = 1e308"),
+         {"clave «familia.conyuge»", "demasiado grande", "dice un número de 309 cifras."}},
+        {"1e308 con todas sus cifras", cambiado("conyuge = 15", "conyuge = 1" + std::string(308, '0') + ".0"),
+         {"un número de más de 100 cifras"}},
+        {"negativo de 300 decimales", cambiado("conyuge = 15", "conyuge = -1e-300"),
+         {"clave «familia.conyuge»", "no puede ser negativo", "dice un número negativo con 300 decimales."}},
+        {"NUL en el nombre", cambiado("\"Escala de referencia\"", "\"Escala\\u0000\""),
+         {"clave «nombre»", "U+0000", "en el carácter 7 del texto"}},
+        {"ESC en el nombre", cambiado("\"Escala de referencia\"", "\"Escala\\u001b[31m\""),
+         {"clave «nombre»", "el carácter de control U+001B"}},
+        {"salto de línea en el nombre", cambiado("\"Escala de referencia\"", "\"Escala\\nde referencia\""),
+         {"clave «nombre»", "un salto de línea"}},
+        {"DEL en el nombre", cambiado("\"Escala de referencia\"", "\"Escala\\u007F\""),
+         {"clave «nombre»", "U+007F"}},
+        {"U+202E en el nombre", cambiado("\"Escala de referencia\"", "\"Escala \u202e10-10-8002\""),
+         {"clave «nombre»", "dirección del texto (U+202E)"}},
+        {"U+2066 en una banda", cambiado("\"Menos de 1 año\"", "\"Menos de\\u2066 1 año\""),
+         {"clave «bandas[1].nombre»", "U+2066"}},
+        {"tabulación en una zona", cambiado("\"Común\"", "\"Com\tún\""),
+         {"clave «zonas[1].nombre»", "una tabulación"}},
+        {"ESC en la fuente", cambiado("fuente = \"", "fuente = \"\\u001b]0;"),
+         {"clave «fuente»", "U+001B"}},
+        {"clave desconocida con ESC", cambiado("[asignacion]", "\"\\u001b[2J\" = 1\n[asignacion]"),
+         {"clave «[U+001B][2J»", "clave desconocida"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            leerescala(c.texto, "hostil\x1b.toml");
+            ADD_FAILURE() << "se aceptó la escala";
+        } catch (const errorescala& e) {
+            const std::string mensaje = e.what();
+            EXPECT_NE(mensaje.find("El archivo de escala «hostil[U+001B].toml»"), std::string::npos) << mensaje;
+            for (const std::string& parte : c.mensaje) EXPECT_NE(mensaje.find(parte), std::string::npos) << mensaje;
+            EXPECT_EQ(mensaje.find_first_of(std::string("\0\x1b\n\t", 4)), std::string::npos) << mensaje;
+        }
+    }
+}
+
+// What text editors write is read as it means: the UTF-8 mark at the start,
+// and a scale written with inline tables and dotted keys instead of headers.
+TEST(ArchivoDeEscala, FormasQueSeAceptan) {
+    const escalasalarial& incluida = escalaincluida();
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {
+        {"con la marca UTF-8 al principio", "\xEF\xBB\xBF" + leer(referencia)},
+        {"con una tabla en línea y una clave con puntos",
+         cambiado("[jornada]\nvalor_punto", "jornada.valor_punto",
+                  cambiado("[asignacion]\nvalor_punto = 0.495", "asignacion = { valor_punto = 0.495 }"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            const escalasalarial e = leerescala(c.texto, "buena.toml");
+            EXPECT_EQ(e.nombre, incluida.nombre);
+            EXPECT_EQ(e.valores, incluida.valores);
+        } catch (const errorescala& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
 TEST(ArchivoDeEscala, UnArchivoQueNoSePuedeLeer) {
     const std::filesystem::path falta = carpetaprueba / "no-existe.toml";
     EXPECT_THROW(
@@ -264,6 +369,62 @@ TEST_F(CarpetasDeEscalas, VigenteCopiaYArchivosRotos) {
     EXPECT_EQ(copiarausuario(raiz_ / "otra/escala-prueba.toml", carpetas_),
               carpetas_.usuario / "escala-prueba-2.toml");
     EXPECT_EQ(leer(copia), leer(carpetaprueba / "escala-prueba.toml"));
+}
+
+// Whatever stands in the folder under a scale's name is skipped with its
+// reason, without waiting on it; the good scale beside them is offered.
+TEST_F(CarpetasDeEscalas, LoQueNoEsUnArchivoDeEscala) {
+    const std::filesystem::path& u = carpetas_.usuario;
+    std::filesystem::create_directories(u / "carpeta.toml");
+    std::filesystem::copy_file(referencia, u / "buena.toml");
+    ASSERT_EQ(::mkfifo((u / "tuberia.toml").c_str(), 0644), 0);
+    std::filesystem::create_symlink("lazo-b.toml", u / "lazo-a.toml");
+    std::filesystem::create_symlink("lazo-a.toml", u / "lazo-b.toml");
+    std::filesystem::create_symlink("/dev/zero", u / "dispositivo.toml");
+    std::filesystem::copy_file(referencia, u / "con\x1b[31mcolor.toml");
+    struct esperado {
+        std::string archivo;
+        std::string razon;
+    };
+    std::vector<esperado> esperados = {
+        {"carpeta.toml", "es una carpeta"},
+        {"tuberia.toml", "tubería"},
+        {"lazo-a.toml", "bucle de enlaces"},
+        {"lazo-b.toml", "bucle de enlaces"},
+        {"dispositivo.toml", "es un dispositivo"},
+        {"con[U+001B][31mcolor.toml", "Cámbiele el nombre"},
+    };
+    // Root reads any file: an unreadable one can only be had as someone else.
+    if (::geteuid() != 0) {
+        std::filesystem::copy_file(referencia, u / "ilegible.toml");
+        std::filesystem::permissions(u / "ilegible.toml", std::filesystem::perms::none);
+        esperados.push_back({"ilegible.toml", "no tiene permiso"});
+    }
+    const escalasencontradas encontradas = buscarescalas(carpetas_);
+    ASSERT_EQ(encontradas.escalas.size(), 1u);
+    EXPECT_EQ(encontradas.escalas[0].archivo, u / "buena.toml");
+    EXPECT_EQ(encontradas.errores.size(), esperados.size());
+    EXPECT_EQ(encontradas.carpetasconerrores, std::vector<std::filesystem::path>{u});
+    for (const esperado& e : esperados) {
+        SCOPED_TRACE(e.archivo);
+        const auto mensaje = std::find_if(encontradas.errores.begin(), encontradas.errores.end(),
+                                          [&](const std::string& m) { return m.find(e.archivo) != std::string::npos; });
+        ASSERT_NE(mensaje, encontradas.errores.end());
+        EXPECT_NE(mensaje->find(e.razon), std::string::npos) << *mensaje;
+        EXPECT_EQ(mensaje->find('\x1b'), std::string::npos) << *mensaje;
+    }
+}
+
+// A scale folder that is a loop of links is reported, not taken for missing.
+TEST_F(CarpetasDeEscalas, UnaCarpetaQueNoSePuedeLeer) {
+    std::filesystem::create_directories(carpetas_.usuario.parent_path());
+    std::filesystem::create_symlink(carpetas_.usuario.filename(), carpetas_.usuario);
+    const escalasencontradas encontradas = buscarescalas(carpetas_);
+    ASSERT_EQ(encontradas.errores.size(), 1u);
+    EXPECT_NE(encontradas.errores[0].find("La carpeta de escalas «" + carpetas_.usuario.string() + "»"),
+              std::string::npos)
+        << encontradas.errores[0];
+    EXPECT_NE(encontradas.errores[0].find("bucle de enlaces"), std::string::npos) << encontradas.errores[0];
 }
 
 }  // namespace

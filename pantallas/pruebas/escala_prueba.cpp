@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "avisoescalas.h"
 #include "ayudas.h"
 #include "comosecalculo.h"
 
@@ -55,7 +59,7 @@ private slots:
     void elegirunaescalainstalada();
     void archivorotonocambianada();
     void archivobuenoseusaysegurada();
-    void escalainstaladarotaseavisa();
+    void escalasinstaladasrotasseavisan();
 
 private:
     QTemporaryDir datos_;  // the user's data folder of these tests
@@ -138,22 +142,46 @@ void PruebaEscala::archivobuenoseusaysegurada() {
     QCOMPARE(texto(&v, "escalaenuso"), referencia);
 }
 
-// A broken file among the installed scales is not offered, and the teacher is
-// told which and why when the window opens.
-void PruebaEscala::escalainstaladarotaseavisa() {
-    ingreso v;
-    abrir(v);
+// Broken files among the installed scales are not offered. The teacher is
+// told over the window, once it is on the screen (the scales are found
+// before it opens), which they are, where and what to do: the first few
+// reasons, the rest counted, in a notice no taller than the screen whose list
+// scrolls when even those do not fit.
+void PruebaEscala::escalasinstaladasrotasseavisan() {
+    using pantallas::avisoescalas;
+    const std::string carpeta = "/tmp/" + std::string(2000, 'c');
+    const int cuantas = avisoescalas::mostrados + 3;
     haberes::escalasencontradas instaladas;
-    instaladas.errores.push_back("El archivo de escala «/tmp/rota.toml» (línea 3, clave «familia.conyuge»): no puede "
-                                 "ser negativo; dice -15.");
+    for (int i = 1; i <= cuantas; ++i)
+        instaladas.errores.push_back("El archivo de escala «" + carpeta + "/rota-" + std::to_string(i) +
+                                     ".toml» (línea 3, clave «familia.conyuge»): no puede ser negativo; dice -15.");
+    instaladas.carpetasconerrores.push_back(carpeta);
+    ingreso v;
     v.ponerescalas(instaladas, haberes::escalaincluida());
-    auto* aviso = v.findChild<QMessageBox*>("avisodato");
-    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY(!v.findChild<QDialog*>("avisoescalas"));
+    v.abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto* aviso = v.findChild<QDialog*>("avisoescalas");
+    QVERIFY(aviso && QTest::qWaitForWindowExposed(aviso));
     QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala no válida"));
-    QVERIFY(aviso->text().contains("/tmp/rota.toml"));
+    const auto textode = [aviso](const char* nombre) { return de<QTextEdit>(aviso, nombre)->toPlainText(); };
+    const QString encabezado = textode("encabezado");
+    QVERIFY2(encabezado.contains(QString::fromStdString("carpeta «" + carpeta + "»")) &&
+                 encabezado.contains(QString::number(cuantas)) && encabezado.contains("Escala de referencia"),
+             qPrintable(encabezado));
+    const QString lista = textode("lista");
+    for (int i = 1; i <= cuantas; ++i)
+        QVERIFY2(lista.contains(QString::fromUtf8("/rota-%1.toml»").arg(i)) == (i <= avisoescalas::mostrados),
+                 qPrintable(QString::number(i)));
+    QVERIFY2(textode("resto").contains(QString::fromUtf8("y %1 archivos más").arg(cuantas - avisoescalas::mostrados)),
+             qPrintable(textode("resto")));
+    QVERIFY(aviso->screen()->availableGeometry().contains(aviso->frameGeometry()));
+    QVERIFY(de<QTextEdit>(aviso, "lista")->verticalScrollBar()->maximum() > 0);
     QCOMPARE(texto(&v, "escalaenuso"), referencia);
     QVERIFY(!accion(v, "Escala rota"));
     v.menuescalas()->hide();
+    pulsar(aviso, "Aceptar");
+    QVERIFY(!aviso->isVisible());
 }
 
 QTEST_MAIN(PruebaEscala)

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <fstream>
 #include <functional>
 
 #include "apariencia.h"
+#include "avisoescalas.h"
 #include "ayudas.h"
 
 using namespace ayudas;
@@ -36,6 +39,18 @@ QString estadox(QWidget* ventana) {
     xprop.start("xprop", {"-id", id(ventana), "_NET_WM_STATE", "WM_STATE"});
     xprop.waitForFinished();
     return QString::fromUtf8(xprop.readAllStandardOutput()).simplified();
+}
+
+// The program's windows as the window manager stacks them, the lowest first.
+QStringList apiladas() {
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished();
+    const QString salida = QString::fromUtf8(xprop.readAllStandardOutput());
+    QStringList ids;
+    for (const QString& id : salida.mid(salida.indexOf('#') + 1).split(',', Qt::SkipEmptyParts))
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return ids;
 }
 
 bool oculta(QWidget* ventana) {
@@ -269,6 +284,34 @@ private slots:
         }
         for (const char* nombre : {"Seguro3011", "cantidadhijos", "dinasist", "cantkm", "transporte", "Text2"})
             QVERIFY2(vistos.contains(nombre), nombre);
+    }
+
+    // Many broken files in the scale folder, found before the window opens
+    // (as at start): their notice stands over the data-entry window, inside
+    // the screen, Aceptar within reach.
+    void avisoDeEscalasSobreElIngreso() {
+        QTemporaryDir datos;
+        QVERIFY(datos.isValid());
+        const haberes::carpetasescalas carpetas{{}, datos.path().toStdString()};
+        for (int i = 0; i < 12 * pantallas::avisoescalas::mostrados; ++i)
+            std::ofstream(carpetas.usuario / ("rota-" + std::to_string(i) + ".toml")) << "nombre = \"Rota\"\n";
+        ingreso v;
+        v.ponerescalas(haberes::buscarescalas(carpetas), haberes::escalaincluida());
+        v.abrir();
+        QVERIFY(QTest::qWaitForWindowExposed(&v, espera));
+        auto* aviso = v.findChild<QDialog*>("avisoescalas");
+        QVERIFY(aviso && QTest::qWaitForWindowExposed(aviso, espera));
+        QTRY_VERIFY_WITH_TIMEOUT(bordes(aviso).top() > 0, espera);
+        QTRY_VERIFY2_WITH_TIMEOUT(aviso->screen()->availableGeometry().contains(aviso->frameGeometry()),
+                                  qPrintable(QString("marco de %1x%2").arg(aviso->frameGeometry().width())
+                                                 .arg(aviso->frameGeometry().height())),
+                                  espera);
+        QTRY_VERIFY2_WITH_TIMEOUT(apiladas().indexOf(id(aviso)) > apiladas().indexOf(id(&v)),
+                                  qPrintable(apiladas().join(' ')), espera);
+        QTRY_VERIFY_WITH_TIMEOUT(aviso->isActiveWindow(), espera);
+        pulsar(aviso, "Aceptar");
+        QVERIFY(!aviso->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(v.isActiveWindow(), espera);
     }
 
     void dialogoDeCargoEnLaPantalla() {
