@@ -9,7 +9,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 paquetes_construccion=(
   cmake ninja-build g++ pkg-config dpkg-dev librsvg2-bin
   qt6-base-dev libgl-dev libcups2-dev
-  nlohmann-json3-dev libtomlplusplus-dev rapidjson-dev
+  nlohmann-json3-dev libtomlplusplus-dev rapidjson-dev libfmt-dev libfast-float-dev
   fonts-liberation2 qt6-translations-l10n
 )
 # What the tests and benchmarks need besides (scripts/test).
