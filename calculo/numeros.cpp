@@ -1,4 +1,4 @@
-// fmt finds the shortest digits (Dragonbox) and writes exact fixed and
+// fmt finds the shortest digits (its Dragonbox) and writes exact fixed and
 // scientific forms (with big-number arithmetic where the value needs it);
 // fast_float reads (the algorithm GCC's own from_chars runs). Both are
 // compiled here, header-only, so the desktop and the web build run the same
@@ -9,14 +9,30 @@
 #include "numeros.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 #include <string_view>
 
 namespace haberes {
 namespace {
+
+// A text being written, with room for the longest shortest form: a
+// subnormal in fixed form, "-0." and 323 zeros and 17 digits.
+struct escrito {
+    char letras[400];
+    std::size_t largo = 0;
+
+    void poner(char c) { letras[largo++] = c; }
+    void poner(std::string_view s) {
+        std::memcpy(letras + largo, s.data(), s.size());
+        largo += s.size();
+    }
+    std::string_view texto() const { return {letras, largo}; }
+};
 
 // The shortest digits of a finite magnitude, without leading or trailing
 // zeros: the value is cifras × 10^exponente ("0" and 0 for zero).
@@ -26,86 +42,69 @@ struct decimalcorto {
     int exponente = 0;
 };
 
-// fmt's plain form ("{}") holds the shortest digits, with a point and an
-// exponent where it chose them: "1e+23", "0.0001", "1.5e-07", "4.35".
+// fmt's own Dragonbox, under fmt::detail: fmt has no public call for the
+// digits alone, and writing its plain form to read them back costs four
+// times as long.
 decimalcorto mascorto(double magnitud) {
-    char escrito[40];
-    const auto hecho = fmt::format_to_n(escrito, sizeof escrito, "{}", magnitud);
-    const std::string_view texto(escrito, hecho.size);
-    const std::size_t e = texto.find('e');
-    const std::string_view mantisa = texto.substr(0, e);
     decimalcorto d;
-    if (e != std::string_view::npos) {
-        const std::string_view potencia = texto.substr(e + 1);
-        std::from_chars(potencia.data() + (potencia.front() == '+'), potencia.data() + potencia.size(), d.exponente);
+    if (magnitud == 0) {
+        d.cifras[d.largo++] = '0';
+        return d;
     }
-    bool trasdelpunto = false;
-    for (char c : mantisa) {
-        if (c == '.') {
-            trasdelpunto = true;
-            continue;
-        }
-        if (trasdelpunto) --d.exponente;
-        if (d.largo == 0 && c == '0') continue;  // leading zeros
-        d.cifras[d.largo++] = c;
-    }
-    while (d.largo > 0 && d.cifras[d.largo - 1] == '0') {
-        --d.largo;
+    const auto decimal = fmt::detail::dragonbox::to_decimal(magnitud);
+    std::uint64_t significando = decimal.significand;
+    d.exponente = decimal.exponent;
+    while (significando % 10 == 0) {
+        significando /= 10;
         ++d.exponente;
     }
-    if (d.largo == 0) {  // zero
-        d.cifras[d.largo++] = '0';
-        d.exponente = 0;
-    }
+    d.largo = static_cast<int>(std::to_chars(d.cifras, std::end(d.cifras), significando).ptr - d.cifras);
     return d;
 }
 
-using texto = fmt::memory_buffer;
-
-void poner(texto& t, std::string_view s) { t.append(s.data(), s.data() + s.size()); }
-
 // "1.2345e+06", "5e-324": the exponent signed, with two digits at least.
-void cientifica(const decimalcorto& d, texto& t) {
-    t.push_back(d.cifras[0]);
+void cientifica(const decimalcorto& d, escrito& t) {
+    t.poner(d.cifras[0]);
     if (d.largo > 1) {
-        t.push_back('.');
-        t.append(d.cifras + 1, d.cifras + d.largo);
+        t.poner('.');
+        t.poner(std::string_view(d.cifras + 1, static_cast<std::size_t>(d.largo - 1)));
     }
     const int potencia = d.exponente + d.largo - 1;
-    fmt::format_to(std::back_inserter(t), "e{}{:02}", potencia < 0 ? '-' : '+', std::abs(potencia));
+    t.poner('e');
+    t.poner(potencia < 0 ? '-' : '+');
+    if (potencia > -10 && potencia < 10) t.poner('0');
+    t.largo = static_cast<std::size_t>(std::to_chars(t.letras + t.largo, std::end(t.letras), std::abs(potencia)).ptr - t.letras);
 }
 
 // "1234.5", "0.00015", "120". A whole number whose shortest digits end before
 // its units is written with its exact digits, as GCC's to_chars writes it
 // ("as printf would"): 1e23 is 99999999999999991611392.
-void fija(double magnitud, const decimalcorto& d, texto& t) {
+void fija(double magnitud, const decimalcorto& d, escrito& t) {
     if (d.exponente > 0) {
-        fmt::format_to(std::back_inserter(t), "{:.0f}", magnitud);
+        t.largo += fmt::format_to_n(t.letras + t.largo, sizeof t.letras - t.largo, FMT_COMPILE("{:.0f}"), magnitud).size;
         return;
     }
     const int enteras = d.largo + d.exponente;  // digits before the point
     if (enteras <= 0) {
-        poner(t, "0.");
-        for (int i = 0; i < -enteras; ++i) t.push_back('0');
-        t.append(d.cifras, d.cifras + d.largo);
+        t.poner("0.");
+        for (int i = 0; i < -enteras; ++i) t.poner('0');
+        t.poner(std::string_view(d.cifras, static_cast<std::size_t>(d.largo)));
     } else {
-        t.append(d.cifras, d.cifras + enteras);
+        t.poner(std::string_view(d.cifras, static_cast<std::size_t>(enteras)));
         if (enteras < d.largo) {
-            t.push_back('.');
-            t.append(d.cifras + enteras, d.cifras + d.largo);
+            t.poner('.');
+            t.poner(std::string_view(d.cifras + enteras, static_cast<std::size_t>(d.largo - enteras)));
         }
     }
 }
 
 // "inf", "-inf", "nan", "-nan", as GCC writes them in every format.
-bool nofinito(double valor, texto& t) {
-    if (std::isfinite(valor)) return false;
-    if (std::signbit(valor)) t.push_back('-');
-    poner(t, std::isinf(valor) ? "inf" : "nan");
-    return true;
+std::string_view nofinito(double valor) {
+    if (std::isinf(valor)) return std::signbit(valor) ? "-inf" : "inf";
+    return std::signbit(valor) ? "-nan" : "nan";
 }
 
-std::to_chars_result copiar(const texto& t, char* inicio, char* fin) {
+std::to_chars_result copiar(std::string_view t, char* inicio, char* fin) {
     if (static_cast<std::size_t>(fin - inicio) < t.size()) return {fin, std::errc::value_too_large};
     std::memcpy(inicio, t.data(), t.size());
     return {inicio + t.size(), std::errc()};
@@ -114,25 +113,19 @@ std::to_chars_result copiar(const texto& t, char* inicio, char* fin) {
 enum class forma { menor, fija, cientifica };
 
 std::to_chars_result mascortoen(char* inicio, char* fin, double valor, forma f) {
-    texto t;
-    if (!nofinito(valor, t)) {
-        if (std::signbit(valor)) t.push_back('-');
-        const double magnitud = std::fabs(valor);
-        const decimalcorto d = mascorto(magnitud);
-        if (f == forma::cientifica) {
-            cientifica(d, t);
-        } else if (f == forma::fija) {
-            fija(magnitud, d, t);
-        } else {
-            texto conexponente;
-            cientifica(d, conexponente);
-            texto sinexponente;
-            fija(magnitud, d, sinexponente);
-            const texto& menor = sinexponente.size() <= conexponente.size() ? sinexponente : conexponente;
-            t.append(menor.data(), menor.data() + menor.size());
-        }
+    if (!std::isfinite(valor)) return copiar(nofinito(valor), inicio, fin);
+    const double magnitud = std::fabs(valor);
+    const decimalcorto d = mascorto(magnitud);
+    escrito conexponente;
+    escrito sinexponente;
+    if (std::signbit(valor)) {
+        conexponente.poner('-');
+        sinexponente.poner('-');
     }
-    return copiar(t, inicio, fin);
+    if (f != forma::fija) cientifica(d, conexponente);
+    if (f != forma::cientifica) fija(magnitud, d, sinexponente);
+    const bool sinexp = f == forma::fija || (f == forma::menor && sinexponente.largo <= conexponente.largo);
+    return copiar(sinexp ? sinexponente.texto() : conexponente.texto(), inicio, fin);
 }
 
 }  // namespace
@@ -151,14 +144,15 @@ std::to_chars_result escribirdoble(char* inicio, char* fin, double valor, std::c
                                    int precision) {
     if ((formato != std::chars_format::fixed && formato != std::chars_format::scientific) || precision < 0)
         return {inicio, std::errc::invalid_argument};
-    texto t;
-    if (!nofinito(valor, t)) {
-        if (formato == std::chars_format::fixed)
-            fmt::format_to(std::back_inserter(t), "{:.{}f}", valor, precision);
-        else
-            fmt::format_to(std::back_inserter(t), "{:.{}e}", valor, precision);
-    }
-    return copiar(t, inicio, fin);
+    if (!std::isfinite(valor)) return copiar(nofinito(valor), inicio, fin);
+    // Any number of digits may be asked for: a buffer that grows past its own
+    // 500 bytes when it must.
+    fmt::memory_buffer t;
+    if (formato == std::chars_format::fixed)
+        fmt::format_to(std::back_inserter(t), FMT_COMPILE("{:.{}f}"), valor, precision);
+    else
+        fmt::format_to(std::back_inserter(t), FMT_COMPILE("{:.{}e}"), valor, precision);
+    return copiar(std::string_view(t.data(), t.size()), inicio, fin);
 }
 
 std::from_chars_result leerdoble(const char* inicio, const char* fin, double& valor, std::chars_format formato) {
@@ -174,12 +168,15 @@ std::from_chars_result leerdoble(const char* inicio, const char* fin, double& va
     if (r.ec != std::errc()) return {r.ptr, r.ec};
     // fast_float gives infinity or zero where the number lies beyond the
     // doubles; std::from_chars calls that out of range and keeps `valor`.
-    const std::string_view numero(inicio + (*inicio == '-'), static_cast<std::size_t>(r.ptr - inicio - (*inicio == '-')));
-    const bool escrito = !numero.empty() && (numero.front() == '.' || (numero.front() >= '0' && numero.front() <= '9'));
-    const std::string_view mantisa = numero.substr(0, numero.find_first_of("eE"));
-    const bool desborda = std::isinf(leido) && escrito;
-    const bool seanula = leido == 0 && mantisa.find_first_of("123456789") != std::string_view::npos;
-    if (desborda || seanula) return {r.ptr, std::errc::result_out_of_range};
+    if (std::isinf(leido) || leido == 0) {
+        const bool signo = *inicio == '-';
+        const std::string_view numero(inicio + signo, static_cast<std::size_t>(r.ptr - inicio - signo));
+        const bool cifras = numero.front() == '.' || (numero.front() >= '0' && numero.front() <= '9');
+        const std::string_view mantisa = numero.substr(0, numero.find_first_of("eE"));
+        const bool desborda = std::isinf(leido) && cifras;
+        const bool seanula = leido == 0 && mantisa.find_first_of("123456789") != std::string_view::npos;
+        if (desborda || seanula) return {r.ptr, std::errc::result_out_of_range};
+    }
     valor = leido;
     return {r.ptr, std::errc()};
 }
