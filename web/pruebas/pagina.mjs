@@ -120,21 +120,30 @@ test('medidas: de la carga al primer recibo, y un recibo', async () => {
   await pagina.waitForSelector('#calcular:enabled');
   const medidas = await pagina.evaluate(async () => {
     const listo = performance.getEntriesByName('listo')[0].startTime;
+    const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
+    const documento = performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd;
     document.querySelector('input[name="categoria"][value="horasmedio"]').click();
     document.getElementById('numerohorasmed').value = '7,5';
     const antes = performance.now();
     document.getElementById('calcular').click();
     const primero = performance.now() - antes;
+    const antesdelmodulo = performance.now();
     const modulo = await crearSimulador();
+    const otromodulo = performance.now() - antesdelmodulo;
+    const antesdeopciones = performance.now();
+    modulo.ccall('haberes_opciones', 'number', [], []);
+    const opciones = performance.now() - antesdeopciones;
     const linea = JSON.stringify({ categoria: 'cargo', codigo: '604', antig: 30, zona: 2, Iosper: true, APORTEJUB: true, ULDEP: true });
     const liquidar = () => JSON.parse(modulo.UTF8ToString(modulo.ccall('haberes_liquidar', 'number', ['string'], [linea])));
     for (let i = 0; i < 200; ++i) liquidar();
     const veces = 5000;
     const desde = performance.now();
     for (let i = 0; i < veces; ++i) liquidar();
-    return { listo, primero, unrecibo: (performance.now() - desde) / veces };
+    return { listo, wasm: wasm.responseEnd, documento, otromodulo, opciones, primero, unrecibo: (performance.now() - desde) / veces };
   });
   console.log(`# medidas: módulo listo a los ${medidas.listo.toFixed(1)} ms de la carga; ` +
-    `primer recibo en ${medidas.primero.toFixed(2)} ms más; un recibo: ${(medidas.unrecibo * 1000).toFixed(1)} µs`);
+    `primer recibo en ${medidas.primero.toFixed(2)} ms más; un recibo: ${(medidas.unrecibo * 1000).toFixed(1)} µs ` +
+    `(documento a los ${medidas.documento.toFixed(1)} ms, .wasm recibido a los ${medidas.wasm.toFixed(1)} ms; ` +
+    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms)`);
   await pagina.close();
 });
