@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "importe.h"
+#include "numeros.h"
 
 namespace haberes::escala {
 
@@ -59,7 +60,7 @@ void escribirtasas(escalasalarial& e) {
     // Never through the C library's locale, which the windows set from the
     // user's regional setting.
     char cifras[32];
-    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, e.valor(tasaplusproductividad) * 100,
+    const auto [fin, error] = escribirdoble(cifras, cifras + sizeof cifras, e.valor(tasaplusproductividad) * 100,
                                             std::chars_format::fixed, 1);
     e.impresas.plus = error == std::errc() ? std::string(cifras, fin) : std::string();
 }

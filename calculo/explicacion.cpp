@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lectura.h"
+#include "numeros.h"
 
 namespace haberes {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::string_view marca = "{}";
 std::string numero(double valor, char separador) {
     if (!std::isfinite(valor)) return textoreal(valor, separador);
     char cifras[400];
-    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed);
+    const auto [fin, error] = escribirdoble(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed);
     if (error != std::errc()) return textoreal(valor, separador);
     std::string texto(cifras, fin);
     if (texto == "-0") texto = "0";

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "numeros.h"
+
 namespace haberes {
 
 namespace {
@@ -92,11 +94,10 @@ std::string textoreal(double valor, char separador) {
     if (!std::isfinite(valor)) return "0";
     if (valor == 0) return "0";
     // Round to 15 significant digits, then write the digits without exponent.
-    // Written by std::to_chars: the C library's locale (set by the windows
+    // Written by escribirdoble: the C library's locale (set by the windows
     // from the user's regional setting) plays no part.
     char cientifica[40] = {};
-    std::to_chars(cientifica, cientifica + sizeof cientifica - 1, std::fabs(valor),
-                  std::chars_format::scientific, 14);
+    escribirdoble(cientifica, cientifica + sizeof cientifica - 1, std::fabs(valor), std::chars_format::scientific, 14);
     // cientifica is "d.dddddddddddddde[+-]xx"
     std::string cifras;
     cifras += cientifica[0];

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "numeros.h"
+
 namespace haberes {
 
 namespace {
@@ -68,8 +70,7 @@ std::optional<double> leerreal(std::string_view texto, char separador) {
         simple += n->fraccion;
     }
     double valor = 0;
-    const auto [fin, error] = std::from_chars(simple.data(), simple.data() + simple.size(), valor,
-                                              std::chars_format::fixed);
+    const auto [fin, error] = leerdoble(simple.data(), simple.data() + simple.size(), valor, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range &&
         n->entero.find_first_not_of('0') == std::string_view::npos)
         return n->negativo ? -0.0 : 0.0;  // a fraction below the smallest double is 0

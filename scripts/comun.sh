@@ -9,7 +9,7 @@ raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 paquetes_construccion=(
   cmake ninja-build g++ pkg-config dpkg-dev librsvg2-bin
   qt6-base-dev libgl-dev libcups2-dev
-  nlohmann-json3-dev libtomlplusplus-dev rapidjson-dev
+  nlohmann-json3-dev libtomlplusplus-dev rapidjson-dev libfmt-dev libfast-float-dev
   fonts-liberation2 qt6-translations-l10n
 )
 # What the tests and benchmarks need besides (scripts/test).
@@ -51,3 +51,26 @@ paquetes_paquete=(librsvg2-bin dpkg-dev file desktop-file-utils appstream lintia
 # The start-up measurement (bench/arranque): a virtual X server, window waiting,
 # peak memory, and the instruction count (bench/arranque-instrucciones).
 paquetes_arranque=(xvfb xauth xdotool x11-utils time valgrind)
+
+# The web edition (scripts/web, and scripts/test's browser test): Debian's
+# emscripten and node, the ground floor's header-only libraries.
+paquetes_web=(
+  cmake ninja-build emscripten nodejs
+  libfmt-dev libfast-float-dev libtomlplusplus-dev rapidjson-dev
+)
+# Builds the page into build-web/ (the module through emcmake in build-wasm/);
+# arguments go to cmake.
+# Debian's node does not look in /usr/share/nodejs, where emscripten's acorn is.
+construir_web() {
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+  local registro
+  registro="$(mktemp)"
+  if ! emcmake cmake -S "$raiz" -B "$raiz/build-wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$registro" 2>&1; then
+    cat "$registro" >&2
+    rm -f "$registro"
+    echo "No se pudo configurar la construcción en $raiz/build-wasm" >&2
+    return 1
+  fi
+  rm -f "$registro"
+  cmake --build "$raiz/build-wasm" --parallel "$(nproc)"
+}
