@@ -16,6 +16,7 @@
 #include "catalogo.h"
 #include "cita.h"
 #include "escala.h"
+#include "numeros.h"
 #include "tablaentradas.h"
 
 namespace haberes {
@@ -91,7 +92,7 @@ bool demasiadogrande(const valorleido& valor) {
         return std::from_chars(inicio, fin, n).ec == std::errc::result_out_of_range;
     }
     double d = 0;
-    return std::from_chars(inicio, fin, d).ec == std::errc::result_out_of_range && std::abs(d) >= 1;
+    return leerdoble(inicio, fin, d).ec == std::errc::result_out_of_range && std::abs(d) >= 1;
 }
 
 void rechazar(std::string_view campo, std::string_view acepta, const valorleido& valor) {

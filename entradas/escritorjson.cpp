@@ -1,4 +1,5 @@
 #include "escritorjson.h"
+#include "numeros.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -232,7 +233,7 @@ void escritorjson::real(double valor) {
     }
     char cientifica[32];
     const auto [fin, error] =
-        std::to_chars(cientifica, cientifica + sizeof cientifica, valor, std::chars_format::scientific);
+        escribirdoble(cientifica, cientifica + sizeof cientifica, valor, std::chars_format::scientific);
     std::string_view escrito(cientifica, static_cast<std::size_t>(fin - cientifica));
     if (escrito.front() == '-') {
         poner('-');
