@@ -74,3 +74,13 @@ construir_web() {
   rm -f "$registro"
   cmake --build "$raiz/build-wasm" --parallel "$(nproc)"
 }
+
+# npm checks the registry's certificate against node's own list only; where the
+# way out passes a proxy whose certificate the system trusts (as on a machine
+# whose login shell does not bring NODE_EXTRA_CA_CERTS), npm ci fails with
+# SELF_SIGNED_CERT_IN_CHAIN unless node also reads the system's list.
+certificados_node() {
+  if [ -z "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f /etc/ssl/certs/ca-certificates.crt ]; then
+    export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+  fi
+}
