@@ -1,267 +1,287 @@
 // The page's door to the ground floor: plain C functions that take and give
 // JSON text, called from the page's script. A slip's entries arrive as the
-// JSON object of a slip line (the command line's field names), so a slip can
-// travel between the page, its address and a slip file as one text; the
-// receipt goes back with its texts exactly as the ground floor wrote them.
+// JSON object of a slip line (the command line's field names, read by the
+// entries' library as the tool and the windows read them), so a slip travels
+// between the page, its address and a slip file as one text; the receipt goes
+// back with its texts exactly as the ground floor wrote them.
 #include <emscripten/emscripten.h>
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
+#include <cstddef>
 #include <exception>
+#include <new>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "calcular.h"
+#include "archivorecibo.h"
+#include "cadena.h"
 #include "catalogo.h"
+#include "datosdocente.h"
+#include "entrada.h"
 #include "escala.h"
 #include "escalas.h"
+#include "escritorjson.h"
 #include "leerescala.h"
+#include "objetolinea.h"
 #include "recibo.h"
+#include "tablaentradas.h"
 
 namespace {
 
 using namespace haberes;
-using escritor = rapidjson::Writer<rapidjson::StringBuffer>;
 
 // The page is in Spanish: amounts and typed numbers with a decimal comma.
 constexpr char separador = ',';
 
-struct campotexto {
-    std::string_view nombre;
-    std::string datosdocente::*campo;
-};
-constexpr campotexto camposdetexto[] = {
-    {"Docente", &datosdocente::Docente},
-    {"numerohorasmed", &datosdocente::numerohorasmed},
-    {"numerohorassup", &datosdocente::numerohorassup},
-    {"numhorascod06", &datosdocente::numhorascod06},
-    {"numhorasincen", &datosdocente::numhorasincen},
-    {"numhorascod113", &datosdocente::numhorascod113},
-};
+constexpr const char* sincategoria = "Elija una categoría: «Cargo», «Hs. N. Medio» o «Hs. N. Superior».";
+constexpr const char* otraescala = "Los datos se guardaron con la escala «%1»; se calcularán con la escala en uso, «%2».";
 
-// Ticks, with the caption the page shows beside each.
-struct campomarca {
-    std::string_view nombre;
-    std::string_view rotulo;
-    bool datosdocente::*campo;
-};
-constexpr campomarca camposdemarca[] = {
-    {"opincentivo", "Incentivo", &datosdocente::opincentivo},
-    {"Iosper", "IOSPER", &datosdocente::Iosper},
-    {"Osplad", "OSPLAD", &datosdocente::Osplad},
-    {"ULDEP", "ULDEP", &datosdocente::ULDEP},
-    {"APORTEJUB", "Aporte jubilatorio", &datosdocente::APORTEJUB},
-    {"cajacomp", "Caja compensadora", &datosdocente::cajacomp},
-    {"Ley4035", "Ley 4035", &datosdocente::Ley4035},
-    {"Seguro3011", "Seguro (3011)", &datosdocente::Seguro3011},
-};
-
-constexpr bool cadadescuentotienesumarca() {
-    for (const escala::descuento& d : escala::descuentos) {
-        bool esta = false;
-        for (const campomarca& c : camposdemarca) esta = esta || c.campo == d.marca;
-        if (!esta) return false;
-    }
-    return true;
-}
-static_assert(cadadescuentotienesumarca(), "falta en camposdemarca un campo para un descuento de la escala");
-
-struct nombrecategoria {
-    std::string_view nombre;
-    categoria valor;
-};
-constexpr nombrecategoria categorias[] = {
-    {"cargo", categoria::cargo},
-    {"horasmedio", categoria::horasmedio},
-    {"horassup", categoria::horassup},
-};
-
-struct errorpagina : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-std::string_view texto(const rapidjson::Value& v) { return {v.GetString(), v.GetStringLength()}; }
-
-void clavetexto(escritor& json, std::string_view clave, std::string_view valor) {
-    json.Key(clave.data(), static_cast<rapidjson::SizeType>(clave.size()));
-    json.String(valor.data(), static_cast<rapidjson::SizeType>(valor.size()));
-}
-
-void celda(escritor& json, std::string_view clave, const std::optional<std::string>& valor) {
-    json.Key(clave.data(), static_cast<rapidjson::SizeType>(clave.size()));
-    if (valor)
-        json.String(valor->data(), static_cast<rapidjson::SizeType>(valor->size()));
-    else
-        json.Null();
-}
-
-// The position of the catalogue with its points, as the position dialog
-// hands it on.
-void ponercargo(std::string_view codigo, datosdocente& datos) {
-    const int indice = buscarcodigo(codigo);
-    if (indice < 0) throw errorpagina("«" + std::string(codigo) + "» no es un código del catálogo de cargos.");
-    const itemcargo& cargo = catalogocargos[static_cast<std::size_t>(indice)];
-    datos.codigocargo = cargo.codigocargo;
-    datos.cargox = cargo.cargox;
-    datos.puntosbasicos = datos.punbas = std::to_string(cargo.puntosbasicos);
-    datos.proljor = std::to_string(cargo.proljornada);
-    datos.jorcom = std::to_string(cargo.jorcompleta);
-    datos.tardif = std::to_string(cargo.tareadif);
-}
-
-datosdocente leerdatos(const rapidjson::Document& linea, const escalasalarial& e) {
-    if (!linea.IsObject()) throw errorpagina("Los datos no son un objeto JSON.");
-    datosdocente datos;
-    for (const campotexto& c : camposdetexto)
-        if (const auto v = linea.FindMember(c.nombre.data()); v != linea.MemberEnd() && v->value.IsString())
-            datos.*c.campo = texto(v->value);
-    for (const campomarca& c : camposdemarca)
-        if (const auto v = linea.FindMember(c.nombre.data()); v != linea.MemberEnd() && v->value.IsBool())
-            datos.*c.campo = v->value.GetBool();
-    if (const auto v = linea.FindMember("categoria"); v != linea.MemberEnd() && v->value.IsString())
-        for (const nombrecategoria& c : categorias)
-            if (texto(v->value) == c.nombre) datos.categoria = c.valor;
-    if (datos.categoria == categoria::ninguna) throw errorpagina("Elija una categoría: un cargo o las horas de un nivel.");
-    if (datos.categoria == categoria::cargo) {
-        const auto v = linea.FindMember("codigo");
-        if (v == linea.MemberEnd() || !v->value.IsString() || v->value.GetStringLength() == 0)
-            throw errorpagina("Elija un cargo del catálogo.");
-        ponercargo(texto(v->value), datos);
-    }
-    if (const auto v = linea.FindMember("antig"); v != linea.MemberEnd() && v->value.IsInt()) {
-        const int antig = v->value.GetInt();
-        if (antig < 0 || antig > 255 || escala::bandade(e, static_cast<std::uint8_t>(antig)) == nullptr)
-            throw errorpagina("La antigüedad elegida no es una banda de la escala.");
-        datos.antig = static_cast<std::uint8_t>(antig);
-        datos.porcantig = escala::porciento(antig);
-    }
-    if (const auto v = linea.FindMember("zona"); v != linea.MemberEnd() && v->value.IsInt()) {
-        const int zona = v->value.GetInt();
-        if (zona != escala::sinzona && escala::zonade(e, zona) == nullptr)
-            throw errorpagina("La ubicación elegida no es una zona de la escala.");
-        datos.zona = static_cast<std::int16_t>(zona);
-    }
-    return datos;
-}
-
-void escribirrecibo(const recibo& r, escritor& json) {
-    json.StartObject();
-    json.Key("renglones");
-    json.StartArray();
-    for (int i = 0; i < r.usados; ++i) {
-        const renglon& f = r.renglones[static_cast<std::size_t>(i)];
-        json.StartObject();
-        clavetexto(json, "cod", f.cod);
-        celda(json, "cantidad", f.cantidad);
-        clavetexto(json, "descripcion", f.descripcion);
-        celda(json, "haber", f.haber);
-        celda(json, "descuento", f.descuento);
-        json.EndObject();
-    }
-    json.EndArray();
-    clavetexto(json, "docente", r.docente);
-    clavetexto(json, "titulonumcargo", r.titulonumcargo);
-    clavetexto(json, "numcargo", r.numcargo);
-    clavetexto(json, "carsel", r.carsel);
-    clavetexto(json, "thaberes", r.thaberes);
-    clavetexto(json, "tdescuentos", r.tdescuentos);
-    clavetexto(json, "liquido", r.liquido);
-    clavetexto(json, "escala", r.escala);
-    json.EndObject();
-}
+// The scale in use: the built-in one until the teacher opens a scale file.
+std::optional<escalasalarial> abierta;
+const escalasalarial& escalaenuso() { return abierta ? *abierta : escalaincluida(); }
 
 // Every answer lives here until the next call; the page copies it at once.
 std::string respuesta;
 
-const char* responder(const rapidjson::StringBuffer& hecho) {
-    respuesta.assign(hecho.GetString(), hecho.GetSize());
+const char* fallar(std::string_view mensaje) {
+    respuesta.clear();
+    {
+        escritorjson json(respuesta);
+        json.abrirobjeto();
+        json.clave("error");
+        json.texto(mensaje);
+        json.cerrarobjeto();
+    }
     return respuesta.c_str();
 }
 
-const char* fallar(std::string_view mensaje) {
-    rapidjson::StringBuffer hecho;
-    escritor json(hecho);
-    json.StartObject();
-    clavetexto(json, "error", mensaje);
-    json.EndObject();
-    return responder(hecho);
+// The entries of a line, read as the tool and the windows read them.
+datosdocente leerlinea(std::string_view linea) {
+    const objetoleido objeto = leerobjeto(linea, escalaenuso());
+    return leerdatos(objeto, escalaenuso());
+}
+
+// Runs `hacer` (which writes the answer's object into the writer) and turns
+// every error of the entries, the slip file or the scale into {"error": ...}.
+template <typename Hacer>
+const char* responder(Hacer hacer) {
+    try {
+        respuesta.clear();
+        {
+            escritorjson json(respuesta);
+            json.abrirobjeto();
+            hacer(json);
+            json.cerrarobjeto();
+        }
+        return respuesta.c_str();
+    } catch (const errorlinea& e) {
+        return fallar(e.what());
+    } catch (const errorcampo& e) {
+        return fallar(e.what());
+    } catch (const errorentrada& e) {
+        return fallar(mensajedelcalculo(e));
+    } catch (const errorarchivorecibo& e) {
+        return fallar(e.what());
+    } catch (const errorescala& e) {
+        return fallar(e.what());
+    } catch (const std::bad_alloc&) {
+        return fallar("No hubo memoria suficiente.");
+    }
+}
+
+void celda(escritorjson& json, std::string_view clave, const std::optional<std::string>& valor) {
+    json.clave(clave);
+    if (valor)
+        json.texto(*valor);
+    else
+        json.nulo();
+}
+
+// The receipt as the tool writes it, with every explanation.
+void escribirrecibo(const recibo& r, escritorjson& json) {
+    json.abrirobjeto();
+    json.clave("renglones");
+    json.abrirarreglo();
+    for (int i = 0; i < r.usados; ++i) {
+        const renglon& f = r.renglones[static_cast<std::size_t>(i)];
+        json.abrirobjeto();
+        json.clavetexto("cod", f.cod);
+        celda(json, "cantidad", f.cantidad);
+        json.clavetexto("descripcion", f.descripcion);
+        celda(json, "haber", f.haber);
+        celda(json, "descuento", f.descuento);
+        json.clavetexto("explicacion", f.explicacion);
+        json.cerrarobjeto();
+    }
+    json.cerrararreglo();
+    json.clave("usados");
+    json.entero(r.usados);
+    json.clavetexto("docente", r.docente);
+    json.clavetexto("titulonumcargo", r.titulonumcargo);
+    json.clavetexto("numcargo", r.numcargo);
+    json.clavetexto("punbasicos", r.punbasicos);
+    json.clavetexto("carsel", r.carsel);
+    json.clave("muestrapuntos");
+    json.marca(r.muestrapuntos);
+    json.clavetexto("thaberes", r.thaberes);
+    json.clavetexto("tdescuentos", r.tdescuentos);
+    json.clavetexto("liquido", r.liquido);
+    json.clave("explicacion");
+    json.abrirobjeto();
+    json.clavetexto("thaberes", r.explicacionthaberes);
+    json.clavetexto("tdescuentos", r.explicaciontdescuentos);
+    json.clavetexto("liquido", r.explicacionliquido);
+    json.clavetexto("remunerativo", r.explicacionremunerativo);
+    json.cerrarobjeto();
+    json.cerrarobjeto();
+}
+
+// Every entry as a field, as a slip file holds it.
+void escribirentradas(const datosdocente& datos, escritorjson& json) {
+    json.abrirobjeto();
+    escribirdatos(datos, json);
+    json.cerrarobjeto();
+}
+
+void escribiropciones(escritorjson& json) {
+    const escalasalarial& e = escalaenuso();
+    json.clavetexto("escala", nombrecompleto(e));
+    json.clave("bandas");
+    json.abrirarreglo();
+    for (const escala::banda& b : e.bandas) {
+        json.abrirobjeto();
+        json.clavetexto("leyenda", b.leyenda);
+        json.clave("antig");
+        json.entero(b.antig);
+        json.cerrarobjeto();
+    }
+    json.cerrararreglo();
+    json.clave("zonas");
+    json.abrirarreglo();
+    for (const escala::zona& z : e.zonas) json.texto(z.nombre);
+    json.cerrararreglo();
+    // The captions of the entries, by field, from the one table of entries.
+    json.clave("leyendas");
+    json.abrirobjeto();
+    for (const descripcionentrada& d : entradas)
+        if (d.leyenda != nullptr) json.clavetexto(d.campo, d.leyenda);
+    json.cerrarobjeto();
+    json.clave("descuentos");
+    json.abrirarreglo();
+    for (const escala::descuento& d : escala::descuentos)
+        if (const descripcionentrada* marca = entradademarca(d.marca)) json.texto(marca->campo);
+    json.cerrararreglo();
+    json.clave("totales");
+    json.abrirarreglo();
+    for (const descripciontotal& t : totalesrecibo) {
+        json.abrirobjeto();
+        json.clavetexto("clave", t.clave);
+        json.clavetexto("leyenda", t.leyenda);
+        json.cerrarobjeto();
+    }
+    json.cerrararreglo();
+    // The entries as the windows have them at start.
+    json.clave("inicial");
+    escribirentradas(datosdocente{}, json);
+    json.clave("cargos");
+    json.abrirarreglo();
+    for (const itemcargo& c : catalogocargos) {
+        json.abrirobjeto();
+        json.clavetexto("codigo", c.codigocargo);
+        json.clavetexto("nombre", c.cargox);
+        json.clave("puntos");
+        json.entero(c.puntosbasicos);
+        json.clave("proljor");
+        json.entero(c.proljornada);
+        json.clave("jorcom");
+        json.entero(c.jorcompleta);
+        json.clave("tardif");
+        json.entero(c.tareadif);
+        json.cerrarobjeto();
+    }
+    json.cerrararreglo();
 }
 
 }  // namespace
 
 extern "C" {
 
-// What the page offers to choose: the scale's name, its seniority bands and
-// zones, the ticks, and the catalogue of positions.
+// What the page offers to choose on the scale in use: its name, its seniority
+// bands and zones, the entries' captions, the deductions, the entries at
+// start and the catalogue of positions.
 EMSCRIPTEN_KEEPALIVE const char* haberes_opciones() {
-    const escalasalarial& e = escalaincluida();
-    rapidjson::StringBuffer hecho;
-    escritor json(hecho);
-    json.StartObject();
-    clavetexto(json, "escala", nombrecompleto(e));
-    json.Key("bandas");
-    json.StartArray();
-    for (const escala::banda& b : e.bandas) {
-        json.StartObject();
-        clavetexto(json, "leyenda", b.leyenda);
-        json.Key("antig");
-        json.Int(b.antig);
-        json.EndObject();
-    }
-    json.EndArray();
-    json.Key("zonas");
-    json.StartArray();
-    for (const escala::zona& z : e.zonas) json.String(z.nombre.data(), static_cast<rapidjson::SizeType>(z.nombre.size()));
-    json.EndArray();
-    json.Key("marcas");
-    json.StartArray();
-    for (const campomarca& c : camposdemarca) {
-        json.StartObject();
-        clavetexto(json, "campo", c.nombre);
-        clavetexto(json, "rotulo", c.rotulo);
-        json.EndObject();
-    }
-    json.EndArray();
-    json.Key("cargos");
-    json.StartArray();
-    for (const itemcargo& c : catalogocargos) {
-        json.StartObject();
-        clavetexto(json, "codigo", c.codigocargo);
-        clavetexto(json, "nombre", c.cargox);
-        json.Key("puntos");
-        json.Int(c.puntosbasicos);
-        json.EndObject();
-    }
-    json.EndArray();
-    json.EndObject();
-    return responder(hecho);
+    return responder([](escritorjson& json) { escribiropciones(json); });
 }
 
 // The receipt of the slip in `linea` (a JSON object of its entries), on the
-// built-in scale: {"recibo": {...}}, or {"error": "..."} in Spanish.
-EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea) {
-    try {
-        const escalasalarial& e = escalaincluida();
-        rapidjson::Document leida;
-        leida.Parse(linea);
-        if (leida.HasParseError()) return fallar("Los datos no son JSON válido.");
-        const datosdocente datos = leerdatos(leida, e);
-        const datosleidos leidos = leerentradas(datos, e, separador);
-        const liquidacion liq = calcular(leidos, e);
-        const recibo hecho = armarrecibo(datos, leidos, liq, e, separador);
-        rapidjson::StringBuffer salida;
-        escritor json(salida);
-        json.StartObject();
-        json.Key("recibo");
-        escribirrecibo(hecho, json);
-        json.EndObject();
-        return responder(salida);
-    } catch (const std::exception& error) {
-        return fallar(error.what());
-    }
+// scale in use: {"recibo": {...}, "escala": "..."}, or {"error": "..."} in
+// Spanish. With
+// `explicar` (not 0), every row and total says how it was obtained.
+EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea, int explicar) {
+    return responder([=](escritorjson& json) {
+        const datosdocente datos = leerlinea(linea);
+        if (datos.categoria == categoria::ninguna) throw errorcampo(sincategoria);
+        const liquidado hecho = liquidar(datos, escalaenuso(), separador, explicar != 0);
+        json.clave("recibo");
+        escribirrecibo(hecho.hecho, json);
+        json.clavetexto("escala", hecho.hecho.escala);
+    });
+}
+
+// Every entry of the slip in `linea`, as a slip file holds them:
+// {"datos": {...}} or {"error": "..."}. The page fills its form with them.
+EMSCRIPTEN_KEEPALIVE const char* haberes_leerdatos(const char* linea) {
+    return responder([linea](escritorjson& json) {
+        const datosdocente datos = leerlinea(linea);
+        json.clave("datos");
+        escribirentradas(datos, json);
+    });
+}
+
+// The slip file's text for the slip in `linea`, as the windows save it:
+// {"texto": "..."} or {"error": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* haberes_guardarrecibo(const char* linea) {
+    return responder([linea](escritorjson& json) {
+        const reciboguardado guardado{leerlinea(linea), {}, nombrecompleto(escalaenuso())};
+        json.clavetexto("texto", escribirreciboguardado(guardado));
+    });
+}
+
+// The slip in the `largo` bytes of the file `archivo`, as the windows open
+// it: {"datos": {...}, "aviso": "..."} (the notice when it was kept with
+// another scale) or {"error": "..."}.
+EMSCRIPTEN_KEEPALIVE const char* haberes_abrirrecibo(const char* texto, std::size_t largo, const char* archivo) {
+    return responder([=](escritorjson& json) {
+        const reciboguardado leido = leerreciboguardado({texto, largo}, escalaenuso(), archivo);
+        json.clave("datos");
+        escribirentradas(leido.datos, json);
+        const std::string enuso = nombrecompleto(escalaenuso());
+        if (!leido.escala.empty() && leido.escala != enuso) {
+            std::string aviso = otraescala;
+            aviso.replace(aviso.find("%2"), 2, enuso);
+            aviso.replace(aviso.find("%1"), 2, leido.escala);
+            json.clavetexto("aviso", aviso);
+        }
+    });
+}
+
+// A scale file of `largo` bytes, checked whole as the windows check it: on
+// success it becomes the scale in use and the answer is haberes_opciones'
+// for it; otherwise {"error": "..."} and the scale in use stays.
+EMSCRIPTEN_KEEPALIVE const char* haberes_abrirescala(const char* texto, std::size_t largo, const char* archivo) {
+    return responder([=](escritorjson& json) {
+        if (largo > mayorarchivoescala)
+            throw errorescala("El archivo de escala «" + std::string(archivo) +
+                             "»: es demasiado grande para ser una escala.");
+        abierta = leerescala({texto, largo}, archivo);
+        escribiropciones(json);
+    });
+}
+
+// Back to the built-in scale.
+EMSCRIPTEN_KEEPALIVE const char* haberes_escalaincluida() {
+    abierta.reset();
+    return haberes_opciones();
 }
 
 }  // extern "C"

@@ -1,13 +1,47 @@
 'use strict';
-// The page: fills its choices from the scale and the catalogue, reads the form
-// into a slip's JSON object, asks the module for the receipt and shows it.
-// Every figure and text of the receipt comes from the module as it is.
+// The page: fills its choices and captions from the scale, the catalogue and
+// the table of entries, reads the form into a slip's JSON object (the command
+// line's fields), asks the module for the receipt and shows it. Every figure
+// and text of the receipt, every check of an entry, a slip file or a scale
+// file, and every message about them comes from the module as it is.
 
 const porid = (id) => document.getElementById(id);
 
+// The entries the page holds as typed texts, and the count box each tick owns.
+const TEXTOS = ['Docente', 'numerohorasmed', 'numerohorassup', 'numhorascod06', 'numhorasincen', 'numhorascod113',
+  'cantkm', 'cantidadhijos', 'cantidadhijosdisc', 'dinasist', 'proljor', 'jorcom', 'tardif'];
+const CUENTAS = { transporte: 'cantkm', hijos: 'cantidadhijos', hijosdisc: 'cantidadhijosdisc', inasist: 'dinasist' };
+const MARCASFIJAS = ['opincentivo', 'transporte', 'hijos', 'hijosdisc', 'conyuge'];
+const TITULOESCALA = 'Escala no válida';
+const TITULOARCHIVO = 'Recibo guardado';
+const TITULOENLACE = 'Enlace con datos';
+const PREFIJO = '#datos=';
+
+let modulo;
+let opciones;
+let cargos = new Map();
+// The position fields of a slip opened from a file or a link, kept while its
+// code stays: a name or points typed in the desktop's position dialog.
+let guardado = null;
+
 // A C function of the module that answers with JSON text.
-function llamar(modulo, funcion, tipos, argumentos) {
+function llamar(funcion, tipos, argumentos) {
   return JSON.parse(modulo.UTF8ToString(modulo.ccall(funcion, 'number', tipos, argumentos)));
+}
+
+// The bytes of a file handed over as they are, as the desktop reads them.
+function llamarConBytes(funcion, bytes, nombre) {
+  const lugar = modulo._malloc(Math.max(bytes.length, 1));
+  try {
+    modulo.HEAPU8.set(bytes, lugar);
+    return llamar(funcion, ['number', 'number', 'string'], [lugar, bytes.length, nombre]);
+  } finally {
+    modulo._free(lugar);
+  }
+}
+
+function avisar(titulo, mensaje) {
+  porid('aviso').textContent = mensaje ? (titulo ? titulo + ': ' : '') + mensaje : '';
 }
 
 function opcion(valor, texto) {
@@ -17,26 +51,40 @@ function opcion(valor, texto) {
   return o;
 }
 
-function ponerOpciones(opciones) {
+function nombreCargo(c) { return c.nombre.trim() + ' (' + c.codigo + ')'; }
+
+// The choices of the scale in use; what is chosen stays where it can.
+function ponerOpciones(nuevas) {
+  opciones = nuevas;
   porid('escala').textContent = opciones.escala;
+  for (const rotulo of document.querySelectorAll('[data-leyenda]'))
+    rotulo.textContent = opciones.leyendas[rotulo.dataset.leyenda];
   const antig = porid('antig');
-  for (const banda of opciones.bandas) antig.append(opcion(banda.antig, banda.leyenda));
+  const antes = { antig: antig.value, zona: porid('zona').value };
+  antig.replaceChildren(...opciones.bandas.map((b) => opcion(b.antig, b.leyenda + ' (' + b.antig + ' %)')));
   const zona = porid('zona');
-  zona.append(opcion(-1, '(ninguna)'));
-  opciones.zonas.forEach((nombre, indice) => zona.append(opcion(indice, nombre)));
-  const marcas = porid('marcas');
-  for (const marca of opciones.marcas) {
-    const rotulo = document.createElement('label');
-    const casilla = document.createElement('input');
-    casilla.type = 'checkbox';
-    casilla.id = marca.campo;
-    casilla.checked = marca.campo === 'opincentivo';
-    rotulo.append(casilla, ' ' + marca.rotulo);
-    marcas.append(rotulo);
+  zona.replaceChildren(opcion(-1, opciones.leyendas.zona), ...opciones.zonas.map((nombre, i) => opcion(i, nombre)));
+  if (antes.antig !== '') antig.value = antes.antig;
+  if (antes.zona !== '') zona.value = antes.zona;
+  if (antig.selectedIndex < 0) antig.selectedIndex = 0;
+  if (zona.selectedIndex < 0) zona.value = '-1';
+  const descuentos = porid('descuentos');
+  if (!descuentos.querySelector('input')) {
+    for (const campo of opciones.descuentos) {
+      const rotulo = document.createElement('label');
+      rotulo.className = 'boton';
+      const casilla = document.createElement('input');
+      casilla.type = 'checkbox';
+      casilla.id = campo;
+      rotulo.append(casilla, ' ' + opciones.leyendas[campo]);
+      descuentos.append(rotulo);
+    }
   }
-  const cargos = porid('cargos');
-  for (const cargo of opciones.cargos) cargos.append(opcion(cargo.codigo, cargo.nombre.trim()));
-  return new Map(opciones.cargos.map((c) => [c.codigo, c]));
+  if (cargos.size === 0) {
+    cargos = new Map(opciones.cargos.map((c) => [c.codigo, c]));
+    // The list of names is for typing, after the first receipt is shown.
+    setTimeout(() => porid('nombrescargos').replaceChildren(...opciones.cargos.map((c) => opcion(nombreCargo(c), c.codigo))));
+  }
 }
 
 function categoriaElegida() {
@@ -47,74 +95,287 @@ function categoriaElegida() {
 function mostrarCategoria() {
   const categoria = categoriaElegida();
   porid('concargo').hidden = categoria !== 'cargo';
+  porid('conhoras').hidden = categoria !== 'horasmedio' && categoria !== 'horassup';
   porid('conhorasmedio').hidden = categoria !== 'horasmedio';
   porid('conhorassup').hidden = categoria !== 'horassup';
 }
 
+// A tick with a count box shows it while ticked; cleared, the count goes back to "0".
+function mostrarCuenta(marca) {
+  const cuenta = CUENTAS[marca];
+  const tildada = porid(marca).checked;
+  porid(cuenta).hidden = !tildada;
+  for (const rotulo of document.querySelectorAll(`[data-de="${cuenta}"]`)) rotulo.hidden = !tildada;
+  if (!tildada) porid(cuenta).value = '0';
+}
+
+// The position of a code, as the desktop's position dialog shows it.
+function mostrarCargo(desdeCodigo) {
+  const cargo = cargos.get(porid('codigo').value.trim());
+  if (guardado && (!cargo || cargo.codigo !== guardado.codigocargo)) guardado = null;
+  if (desdeCodigo) porid('cargox').value = cargo ? nombreCargo(cargo) : '';
+  porid('punbas').textContent = cargo ? String(cargo.puntos) : '';
+  if (!guardado)
+    for (const campo of ['proljor', 'jorcom', 'tardif']) porid(campo).value = cargo ? String(cargo[campo]) : '';
+}
+
+function elegirPorNombre() {
+  const escrito = porid('cargox').value;
+  const cargo = opciones.cargos.find((c) => nombreCargo(c) === escrito);
+  if (!cargo) return;
+  porid('codigo').value = cargo.codigo;
+  mostrarCargo(false);
+}
+
 // The slip's entries under the command line's field names.
-function leerFormulario(marcas) {
-  const linea = {
-    Docente: porid('Docente').value,
-    categoria: categoriaElegida(),
-    antig: Number(porid('antig').value),
-    zona: Number(porid('zona').value),
-  };
-  if (linea.categoria === 'cargo') linea.codigo = porid('codigo').value.trim();
-  if (linea.categoria === 'horasmedio') linea.numerohorasmed = porid('numerohorasmed').value;
-  if (linea.categoria === 'horassup') linea.numerohorassup = porid('numerohorassup').value;
-  for (const marca of marcas) linea[marca.campo] = porid(marca.campo).checked;
+function leerFormulario() {
+  const linea = {};
+  const categoria = categoriaElegida();
+  if (categoria) linea.categoria = categoria;
+  for (const campo of TEXTOS) linea[campo] = porid(campo).value;
+  linea.antig = Number(porid('antig').value);
+  linea.zona = Number(porid('zona').value);
+  for (const campo of [...MARCASFIJAS, ...opciones.descuentos]) linea[campo] = porid(campo).checked;
+  const codigo = porid('codigo').value.trim();
+  if (codigo !== '' && (categoria === 'cargo' || guardado)) linea.codigo = codigo;
+  if (guardado && guardado.codigocargo === codigo)
+    for (const campo of ['cargox', 'puntosbasicos', 'punbas']) linea[campo] = guardado[campo];
+  if (categoria !== 'cargo' && !guardado) for (const campo of ['proljor', 'jorcom', 'tardif']) delete linea[campo];
   return linea;
 }
 
-function celda(fila, texto) {
-  const c = document.createElement('td');
-  c.textContent = texto === null ? '' : texto;
-  fila.append(c);
+// The line without what a new page has anyway, for a short address.
+function lineaCorta(linea) {
+  const corta = {};
+  const cargo = cargos.get(linea.codigo);
+  for (const [campo, valor] of Object.entries(linea)) {
+    if (campo in opciones.inicial && opciones.inicial[campo] === valor) continue;
+    if (cargo && !guardado && ['proljor', 'jorcom', 'tardif'].includes(campo) && String(cargo[campo]) === valor) continue;
+    corta[campo] = valor;
+  }
+  return corta;
 }
 
-function mostrarRecibo(recibo) {
+function ponerDireccion() {
+  history.replaceState(null, '', PREFIJO + encodeURIComponent(JSON.stringify(lineaCorta(leerFormulario()))));
+}
+
+// Every entry of a slip, as the module read it from a file or a link.
+function ponerDatos(datos) {
+  for (const radio of document.querySelectorAll('input[name="categoria"]')) radio.checked = radio.value === datos.categoria;
+  for (const campo of TEXTOS) porid(campo).value = datos[campo];
+  porid('antig').value = String(datos.antig);
+  porid('zona').value = String(datos.zona);
+  for (const campo of [...MARCASFIJAS, ...opciones.descuentos]) porid(campo).checked = datos[campo];
+  porid('inasist').checked = datos.dinasist !== '0' && datos.dinasist !== '';
+  for (const marca of Object.keys(CUENTAS)) {
+    const cuenta = porid(CUENTAS[marca]);
+    const valor = cuenta.value;
+    mostrarCuenta(marca);
+    cuenta.value = valor;
+  }
+  porid('codigo').value = datos.codigocargo;
+  const cargo = cargos.get(datos.codigocargo);
+  guardado = datos.categoria === 'cargo' || datos.codigocargo !== '' ? datos : null;
+  porid('cargox').value = cargo && cargo.nombre === datos.cargox ? nombreCargo(cargo) : datos.cargox;
+  porid('punbas').textContent = datos.punbas;
+  mostrarCategoria();
+}
+
+function celda(fila, texto, clase) {
+  const c = document.createElement('td');
+  c.textContent = texto === null ? '' : texto;
+  if (clase) c.className = clase;
+  fila.append(c);
+  return c;
+}
+
+// An amount's explanation: on hover as its title, on a tap (or Enter) in a
+// row below it.
+function conExplicacion(fila, explicacion, columnas) {
+  if (!explicacion) return;
+  fila.title = explicacion;
+  fila.tabIndex = 0;
+  fila.classList.add('explicable');
+  const abrir = () => {
+    const siguiente = fila.nextElementSibling;
+    if (siguiente && siguiente.classList.contains('explicacion')) {
+      siguiente.remove();
+      fila.setAttribute('aria-expanded', 'false');
+      return;
+    }
+    const debajo = document.createElement('tr');
+    debajo.className = 'explicacion';
+    const c = document.createElement('td');
+    c.colSpan = columnas;
+    c.textContent = explicacion;
+    debajo.append(c);
+    fila.after(debajo);
+    fila.setAttribute('aria-expanded', 'true');
+  };
+  fila.setAttribute('aria-expanded', 'false');
+  fila.addEventListener('click', abrir);
+  fila.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); abrir(); } });
+}
+
+function dato(lista, titulo, valor) {
+  const t = document.createElement('dt');
+  t.textContent = titulo;
+  const v = document.createElement('dd');
+  v.textContent = valor;
+  lista.append(t, v);
+}
+
+function mostrarRecibo(recibo, escala, linea) {
   const cuerpo = porid('renglones');
   cuerpo.replaceChildren();
   for (const r of recibo.renglones) {
     const fila = document.createElement('tr');
     fila.dataset.cod = r.cod;
     celda(fila, r.cod);
-    celda(fila, r.cantidad);
+    celda(fila, r.cantidad, 'numero');
     celda(fila, r.descripcion);
-    celda(fila, r.haber);
-    celda(fila, r.descuento);
+    celda(fila, r.haber, 'importe');
+    celda(fila, r.descuento, 'importe');
     cuerpo.append(fila);
+    conExplicacion(fila, r.explicacion, 5);
   }
-  porid('titular').textContent = [recibo.docente, recibo.titulonumcargo + ': ' + recibo.numcargo, recibo.carsel]
-    .filter((t) => t.trim() !== '').join(' · ');
-  porid('thaberes').textContent = recibo.thaberes;
-  porid('tdescuentos').textContent = recibo.tdescuentos;
-  porid('liquido').textContent = recibo.liquido;
-  porid('escalarecibo').textContent = recibo.escala;
+  const pie = porid('totales');
+  pie.replaceChildren();
+  opciones.totales.forEach((total, i) => {
+    const fila = document.createElement('tr');
+    fila.id = 'fila-' + total.clave;
+    const rotulo = celda(fila, total.leyenda);
+    rotulo.colSpan = 3;
+    const importe = recibo[total.clave];
+    // Earnings under the earnings column; deductions and the net pay under the deductions'.
+    const haber = celda(fila, i === 0 ? importe : '', 'importe');
+    const descuento = celda(fila, i === 0 ? '' : importe, 'importe');
+    (i === 0 ? haber : descuento).id = total.clave;
+    pie.append(fila);
+    conExplicacion(fila, recibo.explicacion[total.clave], 5);
+  });
+  porid('docente').textContent = recibo.docente;
+  const lateral = porid('lateral');
+  lateral.replaceChildren();
+  if (recibo.carsel.trim() !== '') dato(lateral, 'Cargo', recibo.carsel.trim());
+  dato(lateral, recibo.titulonumcargo, recibo.numcargo);
+  dato(lateral, 'Puntaje', recibo.punbasicos);
+  if (recibo.muestrapuntos) {
+    dato(lateral, 'Prol jorn', linea.proljor ?? '');
+    dato(lateral, 'Jorn Comp', linea.jorcom ?? '');
+    dato(lateral, 'Tarea dif', linea.tardif ?? '');
+  }
+  porid('escalarecibo').textContent = 'Calculado con la ' + escala.charAt(0).toLowerCase() + escala.slice(1) + '.';
   porid('recibo').hidden = false;
 }
 
-crearSimulador().then((modulo) => {
-  const opciones = llamar(modulo, 'haberes_opciones', [], []);
-  const cargos = ponerOpciones(opciones);
+function calcular() {
+  const linea = leerFormulario();
+  const respuesta = llamar('haberes_liquidar', ['string', 'number'], [JSON.stringify(linea), 1]);
+  avisar('', respuesta.error || '');
+  if (respuesta.recibo) {
+    mostrarRecibo(respuesta.recibo, respuesta.escala, linea);
+    performance.mark('recibo');
+  }
+  else porid('recibo').hidden = true;
+  return respuesta;
+}
+
+// A slip in the address: "#datos=" and the command line's JSON line, URL-encoded.
+function abrirDireccion() {
+  if (!location.hash.startsWith(PREFIJO)) return;
+  let texto;
+  try {
+    texto = decodeURIComponent(location.hash.slice(PREFIJO.length));
+  } catch {
+    avisar(TITULOENLACE, 'el enlace está cortado o mal copiado: lo que sigue a «#datos=» no es un texto válido. Se muestran los datos de inicio.');
+    return;
+  }
+  const respuesta = llamar('haberes_leerdatos', ['string'], [texto]);
+  if (respuesta.error) {
+    avisar(TITULOENLACE, 'los datos del enlace no se pueden usar: ' + respuesta.error + ' Se muestran los datos de inicio.');
+    return;
+  }
+  ponerDatos(respuesta.datos);
+  if (respuesta.datos.categoria) calcular();
+}
+
+async function bytesDe(entrada) {
+  const archivo = entrada.files[0];
+  entrada.value = '';
+  return archivo ? { nombre: archivo.name, bytes: new Uint8Array(await archivo.arrayBuffer()) } : null;
+}
+
+async function abrirDatos() {
+  avisar('', '');
+  const leido = await bytesDe(porid('abrirdatos'));
+  if (!leido) return;
+  const respuesta = llamarConBytes('haberes_abrirrecibo', leido.bytes, leido.nombre);
+  if (respuesta.error) {
+    avisar(TITULOARCHIVO, respuesta.error);
+    return;
+  }
+  ponerDatos(respuesta.datos);
+  ponerDireccion();
+  if (respuesta.datos.categoria) calcular();
+  if (respuesta.aviso) avisar(TITULOARCHIVO, respuesta.aviso);
+}
+
+function guardarDatos() {
+  const respuesta = llamar('haberes_guardarrecibo', ['string'], [JSON.stringify(leerFormulario())]);
+  if (respuesta.error) {
+    avisar(TITULOARCHIVO, respuesta.error);
+    return;
+  }
+  const enlace = document.createElement('a');
+  enlace.href = URL.createObjectURL(new Blob([respuesta.texto], { type: 'application/json' }));
+  const nombre = porid('Docente').value.trim().replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-|-$/g, '');
+  enlace.download = (nombre || 'recibo') + '.json';
+  document.body.append(enlace);
+  enlace.click();
+  enlace.remove();
+  setTimeout(() => URL.revokeObjectURL(enlace.href), 0);
+}
+
+async function abrirEscala() {
+  avisar('', '');
+  const leido = await bytesDe(porid('abrirescala'));
+  if (!leido) return;
+  const respuesta = llamarConBytes('haberes_abrirescala', leido.bytes, leido.nombre);
+  if (respuesta.error) {
+    avisar(TITULOESCALA, respuesta.error);
+    return;
+  }
+  ponerOpciones(respuesta);
+  avisar('', '');
+  if (!porid('recibo').hidden) calcular();
+}
+
+crearSimulador().then((creado) => {
+  performance.mark('modulo');
+  modulo = creado;
+  ponerOpciones(llamar('haberes_opciones', [], []));
+  ponerDatos(opciones.inicial);
   for (const radio of document.querySelectorAll('input[name="categoria"]')) radio.addEventListener('change', mostrarCategoria);
-  porid('codigo').addEventListener('input', () => {
-    const cargo = cargos.get(porid('codigo').value.trim());
-    porid('nombrecargo').textContent = cargo ? cargo.nombre.trim() + ' (' + cargo.puntos + ' puntos)' : '';
-  });
+  for (const marca of Object.keys(CUENTAS)) porid(marca).addEventListener('change', () => mostrarCuenta(marca));
+  porid('codigo').addEventListener('input', () => mostrarCargo(true));
+  porid('cargox').addEventListener('input', elegirPorNombre);
+  porid('datos').addEventListener('input', ponerDireccion);
+  porid('datos').addEventListener('change', ponerDireccion);
   porid('datos').addEventListener('submit', (evento) => {
     evento.preventDefault();
-    const respuesta = llamar(modulo, 'haberes_liquidar', ['string'], [JSON.stringify(leerFormulario(opciones.marcas))]);
-    porid('aviso').textContent = respuesta.error || '';
-    if (respuesta.recibo) {
-      mostrarRecibo(respuesta.recibo);
-      performance.mark('recibo');
-    } else {
-      porid('recibo').hidden = true;
-    }
+    calcular();
   });
-  porid('calcular').disabled = false;
+  porid('abrirdatos').addEventListener('change', abrirDatos);
+  porid('guardardatos').addEventListener('click', guardarDatos);
+  porid('abrirescala').addEventListener('change', abrirEscala);
+  porid('imprimir').addEventListener('click', () => window.print());
+  window.addEventListener('hashchange', abrirDireccion);
   performance.mark('listo');
+  abrirDireccion();
+  porid('calcular').disabled = false;
+  porid('guardardatos').disabled = false;
 }, () => {
   porid('escala').textContent = 'No se pudo cargar el simulador en este navegador.';
 });

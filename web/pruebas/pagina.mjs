@@ -1,22 +1,25 @@
 // The page in Debian's Chromium, headless, driven by playwright-core (which
 // never downloads a browser), served from localhost by web/servidor.mjs:
 //   node web/pruebas/pagina.mjs build-web build-wasm/web/pruebas \
-//        build/bin/liquidar-haberes escalas/escala-referencia.toml
+//        build/bin/liquidar-haberes escalas/escala-referencia.toml build/bin/guardar-recibo
 // Every amount is compared with what liquidar-haberes, the native build,
 // writes for the same slip on the same scale (the built-in one, which the page
-// uses). Also prints how long the page takes to start and to compute a slip.
+// uses); slip files with what the desktop's writer (guardar-recibo) saves.
+// Also prints how long the page takes to start and to compute a slip.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { isDeepStrictEqual } from 'node:util';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { servir } from '../servidor.mjs';
 
-const [carpetaWeb, carpetaPruebas, liquidarHaberes, escala] = process.argv.slice(2);
-if (!escala) {
-  console.error('Uso: node pagina.mjs CARPETA_WEB CARPETA_PRUEBAS LIQUIDAR_HABERES ESCALA');
+const [carpetaWeb, carpetaPruebas, liquidarHaberes, escala, guardarRecibo] = process.argv.slice(2).map((a) => resolve(a));
+if (!guardarRecibo) {
+  console.error('Uso: node pagina.mjs CARPETA_WEB CARPETA_PRUEBAS LIQUIDAR_HABERES ESCALA GUARDAR_RECIBO');
   process.exit(2);
 }
 
@@ -30,11 +33,13 @@ let servidor;
 let base;
 let perfil;
 let navegador;
+let temporal;
 
 before(async () => {
   servidor = await servir({ '/': carpetaWeb, '/pruebas/': carpetaPruebas });
   base = `http://127.0.0.1:${servidor.address().port}`;
   perfil = mkdtempSync(join(tmpdir(), 'haberes-chromium-'));
+  temporal = mkdtempSync(join(tmpdir(), 'haberes-pagina-'));
   navegador = await chromium.launchPersistentContext(perfil, {
     executablePath: process.env.HABERES_CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -47,6 +52,7 @@ after(async () => {
   await navegador?.close();
   servidor?.close();
   if (perfil) rmSync(perfil, { recursive: true, force: true });
+  if (temporal) rmSync(temporal, { recursive: true, force: true });
 });
 
 async function paginaNueva() {
@@ -61,10 +67,39 @@ async function paginaNueva() {
   return { pagina, errores };
 }
 
-// What liquidar-haberes writes for one slip, with a decimal comma.
-function delPrograma(linea) {
-  const salida = execFileSync(liquidarHaberes, ['--separador', ',', '--escala', escala], { input: JSON.stringify(linea) + '\n' });
-  return JSON.parse(salida.toString()).recibo;
+// What liquidar-haberes writes for each line of `texto`, with a decimal comma
+// and the explanations.
+// (Its exit status tells whether some line was refused: the lines say which.)
+function delPrograma(texto) {
+  const hecho = spawnSync(liquidarHaberes, ['--separador', ',', '--explicar', '--escala', escala],
+    { input: texto, maxBuffer: 1 << 30 });
+  assert.ok(hecho.stdout !== null, String(hecho.error));
+  return hecho.stdout.toString().split('\n').filter((l) => l !== '').map((l) => JSON.parse(l));
+}
+const reciboDelPrograma = (linea) => delPrograma(JSON.stringify(linea) + '\n')[0].recibo;
+
+// The notice after opening a file (the page reads it after the event).
+async function avisoTrasAbrir(pagina, selector, archivo) {
+  await pagina.setInputFiles(selector, archivo);
+  await pagina.waitForFunction(() => document.getElementById('aviso').textContent !== '');
+  return pagina.textContent('#aviso');
+}
+
+// The receipt as the page shows it, and as the tool's rows and totals say it must look.
+async function reciboMostrado(pagina) {
+  await pagina.waitForSelector('#recibo:not([hidden])');
+  return pagina.evaluate(() => ({
+    filas: [...document.querySelectorAll('#renglones tr:not(.explicacion)')].map((tr) => [...tr.cells].map((c) => c.textContent)),
+    totales: ['thaberes', 'tdescuentos', 'liquido'].map((t) => document.getElementById(t).textContent),
+    docente: document.getElementById('docente').textContent,
+  }));
+}
+function reciboEsperado(recibo) {
+  return {
+    filas: recibo.renglones.map((r) => [r.cod, r.cantidad ?? '', r.descripcion, r.haber ?? '', r.descuento ?? '']),
+    totales: [recibo.thaberes, recibo.tdescuentos, recibo.liquido],
+    docente: recibo.docente,
+  };
 }
 
 test('los casos de escritura y lectura de números dan lo mismo en WebAssembly', async () => {
@@ -77,37 +112,181 @@ test('los casos de escritura y lectura de números dan lo mismo en WebAssembly',
 });
 
 // Position 604, "Entre 5 y 7 años", zone "Desfavorable", incentive, IOSPER,
-// pension contribution and ULDEP, typed and clicked as a teacher would.
-test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa', async () => {
+// pension contribution and ULDEP, typed and clicked as a teacher would; then
+// the address it left opens the same receipt, and on a 360-px phone nothing
+// runs off the side.
+test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su dirección y sus explicaciones', async () => {
   const { pagina, errores } = await paginaNueva();
+  await pagina.setViewportSize({ width: 360, height: 740 });
   await pagina.goto(`${base}/index.html`);
   await pagina.waitForSelector('#calcular:enabled');
 
   await pagina.click('#calcular');
   assert.match(await pagina.textContent('#aviso'), /categoría/);
 
-  await pagina.click('#Docente');
+  await pagina.getByLabel('Apellido y nombre:').click();
   await pagina.keyboard.type('Perez Ana');
-  await pagina.getByLabel('Cargo', { exact: true }).click();
-  await pagina.click('#codigo');
+  await pagina.getByRole('radio', { name: 'Cargo' }).click();
+  await pagina.getByLabel('Código del cargo').click();
   await pagina.keyboard.type('604');
+  assert.equal(await pagina.inputValue('#cargox'), 'ASESOR PEDAGOGICO (604)');
   await pagina.focus('#antig');
   await pagina.keyboard.type('Entre 5 y 7');
   await pagina.focus('#zona');
   await pagina.keyboard.type('Desfavorable');
   for (const descuento of ['IOSPER', 'Aporte jubilatorio', 'ULDEP']) await pagina.getByLabel(descuento, { exact: true }).click();
-  await pagina.click('#calcular');
-  await pagina.waitForSelector('#recibo:not([hidden])');
+  await pagina.keyboard.press('Enter');
 
-  const esperado = delPrograma({
+  const esperado = reciboDelPrograma({
     Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', antig: 30, zona: 2,
     Iosper: true, APORTEJUB: true, ULDEP: true,
   });
-  const filas = await pagina.$$eval('#renglones tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
-  assert.deepEqual(filas, esperado.renglones.map((r) =>
-    [r.cod, r.cantidad ?? '', r.descripcion, r.haber ?? '', r.descuento ?? '']));
-  for (const total of ['thaberes', 'tdescuentos', 'liquido'])
-    assert.equal(await pagina.textContent(`#${total}`), esperado[total], total);
+  assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado));
+  assert.equal(await pagina.textContent('#aviso'), '');
+  assert.ok(await pagina.evaluate(() => document.documentElement.scrollWidth <= innerWidth &&
+    document.querySelector('.tabla').scrollWidth <= document.querySelector('.tabla').clientWidth), 'el recibo se sale de 360 px');
+
+  // Each amount says how it was obtained: on hover (its title) and on a tap.
+  const zona = esperado.renglones.find((r) => r.cod === '078');
+  assert.equal(await pagina.getAttribute('#renglones tr[data-cod="078"]', 'title'), zona.explicacion);
+  await pagina.click('#renglones tr[data-cod="078"]');
+  assert.equal(await pagina.textContent('#renglones tr[data-cod="078"] + tr.explicacion'), zona.explicacion);
+  assert.equal(await pagina.getAttribute('#fila-liquido', 'title'), esperado.explicacion.liquido);
+
+  // The address now holds the slip: a new page opened on it shows the same receipt.
+  const direccion = pagina.url();
+  assert.match(direccion, /#datos=/);
+  const otra = await paginaNueva();
+  await otra.pagina.goto(direccion);
+  assert.deepEqual(await reciboMostrado(otra.pagina), reciboEsperado(esperado));
+  assert.deepEqual([...errores, ...otra.errores], []);
+  await otra.pagina.close();
+
+  // On paper: the receipt whole on white, none of the controls.
+  await pagina.emulateMedia({ media: 'print' });
+  const papel = await pagina.evaluate(() => ({
+    controles: ['datos', 'archivos', 'imprimir'].map((id) => document.getElementById(id).offsetParent !== null),
+    fondo: getComputedStyle(document.getElementById('recibo')).backgroundColor,
+    explicaciones: document.querySelector('#renglones tr.explicacion').offsetParent !== null,
+  }));
+  assert.deepEqual(papel, { controles: [false, false, false], fondo: 'rgb(255, 255, 255)', explicaciones: false });
+  await pagina.close();
+});
+
+// The reproducible lines of the tool's own tests, every category and a share
+// of lines it must refuse, computed in the page's WebAssembly.
+test('unas miles de líneas generadas: el recibo del módulo es el de liquidar-haberes', async () => {
+  const texto = execFileSync('python3', [join(dirname(fileURLToPath(import.meta.url)), '../../liquidar/pruebas/generar_lineas.py')]).toString();
+  const lineas = texto.split('\n').filter((l) => l !== '');
+  const programa = delPrograma(lineas.join('\n') + '\n');
+  assert.equal(programa.length, lineas.length);
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html`);
+  await pagina.waitForSelector('#calcular:enabled');
+  const delModulo = await pagina.evaluate(async (lineas) => {
+    const m = await crearSimulador();
+    return lineas.map((l) => JSON.parse(m.UTF8ToString(m.ccall('haberes_liquidar', 'number', ['string', 'number'], [l, 1]))));
+  }, lineas);
+  const distintas = [];
+  lineas.forEach((linea, i) => {
+    const esperada = programa[i];
+    const hecha = delModulo[i];
+    let igual;
+    if (esperada.recibo) {
+      igual = hecha.escala === esperada.escala && isDeepStrictEqual(hecha.recibo, esperada.recibo);
+    } else {
+      // The page names its own category buttons where the tool names the field.
+      igual = hecha.error === esperada.error ||
+        (esperada.error.startsWith('falta el campo «categoria»') && /^Elija una categoría/.test(hecha.error ?? ''));
+    }
+    if (!igual && distintas.length < 3)
+      distintas.push({ linea, esperada: esperada.recibo ?? esperada.error, hecha: hecha.recibo ?? hecha.error });
+  });
+  assert.deepEqual(distintas, []);
+  assert.ok(programa.some((p) => p.recibo) && programa.some((p) => p.error), 'las líneas traen recibos y errores');
+  assert.deepEqual(errores, []);
+  await pagina.close();
+});
+
+// A desktop slip file with a name typed in Spanish, a position whose
+// prolongación points were edited, family, travel and absences.
+test('un recibo guardado por el escritorio se abre en la página, y el de la página en liquidar-haberes', async () => {
+  const linea = {
+    Docente: 'Gómez Ñuñez, María', categoria: 'cargo', codigo: '822', proljor: '7', antig: 50, zona: 3,
+    transporte: true, cantkm: '120', hijos: true, cantidadhijos: '2', conyuge: true, dinasist: '1',
+    Iosper: true, APORTEJUB: true,
+  };
+  const delEscritorio = join(temporal, 'escritorio.json');
+  execFileSync(guardarRecibo, [delEscritorio], { input: JSON.stringify(linea) });
+  const esperado = reciboDelPrograma(linea);
+
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html`);
+  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.setInputFiles('#abrirdatos', delEscritorio);
+  assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado));
+  assert.equal(await pagina.inputValue('#proljor'), '7');
+  assert.ok(await pagina.isVisible('#dinasist'));
+
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#guardardatos')]);
+  const deLaPagina = join(temporal, 'pagina.json');
+  await descarga.saveAs(deLaPagina);
+  assert.equal(readFileSync(deLaPagina, 'utf8'), readFileSync(delEscritorio, 'utf8'));
+  assert.deepEqual(delPrograma(readFileSync(deLaPagina))[0].recibo, esperado);
+
+  // A file that is no slip changes nothing and says why, as the desktop does.
+  const malo = join(temporal, 'malo.json');
+  writeFileSync(malo, '{"categoria":"cargo","zona":9}');
+  assert.match(await avisoTrasAbrir(pagina, '#abrirdatos', malo), /^Recibo guardado: No se puede abrir el recibo guardado «malo\.json»: .*zona/);
+  assert.equal(await pagina.inputValue('#Docente'), linea.Docente);
+  assert.deepEqual(errores, []);
+  await pagina.close();
+});
+
+// What follows "#datos=" may be cut, not JSON, or hold an entry out of its set.
+test('una dirección con #datos= roto da un aviso claro y ningún recibo', async () => {
+  const casos = [
+    ['%E0%A4%A', /enlace está cortado/],
+    [encodeURIComponent('{"categoria":"cargo","codigo":"604"'), /no se pueden usar/],
+    [encodeURIComponent('{"categoria":"cargo","codigo":"604","zona":9}'), /no se pueden usar: .*zona/],
+    [encodeURIComponent('{"categoria":"cargo","codigo":"1234"}'), /no se pueden usar: .*1234/],
+  ];
+  for (const [datos, aviso] of casos) {
+    const { pagina, errores } = await paginaNueva();
+    await pagina.goto(`${base}/index.html#datos=${datos}`);
+    await pagina.waitForSelector('#calcular:enabled');
+    assert.match(await pagina.textContent('#aviso'), aviso, datos);
+    assert.match(await pagina.textContent('#aviso'), /^Enlace con datos: /, datos);
+    assert.ok(await pagina.isHidden('#recibo'), datos);
+    assert.deepEqual(errores, [], datos);
+    await pagina.close();
+  }
+});
+
+// A scale file with a fault: the page says what the desktop says (the message
+// of reading it, under "Escala no válida") and keeps the scale in use.
+test('un archivo de escala malo da el mensaje del escritorio', async () => {
+  const referencia = readFileSync(escala, 'utf8');
+  const casos = [
+    ['rota.toml', referencia + '\nesto no es toml\n'],
+    ['sin-nombre.toml', referencia.replace(/^nombre\s*=.*$/m, '')],
+  ];
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html`);
+  await pagina.waitForSelector('#calcular:enabled');
+  const nombreEscala = await pagina.textContent('#escala');
+  for (const [nombre, contenido] of casos) {
+    writeFileSync(join(temporal, nombre), contenido);
+    const programa = spawnSync(liquidarHaberes, ['--escala', nombre], { cwd: temporal, input: '' });
+    assert.notEqual(programa.status, 0, `liquidar-haberes aceptó ${nombre}`);
+    const mensaje = programa.stderr.toString().trim().replace(/^liquidar-haberes: /, '');
+    assert.equal(await avisoTrasAbrir(pagina, '#abrirescala', join(temporal, nombre)), 'Escala no válida: ' + mensaje, nombre);
+    assert.equal(await pagina.textContent('#escala'), nombreEscala, nombre);
+  }
+  // A good one becomes the scale in use, named on the page.
+  writeFileSync(join(temporal, 'buena.toml'), referencia.replace(/^nombre\s*=.*$/m, 'nombre = "Escala de prueba"'));
+  await pagina.setInputFiles('#abrirescala', join(temporal, 'buena.toml'));
+  await pagina.waitForFunction(() => document.getElementById('escala').textContent.startsWith('Escala de prueba'));
   assert.equal(await pagina.textContent('#aviso'), '');
   assert.deepEqual(errores, []);
   await pagina.close();
@@ -116,34 +295,34 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa', as
 // Not a test: the figures for the closing note (the machine's load shows in them).
 test('medidas: de la carga al primer recibo, y un recibo', async () => {
   const { pagina } = await paginaNueva();
-  await pagina.goto(`${base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
-  const medidas = await pagina.evaluate(async () => {
+  const enlace = { categoria: 'cargo', codigo: '604', antig: 30, zona: 2, Iosper: true, APORTEJUB: true, ULDEP: true };
+  await pagina.goto(`${base}/index.html#datos=${encodeURIComponent(JSON.stringify(enlace))}`);
+  await pagina.waitForSelector('#recibo:not([hidden])');
+  const medidas = await pagina.evaluate(async (linea) => {
     const listo = performance.getEntriesByName('listo')[0].startTime;
+    const recibo = performance.getEntriesByName('recibo')[0].startTime;
     const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
     const documento = performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd;
-    document.querySelector('input[name="categoria"][value="horasmedio"]').click();
-    document.getElementById('numerohorasmed').value = '7,5';
-    const antes = performance.now();
-    document.getElementById('calcular').click();
-    const primero = performance.now() - antes;
     const antesdelmodulo = performance.now();
     const modulo = await crearSimulador();
     const otromodulo = performance.now() - antesdelmodulo;
     const antesdeopciones = performance.now();
     modulo.ccall('haberes_opciones', 'number', [], []);
     const opciones = performance.now() - antesdeopciones;
-    const linea = JSON.stringify({ categoria: 'cargo', codigo: '604', antig: 30, zona: 2, Iosper: true, APORTEJUB: true, ULDEP: true });
-    const liquidar = () => JSON.parse(modulo.UTF8ToString(modulo.ccall('haberes_liquidar', 'number', ['string'], [linea])));
-    for (let i = 0; i < 200; ++i) liquidar();
-    const veces = 5000;
-    const desde = performance.now();
-    for (let i = 0; i < veces; ++i) liquidar();
-    return { listo, wasm: wasm.responseEnd, documento, otromodulo, opciones, primero, unrecibo: (performance.now() - desde) / veces };
-  });
-  console.log(`# medidas: módulo listo a los ${medidas.listo.toFixed(1)} ms de la carga; ` +
-    `primer recibo en ${medidas.primero.toFixed(2)} ms más; un recibo: ${(medidas.unrecibo * 1000).toFixed(1)} µs ` +
-    `(documento a los ${medidas.documento.toFixed(1)} ms, .wasm recibido a los ${medidas.wasm.toFixed(1)} ms; ` +
-    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms)`);
+    const uno = (explicar) => {
+      const liquidar = () => JSON.parse(modulo.UTF8ToString(modulo.ccall('haberes_liquidar', 'number', ['string', 'number'], [linea, explicar])));
+      for (let i = 0; i < 200; ++i) liquidar();
+      const veces = 3000;
+      const desde = performance.now();
+      for (let i = 0; i < veces; ++i) liquidar();
+      return (performance.now() - desde) / veces;
+    };
+    return { listo, recibo, wasm: wasm.responseEnd, documento, otromodulo, opciones, solo: uno(0), explicado: uno(1) };
+  }, JSON.stringify(enlace));
+  console.log(`# medidas: de la carga al primer recibo (un enlace #datos=) ${medidas.recibo.toFixed(1)} ms ` +
+    `(documento a los ${medidas.documento.toFixed(1)} ms, .wasm recibido a los ${medidas.wasm.toFixed(1)} ms, ` +
+    `módulo listo a los ${medidas.listo.toFixed(1)} ms); un recibo: ${(medidas.solo * 1000).toFixed(1)} µs, ` +
+    `con sus explicaciones ${(medidas.explicado * 1000).toFixed(1)} µs (JSON de ida y vuelta incluido); ` +
+    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms`);
   await pagina.close();
 });
