@@ -127,7 +127,12 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   await pagina.getByLabel('Apellido y nombre:').click();
   await pagina.keyboard.type('Perez Ana');
   await pagina.getByRole('radio', { name: 'Cargo' }).click();
-  await pagina.getByLabel('Código del cargo').click();
+  // By name: the code and the supplement points of the catalogue follow.
+  await pagina.getByRole('combobox', { name: 'Cargo', exact: true }).fill('CELADOR ANEXO ALBERGUE (822)');
+  assert.deepEqual(await Promise.all(['#codigo', '#proljor', '#jorcom', '#tardif'].map((c) => pagina.inputValue(c))),
+    ['822', '0', '155', '0']);
+  // By code.
+  await pagina.getByLabel('Código del cargo').fill('');
   await pagina.keyboard.type('604');
   assert.equal(await pagina.inputValue('#cargox'), 'ASESOR PEDAGOGICO (604)');
   await pagina.focus('#antig');
