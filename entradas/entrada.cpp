@@ -91,8 +91,12 @@ bool demasiadogrande(const valorleido& valor) {
         std::int64_t n = 0;
         return std::from_chars(inicio, fin, n).ec == std::errc::result_out_of_range;
     }
+    // Out of range is too large unless the exponent is negative (a value too
+    // close to zero); the value read says nothing either way.
     double d = 0;
-    return leerdoble(inicio, fin, d).ec == std::errc::result_out_of_range && std::abs(d) >= 1;
+    if (leerdoble(inicio, fin, d).ec != std::errc::result_out_of_range) return false;
+    const std::size_t e = valor.texto.find_first_of("eE");
+    return e == std::string::npos || e + 1 >= valor.texto.size() || valor.texto[e + 1] != '-';
 }
 
 void rechazar(std::string_view campo, std::string_view acepta, const valorleido& valor) {

@@ -203,6 +203,7 @@ TEST(LiquidarLinea, LineasConError) {
          {"«antig»", "«18446744073709551616»", "demasiado grande"}},
         {R"({"categoria":"cargo","codigo":"604","tardif":"9223372036854775808"})", ',',
          {"«tardif»", "«9223372036854775808»", "demasiado grande"}},
+        {R"({"categoria":"cargo","codigo":"604","zona":1e400})", ',', {"«zona»", "«1e400»", "demasiado grande"}},
         // Bytes that are not UTF-8, named with their position.
         {"{\"categoria\":\"cargo\",\"Docente\":\"P\xE9rez\"}", ',', {"UTF-8", "0xE9", "posición 34"}},
         {"{\"categoria\":\"cargo\"}\xFF", ',', {"UTF-8", "0xFF", "posición 22"}},
