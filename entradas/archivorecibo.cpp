@@ -5,6 +5,7 @@
 #include "archivoentero.h"
 #include "entrada.h"
 #include "escritorjson.h"
+#include "invisibles.h"
 #include "objetolinea.h"
 
 namespace haberes {
@@ -16,7 +17,8 @@ constexpr char cualquierseparador = ',';
 constexpr std::string_view marcautf8 = "\xEF\xBB\xBF";
 
 [[noreturn]] void fallar(std::string_view archivo, const std::string& problema) {
-    throw errorarchivorecibo("No se puede abrir el recibo guardado «" + std::string(archivo) + "»: " + problema + ".");
+    // The name as it may be shown anywhere: a control character in it is written out.
+    throw errorarchivorecibo("No se puede abrir el recibo guardado «" + avista(archivo) + "»: " + problema + ".");
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ TEST(ArchivoRecibo, UnArchivoRotoDaUnMensajeQueNombraElCampo) {
         }
     }
     EXPECT_THROW(leerarchivorecibo("/no/existe.json", ejemplos::escala()), errorarchivorecibo);
+    // A file name with an escape in it is named with the escape written out.
+    try {
+        leerreciboguardado("", ejemplos::escala(), "/tmp/mar\x1B[2Jzo.json");
+        ADD_FAILURE() << "se leyó un texto vacío";
+    } catch (const errorarchivorecibo& e) {
+        EXPECT_NE(std::string(e.what()).find("«/tmp/mar[U+001B][2Jzo.json»"), std::string::npos) << e.what();
+    }
 }
 
 // Many more paid codes than a receipt holds are refused with the count, and
