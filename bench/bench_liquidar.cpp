@@ -157,6 +157,24 @@ void soloescribir(benchmark::State& estado) {
 }
 BENCHMARK(soloescribir)->Unit(benchmark::kMillisecond);
 
+// One slip with `codigos` paid amounts under "cobrado", through the tool's
+// own handling: linear in the codes, and a file with far more codes than a
+// receipt holds is refused at once rather than compared code by code.
+void cobradosenunalinea(benchmark::State& estado) {
+    const auto codigos = static_cast<int>(estado.range(0));
+    nlohmann::json linea = {{"categoria", "cargo"}, {"codigo", std::string(haberes::catalogocargos[0].codigocargo)}};
+    // Short codes and amounts, so that 80 000 of them stay within a line's limit.
+    for (int i = 0; i < codigos; ++i) linea["cobrado"][std::to_string(i)] = "1";
+    const std::string texto = linea.dump(-1, ' ', false);
+    std::string salida;
+    for (auto _ : estado) {
+        haberes::liquidarlinea(texto, ejemplos::escala(), ',', false, salida);
+        benchmark::DoNotOptimize(salida.data());
+    }
+    estado.SetBytesProcessed(estado.iterations() * static_cast<std::int64_t>(texto.size()));
+}
+BENCHMARK(cobradosenunalinea)->ArgName("codigos")->Arg(100)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

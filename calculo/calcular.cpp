@@ -1,11 +1,13 @@
 #include "calcular.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "cita.h"
 #include "datosleidos.h"
 #include "escala.h"
+#include "invisibles.h"
 #include "lectura.h"
 #include "pasos.h"
 
@@ -32,6 +34,8 @@ constexpr entrada entradakm{"cantidad de km semanales", "cantkm"};
 constexpr entrada entradahijos{"Hijos", "cantidadhijos"};
 constexpr entrada entradahijosdisc{"Hijos Diferenc", "cantidadhijosdisc"};
 constexpr entrada entradadias{"Inasistencias", "dinasist"};
+
+constexpr entrada entradadocente{"Apellido y nombre", "Docente"};
 
 constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
 constexpr const char* sincargo = "No hay un cargo elegido: faltan los puntos básicos del cargo.";
@@ -110,11 +114,22 @@ bool redondeadoalleer(std::string_view texto, importe leido, char separador) {
 
 bool estavacio(std::string_view texto) { return texto.find_first_not_of(" \t") == std::string_view::npos; }
 
+// The name goes on the receipt, in windows and on a terminal: a control
+// character or a mark that turns the text around would garble it there.
+void nombrevisible(const entrada& e, std::string_view texto) {
+    if (const std::optional<invisible> c = primerinvisible(texto))
+        throw errorentrada("El dato «" + std::string(e.titulo) + "» tiene " + nombreinvisible(c->codigo) +
+                               " en el carácter " + std::to_string(c->caracter) +
+                               ": escríbalo con letras, números, espacios y signos comunes.",
+                           e.campo);
+}
+
 }  // namespace
 
 // Every entry of the chosen category is read before anything is computed, so an
 // unreadable entry stops the calculation with no partial result.
 datosleidos leerentradas(const datosdocente& datos, const escalasalarial& escala, char separador) {
+    nombrevisible(entradadocente, datos.Docente);
     datosleidos d;
     d.categoria = datos.categoria;
     switch (datos.categoria) {

@@ -40,6 +40,10 @@ constexpr razon razones[] = {
                  " Use un archivo común en una carpeta suya"},
     {EAGAIN, "el archivo no está listo para leerse (¿un dispositivo o una tubería?). Elija un archivo común"},
     {EINVAL, "el sistema no admite esta operación con ese archivo. Use un archivo común en una carpeta suya"},
+    // Standard input and output, which another program may hold.
+    {EPIPE, "el programa que leía la salida la cerró antes del final. Revise ese programa"},
+    {ECONNRESET, "la conexión se cortó. Vuelva a intentarlo"},
+    {EBADF, "la entrada o la salida no está abierta (¿se cerró al iniciar el programa?). Ábrala al iniciarlo"},
 };
 
 }  // namespace

@@ -2,11 +2,10 @@
 // amounts and the scale's name.
 #include "archivorecibo.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "archivoentero.h"
 #include "entrada.h"
 #include "escritorjson.h"
+#include "invisibles.h"
 #include "objetolinea.h"
 
 namespace haberes {
@@ -15,14 +14,19 @@ namespace {
 // Any separator reads the paid texts: they are kept as typed.
 constexpr char cualquierseparador = ',';
 
+constexpr std::string_view marcautf8 = "\xEF\xBB\xBF";
+
 [[noreturn]] void fallar(std::string_view archivo, const std::string& problema) {
-    throw errorarchivorecibo("No se puede abrir el recibo guardado «" + std::string(archivo) + "»: " + problema + ".");
+    // The name as it may be shown anywhere: a control character in it is written out.
+    throw errorarchivorecibo("No se puede abrir el recibo guardado «" + avista(archivo) + "»: " + problema + ".");
 }
 
 }  // namespace
 
 reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& escala, std::string_view archivo) {
     if (texto.size() > largomaximoarchivo) fallar(archivo, "el archivo es demasiado grande para ser un recibo");
+    // Text editors may start a UTF-8 file with a byte order mark.
+    if (texto.starts_with(marcautf8)) texto.remove_prefix(marcautf8.size());
     try {
         // A file saved by the windows is one line; blank lines around it do not count.
         const std::size_t desde = texto.find_first_not_of(" \t\r\n");
@@ -47,14 +51,15 @@ reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& 
     }
 }
 
+// Only a regular file is read: a pipe named *.json would otherwise wait for
+// a writer forever.
 reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const escalasalarial& escala) {
-    std::ifstream entrada(archivo, std::ios::binary);
-    if (!entrada) fallar(archivo.string(), "no se puede leer el archivo");
     std::string texto;
-    texto.resize(largomaximoarchivo + 1);
-    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (entrada.bad()) fallar(archivo.string(), "no se puede leer el archivo");
-    texto.resize(static_cast<std::size_t>(entrada.gcount()));
+    try {
+        texto = leerentero(archivo, largomaximoarchivo);
+    } catch (const errorarchivo& e) {
+        fallar(archivo.string(), e.razon());
+    }
     return leerreciboguardado(texto, escala, archivo.string());
 }
 
@@ -81,13 +86,11 @@ std::string escribirreciboguardado(const reciboguardado& guardado) {
 }
 
 void guardararchivorecibo(const std::filesystem::path& archivo, const reciboguardado& guardado) {
-    const std::string texto = escribirreciboguardado(guardado);
-    std::ofstream salida(archivo, std::ios::binary | std::ios::trunc);
-    salida << texto;
-    salida.close();
-    if (!salida)
-        throw errorarchivorecibo("No se puede guardar el recibo en «" + archivo.string() +
-                                 "»: elija otra carpeta o revise que haya lugar en el disco.");
+    try {
+        escribirentero(archivo, escribirreciboguardado(guardado));
+    } catch (const errorarchivo& e) {
+        throw errorarchivorecibo(e.what());
+    }
 }
 
 }  // namespace haberes

@@ -27,7 +27,9 @@ struct errorarchivorecibo : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Files larger than this are not slips and are not read.
+// Files larger than this are not slips and are not read. Only a regular file
+// is read (never a pipe, which would wait), and a UTF-8 byte order mark at its
+// start is passed over.
 constexpr std::size_t largomaximoarchivo = 1024 * 1024;
 
 // The slip in the text of a file. The fields are those of an input line,
@@ -39,7 +41,9 @@ reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const esc
 
 // One line of JSON and a newline, which leerreciboguardado reads back whole.
 std::string escribirreciboguardado(const reciboguardado& guardado);
-// Throws errorarchivorecibo when the file cannot be written.
+// Written whole or not at all (escribirentero): when the file cannot be
+// written, the one there before keeps its bytes and errorarchivorecibo says
+// why and what to do.
 void guardararchivorecibo(const std::filesystem::path& archivo, const reciboguardado& guardado);
 
 }  // namespace haberes

@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "catalogo.h"
 #include "cita.h"
 #include "escala.h"
+#include "invisibles.h"
 #include "numeros.h"
 #include "tablaentradas.h"
 
@@ -27,6 +29,7 @@ constexpr std::string_view campocategoria = entrada("categoria").campo;
 constexpr std::string_view campocodigo = entrada("codigo").campo;
 constexpr std::string_view campoporcantig = entrada("porcantig").campo;
 constexpr std::string_view campopunbas = entrada("punbas").campo;
+constexpr std::string_view campodocente = entrada("Docente").campo;
 
 // The values of "categoria".
 struct nombrecategoria {
@@ -290,6 +293,9 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala) 
             leercampo(*camposordenados[static_cast<std::size_t>(campo->indice)], campo->valor, escala, datos);
     if (const valorleido* valor = objeto.busca(porcantig))
         leercampo(*buscarcampo(campoporcantig), *valor, escala, datos);
+    if (const std::optional<invisible> c = primerinvisible(datos.Docente))
+        fallar(campodocente, "tiene " + nombreinvisible(c->codigo) + " en el carácter " + std::to_string(c->caracter) +
+                                 ": escriba el nombre con letras, números, espacios y signos comunes");
     if (datos.categoria == categoria::cargo && !busca(objeto, campocodigo) && !busca(objeto, campopunbas))
         throw errorcampo("falta el campo «codigo», el código del catálogo de cargos (o «punbas» con sus puntos)");
     return datos;
@@ -299,12 +305,19 @@ cobrado leercobrados(const valorleido& valor, char separador, bool legibles) {
     if (valor.clase != clasevalor::objeto)
         throw errorcampo("el campo " + citar(campocobrado) +
                          " debe ser un objeto con los importes cobrados por código, como {\"001\": \"1557,27\"}");
+    const std::vector<parleido> pares = leerpares(valor.escrito);
+    if (pares.size() > maximocobrados)
+        throw errorcampo("el campo " + citar(campocobrado) + " tiene " + std::to_string(pares.size()) +
+                         " códigos, y un recibo tiene muchos menos (no más de " + std::to_string(maximocobrados) +
+                         " se leen): deje solo los códigos del recibo cobrado");
     cobrado leidos;
-    for (const parleido& par : leerpares(valor.escrito)) {
+    leidos.reserve(pares.size());
+    std::unordered_set<std::string_view> vistos;
+    vistos.reserve(pares.size());
+    for (const parleido& par : pares) {
         const std::string campo = std::string(campocobrado) + "." + par.nombre;
         if (par.nombre.empty()) throw errorcampo("el campo " + citar(campocobrado) + " tiene un código vacío");
-        for (const importecobrado& antes : leidos)
-            if (antes.cod == par.nombre) camporepetido(campo);
+        if (!vistos.insert(par.nombre).second) camporepetido(campo);
         if (par.valor.clase != clasevalor::texto)
             throw errorcampo("el campo " + citar(campo) + " debe ser el importe entre comillas, como \"1557" +
                              separador + "27\"");

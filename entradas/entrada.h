@@ -1,5 +1,6 @@
 #pragma once
 // Reading one slip's facts from a JSON object, field by field.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,9 +38,14 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala);
 // into an object the writer has open.
 void escribirdatos(const datosdocente& datos, escritorjson& salida);
 
+// A receipt holds 27 rows and a few totals: more paid codes than this are no
+// paid slip, and are refused before any is read.
+constexpr std::size_t maximocobrados = 100;
+
 // The paid amounts of a "cobrado" object, in the order written; each must be
-// a text. With `legibles`, each must also be an amount under `separador`.
-// Throws errorcampo naming the field and code.
+// a text, each code given once and at most maximocobrados of them. With
+// `legibles`, each must also be an amount under `separador`. Throws
+// errorcampo naming the field and code.
 cobrado leercobrados(const valorleido& valor, char separador, bool legibles);
 
 // For the reader of a line, which meets these before any object is whole:

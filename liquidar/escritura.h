@@ -1,6 +1,7 @@
 #pragma once
 // Output to a file descriptor, gathered into blocks and written with write(2):
-// the first write that fails is known at once, with its reason.
+// the first write that fails is known at once, with its errno
+// (razonsistema says it in words).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,8 +22,5 @@ constexpr std::size_t bloqueescritura = 64 * 1024;
 bool escribir(escritura& salida, std::string_view texto);
 // Writes all that is pending; false when a write failed.
 bool vaciar(escritura& salida);
-
-// Why a read or write failed, in Spanish, from its errno.
-std::string razon(int error);
 
 }  // namespace haberes

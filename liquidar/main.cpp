@@ -12,6 +12,7 @@
 #include "escala.h"
 #include "escalas.h"
 #include "leerescala.h"
+#include "errorsistema.h"
 #include "escritura.h"
 #include "lineas.h"
 #include "liquidarlinea.h"
@@ -244,7 +245,7 @@ constexpr std::string_view noseleyo = "no se pudo leer la entrada estándar: ";
 constexpr std::string_view noseescribio = "no se pudo escribir la salida: ";
 
 int fallodeescritura(const haberes::escritura& salida) {
-    std::cerr << nombre << noseescribio << haberes::razon(salida.error) << '\n';
+    std::cerr << nombre << noseescribio << haberes::razonsistema(salida.error) << '\n';
     return salidaconerrores;
 }
 
@@ -278,7 +279,7 @@ int liquidartodo(const haberes::escalasalarial& escala, char separador, bool exp
         if (leida == haberes::leida::fin || leida == haberes::leida::fallo) {
             if (!haberes::vaciar(salida)) return fallodeescritura(salida);
             if (leida == haberes::leida::fallo) {
-                std::cerr << nombre << noseleyo << haberes::razon(entrada.error) << '\n';
+                std::cerr << nombre << noseleyo << haberes::razonsistema(entrada.error) << '\n';
                 return salidaconerrores;
             }
             break;

@@ -44,12 +44,17 @@ void ingreso::alPulsarAbrirDatos() {
     apariencia::alfrente(d);
 }
 
+// The entries as they are when the file is chosen; a file there already is
+// replaced only when the teacher says so.
 void ingreso::alElegirArchivoGuardarDatos(const QString& archivo) {
-    try {
-        haberes::guardararchivorecibo(archivo.toStdString(), {datosdeventana(), {}, haberes::nombrecompleto(escala_)});
-    } catch (const haberes::errorarchivorecibo& e) {
-        avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
-    }
+    const haberes::reciboguardado guardado{datosdeventana(), {}, haberes::nombrecompleto(escala_)};
+    apariencia::guardarconpregunta(this, archivo, [this, archivo, guardado] {
+        try {
+            haberes::guardararchivorecibo(archivo.toStdString(), guardado);
+        } catch (const haberes::errorarchivorecibo& e) {
+            avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
+        }
+    });
 }
 
 // A file that cannot be used changes no entry.

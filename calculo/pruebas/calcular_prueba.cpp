@@ -281,6 +281,12 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
         // A long text is quoted by its start alone.
         {"puntos de mil cifras", con(cargo("0"), [](datosdocente& d) { d.punbas = std::string(1000, '1') + "x"; }), ',', "1111…»", "punbas"},
         {"tarea enorme", con(cargo("971", "0", "0", "900000000000000"), [](datosdocente& d) { d.antig = 120; }), ',', "Tarea diferenc.", "tardif"},
+        // A name that would garble the receipt or a terminal.
+        {"nombre con salto de línea", con(cargo("971"), [](datosdocente& d) { d.Docente = "Pérez\nAna"; }), ',', "«Apellido y nombre» tiene un salto de línea (U+000A) en el carácter 6", "Docente"},
+        {"nombre con ESC", con(cargo("971"), [](datosdocente& d) { d.Docente = "\x1B[2JPérez"; }), ',', "el carácter de control U+001B en el carácter 1", "Docente"},
+        {"nombre con NUL", con(cargo("971"), [](datosdocente& d) { d.Docente = std::string("Pé\0rez", 6); }), ',', "el carácter de control U+0000", "Docente"},
+        {"nombre con tabulación", con(cargo("971"), [](datosdocente& d) { d.Docente = "Pérez\tAna"; }), ',', "una tabulación", "Docente"},
+        {"nombre al revés", con(cargo("971"), [](datosdocente& d) { d.Docente = "Pérez \u202E2026"; }), ',', "(U+202E)", "Docente"},
     };
     for (const auto& c : casos) {
         try {

@@ -193,7 +193,7 @@ TEST(LiquidarHaberes, LineasHostilesNoDetienenLasSiguientes) {
 TEST(LiquidarHaberes, ErrorDeLecturaDeLaEntrada) {
     const resultado r = ejecutarorden("'" LIQUIDAR_HABERES "' --separador , < /tmp 2>&1");
     EXPECT_EQ(r.estado, 1) << r.salida;
-    EXPECT_NE(r.salida.find("no se pudo leer la entrada estándar: es un directorio"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("no se pudo leer la entrada estándar: es una carpeta"), std::string::npos) << r.salida;
 }
 
 // A text as one word for the shell.
@@ -217,10 +217,10 @@ TEST(LiquidarHaberes, EscrituraFallidaTerminaEnseguida) {
         std::string orden;  // what it writes is the tool's standard error
         const char* razon;
     } casos[] = {
-        {"dispositivo lleno", sinfin + herramienta + " 2>&1 >/dev/full", "no queda lugar en el dispositivo"},
+        {"dispositivo lleno", sinfin + herramienta + " 2>&1 >/dev/full", "el disco está lleno"},
         {"tubería cerrada con SIGPIPE ignorada", "bash -c " + palabra(tuberia), "el programa que leía la salida la cerró"},
-        {"descriptor cerrado", sinfin + herramienta + " 2>&1 >&-", "el descriptor no está abierto"},
-        {"ayuda a un dispositivo lleno", palabra(LIQUIDAR_HABERES) + " --help 2>&1 >/dev/full", "no queda lugar"},
+        {"descriptor cerrado", sinfin + herramienta + " 2>&1 >&-", "la entrada o la salida no está abierta"},
+        {"ayuda a un dispositivo lleno", palabra(LIQUIDAR_HABERES) + " --help 2>&1 >/dev/full", "el disco está lleno"},
     };
     for (const auto& c : casos) {
         const resultado r = ejecutarorden(c.orden);

@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDir>
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -130,6 +133,43 @@ QFileDialog* dialogoarchivo(QWidget* padre, const char* nombre, const QString& t
     dialogo->setOptions(QFileDialog::ReadOnly | QFileDialog::DontConfirmOverwrite);
     adoptarlistas(dialogo);
     return dialogo;
+}
+
+namespace {
+
+constexpr const char* tituloreemplazar = "Reemplazar archivo";
+constexpr const char* preguntareemplazar = "Ya existe un archivo «%1» en la carpeta «%2».\n\n"
+                                           "¿Reemplazarlo? Lo que tiene se perderá.";
+constexpr const char* botonreemplazar = "Reemplazar";
+constexpr const char* botoncancelar = "Cancelar";
+
+}  // namespace
+
+void guardarconpregunta(QWidget* padre, const QString& archivo, std::function<void()> guardar) {
+    const QFileInfo existente(archivo);
+    if (!existente.exists() && !existente.isSymLink()) {
+        guardar();
+        return;
+    }
+    auto* pregunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8(tituloreemplazar),
+                                     QString::fromUtf8(preguntareemplazar)
+                                         .arg(existente.fileName(), QDir::toNativeSeparators(existente.absolutePath())),
+                                     QMessageBox::NoButton, padre);
+    pregunta->setObjectName(QStringLiteral("preguntareemplazar"));
+    pregunta->setTextFormat(Qt::PlainText);
+    pregunta->setAttribute(Qt::WA_DeleteOnClose);
+    pregunta->setWindowModality(Qt::NonModal);
+    QPushButton* reemplazar = pregunta->addButton(QString::fromUtf8(botonreemplazar), QMessageBox::AcceptRole);
+    reemplazar->setObjectName(QStringLiteral("reemplazar"));
+    QPushButton* cancelar = pregunta->addButton(QString::fromUtf8(botoncancelar), QMessageBox::RejectRole);
+    cancelar->setObjectName(QStringLiteral("cancelar"));
+    pregunta->setDefaultButton(cancelar);
+    pregunta->setEscapeButton(cancelar);
+    QObject::connect(pregunta, &QMessageBox::buttonClicked, pregunta,
+                     [reemplazar, guardar = std::move(guardar)](QAbstractButton* boton) {
+                         if (boton == reemplazar) guardar();
+                     });
+    alfrente(pregunta);
 }
 
 void adoptarlistas(QWidget* ventana) {

@@ -39,9 +39,15 @@ void apartar(QWidget* ventana, const QWidget* boton);
 // does not block (the teacher can go on typing), it goes when closed, and it
 // asks no question of its own (delete a file, replace one, a name that does
 // not exist), which would block the application: files are never deleted or
-// renamed from it, a file chosen to save into is the one the teacher named,
-// and a missing file gets the reader's own message.
+// renamed from it, a file chosen to save into is asked about by
+// guardarconpregunta once its extension is added, and a missing file gets the
+// reader's own message.
 QFileDialog* dialogoarchivo(QWidget* padre, const char* nombre, const QString& titulo, const QString& filtro);
+
+// Saves into `archivo` by `guardar`: at once when nothing has that name;
+// otherwise only after the teacher answered "Reemplazar" to a question over
+// `padre` that does not block, whose default answer keeps the old file.
+void guardarconpregunta(QWidget* padre, const QString& archivo, std::function<void()> guardar);
 
 // The completion lists of a window's text boxes (a file dialog's name box)
 // become the window's own: they go with it and count as part of it.

@@ -338,12 +338,15 @@ void Cobrado::alPulsarAbrir() {
 }
 
 void Cobrado::alElegirArchivoGuardar(const QString& archivo) {
-    try {
-        haberes::guardararchivorecibo(archivo.toStdString(), {datos_, pagado(), haberes::nombrecompleto(escala_)});
-        aviso->clear();
-    } catch (const haberes::errorarchivorecibo& e) {
-        aviso->setText(QString::fromUtf8(e.what()));
-    }
+    const haberes::reciboguardado guardado{datos_, pagado(), haberes::nombrecompleto(escala_)};
+    a::guardarconpregunta(this, archivo, [this, archivo, guardado] {
+        try {
+            haberes::guardararchivorecibo(archivo.toStdString(), guardado);
+            aviso->clear();
+        } catch (const haberes::errorarchivorecibo& e) {
+            aviso->setText(QString::fromUtf8(e.what()));
+        }
+    });
 }
 
 // A file that cannot be used changes nothing on screen; one kept with another

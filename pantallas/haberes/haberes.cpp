@@ -54,6 +54,9 @@ QLabel* nuevorotulo(QWidget* padre, const QString& nombre, Qt::Alignment alineac
                     double puntos, bool borde) {
     auto* rotulo = new QLabel(padre);
     rotulo->setObjectName(nombre);
+    // What it shows comes from the entries (the teacher's name) or the scale:
+    // text as written, never markup.
+    rotulo->setTextFormat(Qt::PlainText);
     rotulo->setAlignment(alineacion | Qt::AlignTop);
     rotulo->setFont(apariencia::fuente(apariencia::familia::mssansserif, puntos));
     if (borde) rotulo->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -304,6 +307,7 @@ void Haberes::armarbotones() {
 
     estado = new QLabel(this);
     estado->setObjectName(impresion::nombreestado);
+    estado->setTextFormat(Qt::PlainText);  // it names files as the teacher typed them
     estado->setWordWrap(true);
     estado->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     estado->setFont(apariencia::fuente(apariencia::familia::mssansserif, d::puntosbase));

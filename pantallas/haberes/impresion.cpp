@@ -67,6 +67,7 @@ QMessageBox* nuevoaviso(QWidget* padre) {
     auto* aviso = new QMessageBox(QMessageBox::Warning, tituloaviso, QString(),
                                   QMessageBox::NoButton, padre);
     aviso->setObjectName("avisoimpresion");
+    aviso->setTextFormat(Qt::PlainText);  // it may name a file as typed
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->setWindowModality(Qt::NonModal);
     // Minimised, it is put away, and the receipt, which the window manager
@@ -87,14 +88,18 @@ void informar(QWidget* ventana, const QString& texto) {
     }
 }
 
+// The extension is added after the dialog, which could not ask about the
+// file of that name: the question comes once the name is whole.
 void guardarpdf(QPointer<QWidget> padre, const QByteArray& pdf) {
     QString ruta = pedirarchivopdf(padre);
     if (ruta.isEmpty()) return;
     if (!ruta.endsWith(extension, Qt::CaseInsensitive)) ruta += extension;
-    if (const auto motivo = archivopdf::guardar(ruta, pdf))
-        avisar(padre, {noguardado.arg(QDir::toNativeSeparators(ruta), *motivo), pdf});
-    else
-        informar(padre, guardado.arg(QDir::toNativeSeparators(ruta)));
+    apariencia::guardarconpregunta(padre, ruta, [padre, ruta, pdf] {
+        if (const auto motivo = archivopdf::guardar(ruta, pdf))
+            avisar(padre, {noguardado.arg(QDir::toNativeSeparators(ruta), *motivo), pdf});
+        else
+            informar(padre, guardado.arg(QDir::toNativeSeparators(ruta)));
+    });
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ void guardarpdf(QPointer<QWidget> padre, const QByteArray& pdf) {
 std::function<QString(QWidget*)> pedirarchivopdf = [](QWidget* padre) {
     return QFileDialog::getSaveFileName(padre, titulodialogo,
                                         QDir::home().filePath(archivosugerido), filtropdf,
-                                        nullptr, QFileDialog::DontUseNativeDialog);
+                                        nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
 };
 
 // The printer's paper is asked first, so that the page is made once for it;

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -180,7 +181,9 @@ class PruebaImpresion : public QObject {
         QVERIFY(mensaje->isVisible());
         QCOMPARE(mensaje->windowModality(), Qt::NonModal);
         QVERIFY2(mensaje->text().contains(motivo), qPrintable(mensaje->text()));
+        // A new file each time: one there already would be asked about first.
         const QString ruta = carpeta.filePath("guardado.pdf");
+        QFile::remove(ruta);
         int preguntas = 0;
         impresion::pedirarchivopdf = [&](QWidget*) {
             ++preguntas;
@@ -381,6 +384,40 @@ private slots:
         verificarpdf(carpeta.filePath("recibo marzo.pdf"));
         QVERIFY2(control<QLabel>(ventana, impresion::nombreestado)->text().contains("recibo marzo.pdf"),
                  qPrintable(control<QLabel>(ventana, impresion::nombreestado)->text()));
+    }
+
+    // A name typed without ".pdf" whose PDF exists: the dialog could not see
+    // that file, so the question comes once the extension is added; its
+    // default keeps the old file byte for byte, "Reemplazar" writes the PDF.
+    void preguntaAntesDeReemplazarElPdf() {
+        mostrada();
+        const QString anterior = carpeta.filePath("recibo abril.pdf");
+        const QByteArray viejo = "el PDF de marzo";
+        {
+            QFile f(anterior);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(viejo);
+        }
+        const auto contenido = [&anterior] {
+            QFile f(anterior);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        impresion::pedirarchivopdf = [this](QWidget*) { return carpeta.filePath("recibo abril"); };
+        for (const char* respuesta : {"cancelar", "reemplazar"}) {
+            imprimir();
+            QTRY_VERIFY(aviso(ventana) && aviso(ventana)->isVisible());
+            QTest::mouseClick(aviso(ventana)->findChild<QPushButton*>("guardarpdf"), Qt::LeftButton);
+            QMessageBox* pregunta = nullptr;
+            QTRY_VERIFY((pregunta = ventana->findChild<QMessageBox*>("preguntareemplazar")) && pregunta->isVisible());
+            QCOMPARE(pregunta->windowModality(), Qt::NonModal);
+            QVERIFY2(pregunta->text().contains("recibo abril.pdf"), qPrintable(pregunta->text()));
+            QCOMPARE(contenido(), viejo);
+            QCOMPARE(pregunta->defaultButton()->objectName(), QString("cancelar"));
+            QTest::mouseClick(pregunta->findChild<QPushButton*>(respuesta), Qt::LeftButton);
+            QTRY_VERIFY(!ventana->findChild<QMessageBox*>("preguntareemplazar"));
+        }
+        QVERIFY(contenido().startsWith("%PDF"));
+        verificarpdf(anterior);
     }
 
     // A second failure while the first one's message is shown reuses it.
