@@ -71,7 +71,7 @@ constexpr const char* textonota =
     "importe escrito con menos decimales es igual si coincide hasta los decimales escritos (467,18 es igual "
     "a $ 467,181).";
 constexpr const char* columnas[] = {"Código", "Descripción", "Calculado", "Cobrado", "Diferencia", "Estado",
-                                    "No está en mi recibo"};
+                                    "No figura"};
 enum columna { colcodigo, coldescripcion, colcalculado, colcobrado, coldiferencia, colestado, colausente };
 static_assert(std::size(columnas) == colausente + 1, "cada columna necesita su título");
 constexpr const char* todas = "Un solo cambio: ";
@@ -127,6 +127,8 @@ void Cobrado::armar() {
     for (const char* c : columnas) encabezados << QString::fromUtf8(c);
     tabla->setHorizontalHeaderLabels(encabezados);
     tabla->horizontalHeader()->setSectionResizeMode(coldescripcion, QHeaderView::Stretch);
+    for (int c : {colcodigo, colausente}) tabla->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    tabla->horizontalHeaderItem(colausente)->setToolTip(QStringLiteral("El renglón no figura en mi recibo: se cobró $ 0"));
     tabla->verticalHeader()->hide();
     // One stop of the Tab order: arrows and Enter move inside it.
     tabla->setTabKeyNavigation(false);

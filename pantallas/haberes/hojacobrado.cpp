@@ -9,6 +9,7 @@
 #include "apariencia.h"
 #include "disenohaberes.h"
 #include "renglones.h"
+#include "tablaentradas.h"
 
 namespace hojacobrado {
 namespace {
@@ -21,6 +22,7 @@ constexpr int margen = 300;
 constexpr int altofila = 300;
 constexpr int altotitulo = 480;
 constexpr int separacion = 120;
+constexpr int sangriatexto = 150;
 struct columna {
     const char* titulo;
     int ancho;
@@ -57,7 +59,10 @@ struct armado {
         int x = 0;
         for (std::size_t i = 0; i < std::size(columnas); ++i) {
             const int w = a::px(columnas[i].ancho);
-            texto(celdas.value(static_cast<int>(i)), x, w - 4, a::px(altofila), negrita, columnas[i].alineacion);
+            // A left-aligned column keeps clear of the right-aligned amount before it.
+            const int sangria = i > 0 && columnas[i].alineacion == Qt::AlignLeft ? a::px(sangriatexto) : 0;
+            texto(celdas.value(static_cast<int>(i)), x + sangria, w - 4 - sangria, a::px(altofila), negrita,
+                  columnas[i].alineacion);
             x += w;
         }
         y += a::px(altofila);
@@ -73,13 +78,14 @@ struct armado {
     }
 };
 
+// A total shows its caption alone, as on the receipt.
 QStringList celdas(const haberes::filacomparada& f, char separador) {
     const bool condiferencia = f.estado == haberes::estado::difiere || f.estado == haberes::estado::solocalculado ||
                                f.estado == haberes::estado::solocobrado;
     QString cobrado = q(f.textocobrado);
     if (f.ausente) cobrado = q(haberes::pesos(haberes::importe(), separador));
     else if (cobrado.isEmpty() && f.cobro) cobrado = q(haberes::pesos(f.cobro->monto, separador));
-    return {q(f.cod),
+    return {haberes::estotal(f.cod) ? QString() : q(f.cod),
             q(f.descripcion),
             f.calculado ? q(haberes::pesos(*f.calculado, separador)) : QString(),
             cobrado,
