@@ -1,6 +1,8 @@
 // Comparing a whole slip with a paid one and searching what explains each
 // difference, explanations included: the window does it on every key typed,
-// so it must stay well under 50 ms.
+// so it must stay under 100 ms. The worst case is a slip no single change nor
+// pair of changes explains: every pair of the changes tried together is
+// computed.
 #include <benchmark/benchmark.h>
 
 #include "cadena.h"
@@ -32,7 +34,7 @@ void comparar(benchmark::State& estado, const datosdocente& datos, const datosdo
     const cobrado pagado = pagadopor(pagadas);
     for (auto _ : estado) {
         const liquidado l = liquidar(datos, e, ',', true);
-        const comparacion c = haberes::comparar(l.hecho, l.liq, pagado, ',');
+        const comparacion c = haberes::comparar(l.hecho, l.liq, pagado, ',', true);
         benchmark::DoNotOptimize(buscarcausas(l.leidos, e, c, ','));
     }
 }
@@ -49,9 +51,17 @@ datosdocente maslargodoscambios() {
     return d;
 }
 
+datosdocente maslargotrescambios() {
+    datosdocente d = maslargodoscambios();
+    d.zona = static_cast<std::int16_t>(d.zona == 1 ? 2 : 1);
+    d.conyuge = !d.conyuge;
+    return d;
+}
+
 BENCHMARK_CAPTURE(comparar, igual, maslargo(), maslargo())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(comparar, otrabanda, maslargo(), maslargootrabanda())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(comparar, doscambios, maslargo(), maslargodoscambios())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(comparar, cuatrocambios, maslargo(), maslargotrescambios())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(comparar, horas, ejemplos::horasmedio7coma5().datos,
                   ejemplos::con(ejemplos::horasmedio7coma5().datos,
                                 [](datosdocente& d) { d.numerohorasmed = "10"; }))

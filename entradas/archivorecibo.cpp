@@ -38,6 +38,7 @@ reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& 
         leido.datos = leerdatos(objeto, escala);
         if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado)))
             leido.cobrado = leercobrados(*pagado, cualquierseparador, false);
+        leido.completo = leercompleto(objeto);
         if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) {
             if (nombrada->clase != clasevalor::texto)
                 throw errorcampo("el campo «" + std::string(campoescala) + "» debe ser el nombre de la escala entre comillas");
@@ -75,9 +76,14 @@ std::string escribirreciboguardado(const reciboguardado& guardado) {
             // The codes are typed by the teacher: written as texts are.
             for (const importecobrado& c : guardado.cobrado) {
                 json.clave(c.cod);
-                json.texto(c.texto);
+                if (c.ausente) json.nulo();
+                else json.texto(c.texto);
             }
             json.cerrarobjeto();
+        }
+        if (guardado.completo) {
+            json.clave(campocompleto);
+            json.marca(true);
         }
         if (!guardado.escala.empty()) json.clavetexto(campoescala, guardado.escala);
         json.cerrarobjeto();

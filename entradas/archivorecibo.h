@@ -19,6 +19,7 @@ struct reciboguardado {
     datosdocente datos;
     haberes::cobrado cobrado;  // as typed; may hold amounts that cannot be read
     std::string escala;        // "Escala de referencia (vigente desde 2008-01-01)"; empty when not given
+    bool completo = false;     // the paid slip has no rows besides those in `cobrado`
 };
 
 // A slip file that cannot be used. what() is a Spanish message naming the

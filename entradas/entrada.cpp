@@ -183,6 +183,7 @@ void leercampo(const descripcionentrada& campo, const valorleido& valor, const e
         case claseentrada::zona: leerzona(campo.campo, valor, datos); break;
         case claseentrada::codigo: break;  // read before every other field
         case claseentrada::cobrado:
+        case claseentrada::completo:
         case claseentrada::escala: break;  // not facts: read apart
     }
 }
@@ -192,7 +193,8 @@ std::optional<std::string> loqueacepta(std::string_view nombre, const escalasala
     const descripcionentrada* campo = buscarcampo(nombre);
     if (campo == nullptr) return std::nullopt;
     switch (campo->clase) {
-        case claseentrada::marca: return std::string(aceptamarca);
+        case claseentrada::marca:
+        case claseentrada::completo: return std::string(aceptamarca);
         case claseentrada::antig: return aceptaantig(e);
         case claseentrada::zona: return aceptazona();
         case claseentrada::cobrado: return std::string(aceptacobrado);
@@ -263,6 +265,7 @@ void escribirdatos(const datosdocente& datos, escritorjson& salida) {
                 break;
             case claseentrada::codigo:  // the position's fields stand for it
             case claseentrada::cobrado:
+            case claseentrada::completo:
             case claseentrada::escala: break;
         }
     }
@@ -318,10 +321,18 @@ cobrado leercobrados(const valorleido& valor, char separador, bool legibles) {
         const std::string campo = std::string(campocobrado) + "." + par.nombre;
         if (par.nombre.empty()) throw errorcampo("el campo " + citar(campocobrado) + " tiene un código vacío");
         if (!vistos.insert(par.nombre).second) camporepetido(campo);
+        if (par.valor.clase == clasevalor::nulo) {
+            leidos.push_back({par.nombre, std::string(), true});
+            continue;
+        }
         if (par.valor.clase != clasevalor::texto)
             throw errorcampo("el campo " + citar(campo) + " debe ser el importe entre comillas, como \"1557" +
-                             separador + "27\"");
+                             separador + "27\", o null si el renglón no está en el recibo cobrado");
         const std::string& texto = par.valor.texto;
+        if (legibles && !leercobrado(texto, separador) && texto.find_first_not_of(" \t$") != std::string::npos &&
+            texto[texto.find_first_not_of(" \t$")] == '-')
+            throw errorcampo("el campo " + citar(campo) + " es negativo (" + citar(texto) +
+                             "): escriba el importe sin signo, como figura en el recibo");
         if (legibles && !leercobrado(texto, separador))
             throw errorcampo("el campo " + citar(campo) + " no es un importe (" + citar(texto) +
                              "): escriba pesos con " + std::string(1, separador) +
@@ -329,6 +340,13 @@ cobrado leercobrados(const valorleido& valor, char separador, bool legibles) {
         leidos.push_back({par.nombre, texto});
     }
     return leidos;
+}
+
+bool leercompleto(const objetoleido& objeto) {
+    const valorleido* valor = objeto.busca(indicecampo(campocompleto));
+    if (valor == nullptr) return false;
+    if (valor->clase != clasevalor::marca) rechazar(campocompleto, aceptamarca, *valor);
+    return valor->marca;
 }
 
 }  // namespace haberes

@@ -27,6 +27,7 @@ struct errorcampo : std::runtime_error {
 // the name of the scale the slip was kept with.
 inline constexpr std::string_view campocobrado = entrada("cobrado").campo;
 inline constexpr std::string_view campoescala = entrada("escala").campo;
+inline constexpr std::string_view campocompleto = entrada("completo").campo;
 
 // Fields left out keep the values the windows have at start. "codigo" fills the
 // position fields from the catalogue first; fields given explicitly win over it.
@@ -43,10 +44,16 @@ void escribirdatos(const datosdocente& datos, escritorjson& salida);
 constexpr std::size_t maximocobrados = 100;
 
 // The paid amounts of a "cobrado" object, in the order written; each must be
-// a text, each code given once and at most maximocobrados of them. With
-// `legibles`, each must also be an amount under `separador`. Throws
-// errorcampo naming the field and code.
+// a text, or null for a row that is not on the paid slip; each code given
+// once and at most maximocobrados of them. With `legibles`, each text must
+// also be an amount under `separador`. Throws errorcampo naming the field
+// and code.
 cobrado leercobrados(const valorleido& valor, char separador, bool legibles);
+
+// Whether the line says its paid slip has no rows besides those in "cobrado"
+// ("completo": true); false when the field is missing. Throws errorcampo when
+// it is no tick.
+bool leercompleto(const objetoleido& objeto);
 
 // For the reader of a line, which meets these before any object is whole:
 // the place of a name among the fields of the facts in the byte order of their

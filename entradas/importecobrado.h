@@ -13,10 +13,12 @@ namespace haberes {
 
 // One amount of the paid slip as the teacher typed it: a receipt code
 // ("001") or a total (a key of `totalesrecibo`, tablaentradas.h),
-// and the amount.
+// and the amount. A blank text is no amount ("sin dato"): the row is not
+// compared. A row marked `ausente` is not on the paid slip: paid $ 0.
 struct importecobrado {
     std::string cod;
     std::string texto;
+    bool ausente = false;
     friend bool operator==(const importecobrado&, const importecobrado&) = default;
 };
 using cobrado = std::vector<importecobrado>;

@@ -28,6 +28,7 @@ enum class claseentrada : std::uint8_t {
     zona,       // a zone's list index, or -1 for none
     cobrado,    // not an entry: the paid slip, amounts by receipt code
     escala,     // not an entry: the name of the scale the slip was kept with
+    completo,   // not an entry: true when the paid slip has no rows besides those typed
 };
 
 struct descripcionentrada {
@@ -47,7 +48,7 @@ inline constexpr const char* hijos = "Hijos";
 inline constexpr const char* hijosdisc = "Hijos Diferenc";
 }  // namespace leyendas
 
-// In the order a slip file writes the facts; "cobrado" and "escala" last.
+// In the order a slip file writes the facts; "cobrado", "completo" and "escala" last.
 inline constexpr descripcionentrada entradas[] = {
     {"categoria", claseentrada::categoria, "Categoría"},
     {"Docente", claseentrada::texto, "Apellido y nombre:", &datosdocente::Docente},
@@ -90,6 +91,7 @@ inline constexpr descripcionentrada entradas[] = {
     // The position dialog's code box.
     {"codigo", claseentrada::codigo, leyendas::codigocargo},
     {"cobrado", claseentrada::cobrado},
+    {"completo", claseentrada::completo},
     {"escala", claseentrada::escala},
 };
 
@@ -115,7 +117,8 @@ constexpr const descripcionentrada* entradademarca(bool datosdocente::*marca) {
 constexpr bool entradasbien() {
     for (std::size_t i = 0; i < std::size(entradas); ++i) {
         const descripcionentrada& e = entradas[i];
-        const bool esentrada = e.clase != claseentrada::cobrado && e.clase != claseentrada::escala;
+        const bool esentrada = e.clase != claseentrada::cobrado && e.clase != claseentrada::escala &&
+                               e.clase != claseentrada::completo;
         if ((e.leyenda != nullptr) != esentrada) return false;
         if ((e.texto != nullptr) != (e.clase == claseentrada::texto)) return false;
         if ((e.marca != nullptr) != (e.clase == claseentrada::marca)) return false;

@@ -16,6 +16,7 @@ std::string_view nombreestado(estado e) {
         case estado::solocalculado: return "solocalculado";
         case estado::solocobrado: return "solocobrado";
         case estado::ilegible: return "ilegible";
+        case estado::sindato: return "sindato";
     }
     return {};
 }
@@ -32,10 +33,13 @@ void escribirfila(const filacomparada& f, const causasfila* causas, escritorjson
     salida.clave("calculado");
     importeonulo(f.calculado, salida);
     salida.clave("cobrado");
-    if (!f.textocobrado.empty()) salida.texto(f.textocobrado);
+    if (f.ausente) salida.texto(importe().texto(puntodecimal));  // not on the paid slip: paid 0
+    else if (!f.textocobrado.empty()) salida.texto(f.textocobrado);
     else if (f.cobro) salida.texto(f.cobro->monto.texto(puntodecimal));
     else salida.nulo();
-    salida.clavetexto("diferencia", f.diferencia.texto(puntodecimal));
+    salida.clave("diferencia");
+    if (f.cobro) salida.texto(f.diferencia.texto(puntodecimal));
+    else salida.nulo();
     salida.clavetexto("estado", nombreestado(f.estado));
     salida.clave("explicaciones");
     salida.abrirarreglo();
@@ -72,7 +76,12 @@ void escribircomparacion(const comparacion& comparada, const diagnostico& causas
     salida.cerrararreglo();
     salida.clave("totales");
     salida.abrirarreglo();
-    for (const filacomparada& t : comparada.totales) escribirfila(t, nullptr, salida);
+    for (const filacomparada& t : comparada.totales) {
+        const causasfila* suyas = nullptr;
+        for (const causasfila& c : causas.filas)
+            if (c.cod == t.cod) suyas = &c;
+        escribirfila(t, suyas, salida);
+    }
     salida.cerrararreglo();
     salida.cerrarobjeto();
 }

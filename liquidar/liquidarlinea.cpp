@@ -79,9 +79,11 @@ bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char se
             }
             const liquidado hecho = liquidar(datos, escala, separador, explicar);
             if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) revisarescala(*nombrada, escala);
+            const bool completo = leercompleto(objeto);
             std::optional<comparada> conpagado;
             if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
-                comparacion filas = comparar(hecho.hecho, hecho.liq, leercobrados(*pagado, separador, true), separador);
+                comparacion filas =
+                    comparar(hecho.hecho, hecho.liq, leercobrados(*pagado, separador, true), separador, completo);
                 diagnostico causas = buscarcausas(hecho.leidos, escala, filas, separador);
                 conpagado = comparada{std::move(filas), std::move(causas)};
             }

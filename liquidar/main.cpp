@@ -77,7 +77,11 @@ Campos de entrada (todos optativos salvo "categoria"):
                        código del recibo, como se lee en él: {"001": "1557,27",
                        "010": "467,18", ...}; "thaberes", "tdescuentos" y
                        "liquido" para los totales (si faltan, se suman los
-                       renglones cobrados)
+                       renglones cobrados cuando todos tienen importe); null
+                       para un renglón que no está en el recibo cobrado ($ 0);
+                       un renglón que falta no se compara (sin dato)
+  "completo"           true: el recibo cobrado no tiene otros renglones que los
+                       de "cobrado" (los demás se cobraron $ 0)
   "escala"             el nombre de la escala con que se guardó el recibo; debe
                        ser la escala en uso (ver --escalas y --escala)
 Los números van como texto, tal como se teclean: "punbas": "3146",
@@ -94,17 +98,19 @@ Salida por línea:
 {importes}
   "comparacion": {...}
                     solo si la línea trae "cobrado": "resumen" (el único
-                    cambio de un dato que explica todas las diferencias, o que
-                    no lo hay), "renglones" y "totales", cada uno con "cod",
-                    "descripcion", "calculado" y "diferencia" (cobrado menos
-                    calculado, con punto decimal), "cobrado" (como se escribió),
-                    "estado" ("igual", "difiere", "solocalculado" o
-                    "solocobrado") y "explicaciones": para cada renglón que
-                    difiere, qué dato cambiado por sí solo daría lo cobrado, con
-                    su valor y lo que cambiaría en los demás renglones y en el
-                    líquido, o que ninguno lo explica y cómo se calculó. Un
-                    importe cobrado con menos decimales que el recibo es igual
-                    si coincide hasta los decimales escritos ("467,18" es
+                    cambio de un dato, o los dos juntos, que explican todas
+                    las diferencias, o que no los hay), "renglones" y
+                    "totales", cada uno con "cod", "descripcion", "calculado"
+                    y "diferencia" (cobrado menos calculado, con punto
+                    decimal; null sin importe cobrado), "cobrado" (como se
+                    escribió), "estado" ("igual", "difiere", "solocalculado",
+                    "solocobrado", "ilegible" o "sindato") y "explicaciones":
+                    para cada importe escrito que difiere, qué dato cambiado
+                    por sí solo daría lo cobrado, con su valor y lo que
+                    cambiaría en los demás renglones y en el líquido, o que
+                    ninguno lo explica y cómo se calculó. Un importe cobrado
+                    con menos decimales que el recibo es igual si coincide
+                    hasta los decimales escritos ("467,18" es
                     igual a $ 467,181)
   {"error": "...", "escala": "..."}
                     la línea no se pudo liquidar: JSON no válido, un campo de

@@ -6,6 +6,7 @@
 #include "apariencia.h"
 #include "archivorecibo.h"
 #include "escalas.h"
+#include "haberes.h"
 #include "ingreso.h"
 #include "ventanas.h"
 
@@ -70,6 +71,10 @@ void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
     if (!leido.escala.empty() && leido.escala != haberes::nombrecompleto(escala_))
         avisar(QString::fromUtf8(tituloarchivo),
                QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
+    // A slip with paid amounts goes straight to its receipt and comparison.
+    if (leido.cobrado.empty() && !leido.completo) return;
+    alPulsarCalcular();
+    if (recibo_ && recibo_->isVisible()) recibo_->abrircomparacion(leido);
 }
 
 }  // namespace pantallas

@@ -29,17 +29,29 @@ void cotejar(filacomparada& fila) {
         fila.estado = estado::ilegible;
         return;
     }
+    if (!fila.cobro) {
+        fila.estado = estado::sindato;
+        return;
+    }
     const importe calculado = fila.calculado.value_or(importe());
-    const importe pagado = fila.cobro ? fila.cobro->monto : importe();
-    fila.diferencia = pagado - calculado;
-    if (!fila.cobro) fila.estado = estado::solocalculado;
+    fila.diferencia = fila.cobro->monto - calculado;
+    if (coincide(calculado, *fila.cobro)) fila.estado = estado::igual;
+    else if (fila.ausente) fila.estado = estado::solocalculado;
     else if (!fila.calculado) fila.estado = estado::solocobrado;
-    else fila.estado = coincide(calculado, *fila.cobro) ? estado::igual : estado::difiere;
+    else fila.estado = estado::difiere;
 }
 
-filacomparada filapagada(const importecobrado* tecleado, char separador) {
+// The paid side of a row: typed, absent (marked so, or not typed on a
+// complete slip) or not given.
+filacomparada filapagada(const importecobrado* tecleado, char separador, bool completo) {
     filacomparada fila;
-    if (tecleado == nullptr || esblanco(tecleado->texto)) return fila;
+    const bool blanco = tecleado == nullptr || esblanco(tecleado->texto);
+    if ((tecleado != nullptr && tecleado->ausente) || (blanco && completo)) {
+        fila.ausente = true;
+        fila.cobro = cobroleido{};
+        return fila;
+    }
+    if (blanco) return fila;
     fila.textocobrado = tecleado->texto;
     fila.cobro = leercobrado(tecleado->texto, separador);
     return fila;
@@ -47,13 +59,13 @@ filacomparada filapagada(const importecobrado* tecleado, char separador) {
 
 // The receipt's rows, one per code.
 void filasdelrecibo(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
-                    comparacion& destino) {
+                    bool completo, comparacion& destino) {
     for (int i = 0; i < hecho.usados; ++i) {
         const renglon& r = hecho.renglones[static_cast<std::size_t>(i)];
         bool yaesta = false;
         for (const filacomparada& f : destino.filas) yaesta = yaesta || f.cod == r.cod;
         if (yaesta) continue;
-        filacomparada fila = filapagada(buscar(pagado, r.cod), separador);
+        filacomparada fila = filapagada(buscar(pagado, r.cod), separador, completo);
         fila.cod = r.cod;
         fila.descripcion = r.descripcion;
         fila.descuento = r.descuento.has_value();
@@ -69,11 +81,11 @@ void filasdelrecibo(const recibo& hecho, const liquidacion& liq, const cobrado& 
 // The codes paid that the receipt does not show.
 void filassolocobradas(const cobrado& pagado, char separador, comparacion& destino) {
     for (const importecobrado& c : pagado) {
-        if (estotal(c.cod) || esblanco(c.texto)) continue;
+        if (estotal(c.cod) || (esblanco(c.texto) && !c.ausente)) continue;
         bool yaesta = false;
         for (const filacomparada& f : destino.filas) yaesta = yaesta || f.cod == c.cod;
         if (yaesta) continue;
-        filacomparada fila = filapagada(&c, separador);
+        filacomparada fila = filapagada(&c, separador, false);
         fila.cod = c.cod;
         if (const codigoconocido* conocido = buscarcodigoconocido(c.cod)) {
             fila.descripcion = conocido->descripcion;
@@ -86,17 +98,17 @@ void filassolocobradas(const cobrado& pagado, char separador, comparacion& desti
 }
 
 // A paid total summed from the paid rows of one column (or both, for the net
-// pay); nothing when no row was paid or one cannot be read.
+// pay); nothing when a row of the column has no paid amount or one that
+// cannot be read, or none of them was typed.
 std::optional<cobroleido> sumapagada(const comparacion& c, campo total) {
     const bool haberes = total != campo::totaldescuentos;
     const bool descuentos = total != campo::totalhaberes;
     cobroleido suma;
     bool alguno = false;
     for (const filacomparada& f : c.filas) {
-        if (f.estado == estado::ilegible) return std::nullopt;
-        if (!f.cobro) continue;
         if (f.descuento ? !descuentos : !haberes) continue;
-        alguno = true;
+        if (!f.cobro) return std::nullopt;
+        alguno = alguno || !f.ausente;
         suma.monto = f.descuento && haberes ? suma.monto - f.cobro->monto : suma.monto + f.cobro->monto;
         suma.tolerancia += f.cobro->tolerancia;
     }
@@ -106,9 +118,10 @@ std::optional<cobroleido> sumapagada(const comparacion& c, campo total) {
 
 filacomparada filatotal(const descripciontotal& total, const liquidacion& liq, const comparacion& c,
                         const cobrado& pagado, char separador) {
-    filacomparada fila = filapagada(buscar(pagado, total.clave), separador);
+    filacomparada fila = filapagada(buscar(pagado, total.clave), separador, false);
     fila.cod = total.clave;
     fila.descripcion = total.leyenda;
+    fila.monto = total.monto;
     fila.calculado = monto(liq, total.monto);
     if (fila.textocobrado.empty()) fila.cobro = sumapagada(c, total.monto);
     cotejar(fila);
@@ -122,9 +135,10 @@ bool coincide(importe calculado, const cobroleido& cobro) {
     return distancia <= cobro.tolerancia;
 }
 
-comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador) {
+comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
+                     bool completo) {
     comparacion c;
-    filasdelrecibo(hecho, liq, pagado, separador, c);
+    filasdelrecibo(hecho, liq, pagado, separador, completo, c);
     filassolocobradas(pagado, separador, c);
     for (std::size_t i = 0; i < c.totales.size(); ++i) c.totales[i] = filatotal(totalesrecibo[i], liq, c, pagado, separador);
     for (const filacomparada& f : c.filas) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
@@ -133,11 +147,14 @@ comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado&
 }
 
 bool haydiferencias(const comparacion& c) {
+    const auto difiere = [](const filacomparada& f) { return f.estado != estado::igual && f.estado != estado::sindato; };
     for (const filacomparada& f : c.filas)
-        if (f.estado != estado::igual) return true;
+        if (difiere(f)) return true;
     for (const filacomparada& f : c.totales)
-        if (f.estado != estado::igual) return true;
+        if (difiere(f)) return true;
     return false;
 }
+
+bool tecleado(const filacomparada& f) { return f.ausente || !f.textocobrado.empty(); }
 
 }  // namespace haberes

@@ -29,6 +29,7 @@ enum class estado : std::uint8_t {
     solocalculado,  // the receipt shows the row, the paid slip does not
     solocobrado,    // the paid slip shows the row, the receipt does not
     ilegible,       // the amount typed cannot be read
+    sindato,        // nothing typed: not compared
 };
 
 struct filacomparada {
@@ -37,7 +38,8 @@ struct filacomparada {
     std::optional<importe> calculado;
     std::optional<cobroleido> cobro;
     std::string textocobrado;        // as typed
-    importe diferencia;              // paid less computed; a missing side counts 0
+    bool ausente = false;            // not on the paid slip: paid $ 0
+    importe diferencia;              // paid less computed; a missing side counts 0; 0 without a paid amount
     haberes::estado estado = estado::igual;
     std::optional<campo> monto;      // the amount the code shows, when the code is known
     bool descuento = false;
@@ -50,16 +52,26 @@ struct comparacion {
     // The totals in the order of their table (tablaentradas.h): total
     // earnings, total deductions, net pay. A total not typed is the sum of the
     // paid rows of its column (net pay: earnings less deductions), with the
-    // tolerances of its terms added.
+    // tolerances of its terms added, when every row of the receipt has a
+    // paid amount that can be read (typed, or absent from the paid slip);
+    // otherwise it is "sin dato".
     std::array<filacomparada, std::size(haberes::totalesrecibo)> totales;
     bool hayilegibles = false;
 };
 
 // Compares the receipt `hecho` of the calculation `liq` with the amounts
-// paid. Paid amounts under a code that no receipt shows count as earnings.
-comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador);
+// paid. Paid amounts under a code that no receipt shows count as earnings. A
+// row with a blank paid amount is "sin dato"; one marked absent is paid $ 0,
+// and so is every row not typed when the paid slip is `completo` (has no rows
+// besides those typed). A row computed as $ 0 agrees with an absent one.
+comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
+                     bool completo = false);
 
-// Whether any row or total is anything but equal.
+// Whether any row or total is compared and not equal.
 bool haydiferencias(const comparacion& c);
+
+// Whether the teacher gave the amount of this row or total herself: typed
+// (readable or not) or marked absent; a total summed from the rows is not.
+bool tecleado(const filacomparada& f);
 
 }  // namespace haberes

@@ -53,7 +53,7 @@ TEST(CompararLinea, UnSoloDatoCambiadoSeNombraConSuValor) {
         json valor;
         std::string texto;
     } casos[] = {
-        {"antig", 50, "Con la banda «" + ejemplos::banda(50) + "» todos los renglones darían lo cobrado."},
+        {"antig", 50, "Con la banda «" + ejemplos::banda(50) + "» todos los importes escritos darían lo cobrado."},
         {"zona", 3, "Con la ubicación «" + ejemplos::zona(3) + "» todos"},
         {"punbas", "3200", "Con 3200 puntos básicos todos"},
         {"cantidadhijos", "3", "Con 3 hijos todos"},
@@ -68,6 +68,7 @@ TEST(CompararLinea, UnSoloDatoCambiadoSeNombraConSuValor) {
         cambiada[c.campo] = c.valor;
         json linea = base();
         linea["cobrado"] = cobradopor(cambiada);
+        linea["completo"] = true;
         const json salida = liquidarbien(linea);
         ASSERT_TRUE(salida.contains("comparacion")) << c.campo;
         const std::string resumen = salida["comparacion"]["resumen"];
@@ -81,7 +82,6 @@ TEST(CompararLinea, RenglonesTotalesYExplicaciones) {
     cambiada["cantkm"] = "40";
     json linea = base();
     linea["cobrado"] = cobradopor(cambiada);
-    linea["cobrado"]["liquido"] = "1";
     linea["escala"] = nombreescala;
     const json c = liquidarbien(linea)["comparacion"];
     const json* transporte = nullptr;
@@ -98,18 +98,54 @@ TEST(CompararLinea, RenglonesTotalesYExplicaciones) {
     ASSERT_EQ(c["totales"].size(), 3u);
     EXPECT_EQ(c["totales"][0]["cod"], "thaberes");
     EXPECT_EQ(c["totales"][0]["estado"], "difiere");
-    EXPECT_EQ(c["totales"][2]["cobrado"], "1");
-    EXPECT_EQ(c["totales"][2]["estado"], "difiere");
+
+    // A net pay typed that the km would move away from what was paid: the km
+    // are no longer offered, and the net pay is explained or said unexplained.
+    linea["cobrado"]["liquido"] = "1";
+    const json conliquido = liquidarbien(linea)["comparacion"];
+    EXPECT_EQ(conliquido["totales"][2]["cobrado"], "1");
+    EXPECT_EQ(conliquido["totales"][2]["estado"], "difiere");
+    EXPECT_FALSE(conliquido["totales"][2]["explicaciones"].empty()) << conliquido["totales"][2];
+    for (const json& f : conliquido["renglones"])
+        for (const json& e : f["explicaciones"])
+            EXPECT_EQ(e.get<std::string>().find("Con 40 km"), std::string::npos) << e;
 }
 
-TEST(CompararLinea, DosCambiosSinRelacionNoTienenUnaSolaCausa) {
+TEST(CompararLinea, DosCambiosSinRelacionSeNombranJuntos) {
     json cambiada = base();
     cambiada["conyuge"] = true;
     cambiada["Osplad"] = true;
     json linea = base();
     linea["cobrado"] = cobradopor(cambiada);
-    EXPECT_EQ(liquidarbien(linea)["comparacion"]["resumen"],
-              "Ningún cambio de un solo dato explica todas las diferencias a la vez.");
+    linea["completo"] = true;
+    const std::string resumen = liquidarbien(linea)["comparacion"]["resumen"];
+    EXPECT_TRUE(resumen.starts_with("Dos cambios juntos explican todo: con «Conyuge» marcado y «OSPLAD» marcado"))
+        << resumen;
+}
+
+// A code left out of "cobrado" is not compared; null, or "completo": true for
+// every code left out, says the row is not on the paid slip.
+TEST(CompararLinea, RenglonQueFaltaNuloOCompleto) {
+    json linea = base();
+    linea["cobrado"] = cobradopor(base());
+    linea["cobrado"].erase("084");
+    const auto estadode = [](const json& salida, const char* cod) {
+        for (const json& f : salida["comparacion"]["renglones"])
+            if (f["cod"] == cod) return f["estado"].get<std::string>();
+        return std::string();
+    };
+    const json sindato = liquidarbien(linea);
+    EXPECT_EQ(estadode(sindato, "084"), "sindato");
+    EXPECT_EQ(sindato["comparacion"]["resumen"].get<std::string>().find("Un solo cambio"), std::string::npos)
+        << sindato["comparacion"]["resumen"];
+    linea["completo"] = true;
+    const json completo = liquidarbien(linea);
+    EXPECT_EQ(estadode(completo, "084"), "solocalculado");
+    EXPECT_EQ(completo["comparacion"]["resumen"].get<std::string>().find("coincide"), std::string::npos)
+        << completo["comparacion"]["resumen"];
+    linea.erase("completo");
+    linea["cobrado"]["084"] = nullptr;
+    EXPECT_EQ(estadode(liquidarbien(linea), "084"), "solocalculado");
 }
 
 TEST(CompararLinea, CobradoOEscalaMalDadosSonErroresQueNombranElCampo) {
@@ -121,6 +157,8 @@ TEST(CompararLinea, CobradoOEscalaMalDadosSonErroresQueNombranElCampo) {
         {"cobrado", "1557,27", "el campo «cobrado» debe ser un objeto"},
         {"cobrado", json{{"010", 467.18}}, "el campo «cobrado.010» debe ser el importe entre comillas"},
         {"cobrado", json{{"010", "467.18"}}, "el campo «cobrado.010» no es un importe («467.18»)"},
+        {"cobrado", json{{"010", "-5"}}, "el campo «cobrado.010» es negativo («-5»)"},
+        {"completo", "sí", "el campo «completo»"},
         {"cobrado", json{{"010", {1, 2}}}, "el campo «cobrado.010» debe ser el importe entre comillas"},
         {"escala", "Escala de 1990 (vigente desde 1990-01-01)", "el campo «escala» nombra la escala"},
         {"escala", 3, "el campo «escala» debe ser el nombre de la escala"},

@@ -1,11 +1,15 @@
 #include "cobrado.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,10 +19,12 @@
 #include "archivorecibo.h"
 #include "cadena.h"
 #include "escalas.h"
+#include "hojacobrado.h"
 #include "impresion.h"
 #include "renglones.h"
 #include "tablaentradas.h"
 #include "disenohaberes.h"
+#include "entrada.h"
 
 namespace {
 
@@ -29,37 +35,60 @@ constexpr const char* titulo = "Comparar con lo cobrado";
 struct caja {
     int x, y, ancho, alto;
 };
-constexpr caja ventana{600, 600, 10500, 8100};
-constexpr caja nota{120, 120, 10260, 480};
-constexpr caja tabla{120, 660, 10260, 3900};
-constexpr caja codigo{120, 4680, 3000, 330};
-constexpr caja agregar{3240, 4680, 1800, 330};
-constexpr caja aviso{5160, 4680, 5220, 330};
-constexpr caja resumen{120, 5100, 10260, 630};
-constexpr caja causas{120, 5790, 10260, 1500};
+constexpr caja ventana{600, 600, 10500, 8700};
+constexpr caja nota{120, 60, 10260, 480};
+constexpr caja rotulotabla{120, 560, 10260, 255};
+constexpr caja tabla{120, 840, 10260, 3720};
+constexpr caja rotulocodigo{120, 4710, 1440, 255};
+constexpr caja codigo{1560, 4680, 2160, 330};
+constexpr caja agregar{3840, 4680, 1800, 330};
+constexpr caja completo{5760, 4680, 4620, 330};
+constexpr caja aviso{120, 5070, 10260, 480};
+constexpr caja resumen{120, 5610, 10260, 630};
+constexpr caja rotulocausas{120, 6270, 10260, 255};
+constexpr caja causas{120, 6540, 10260, 1260};
 struct boton {
     const char* nombre;
     const char* texto;
     caja lugar;
 };
-constexpr boton Usar{"Usar", "Usar este dato", {120, 7440, 1800, 375}};
-constexpr boton Guardar{"Guardar", "Guardar…", {2040, 7440, 1800, 375}};
-constexpr boton Abrir{"Abrir", "Abrir…", {3960, 7440, 1800, 375}};
-constexpr boton Imprimir{"Imprimir", "Imprimir", {5880, 7440, 1800, 375}};
-constexpr boton Cerrar{"Cerrar", "Cerrar", {8580, 7440, 1800, 375}};
+constexpr boton Usar{"Usar", "&Usar este dato", {120, 7920, 1800, 375}};
+constexpr boton Guardar{"Guardar", "&Guardar…", {2040, 7920, 1800, 375}};
+constexpr boton Abrir{"Abrir", "A&brir…", {3960, 7920, 1800, 375}};
+constexpr boton Imprimir{"Imprimir", "&Imprimir", {5880, 7920, 1800, 375}};
+constexpr boton Cerrar{"Cerrar", "&Cerrar", {8580, 7920, 1800, 375}};
+struct rotulo {
+    const char* texto;
+    caja lugar;
+};
+constexpr rotulo Rotulotabla{"Lo cobrado, &renglón por renglón (deje en blanco lo que no sepa):", rotulotabla};
+constexpr rotulo Rotulocodigo{"Có&digo:", rotulocodigo};
+constexpr rotulo Rotulocausas{"&Qué explicaría las diferencias (Enter usa la elegida):", rotulocausas};
+constexpr const char* textoagregar = "&Agregar renglón";
+constexpr const char* demasiadosrenglones =
+    "No se agregan más renglones: un recibo tiene muchos menos, y un archivo guarda hasta %1 códigos.";
+constexpr const char* textocompleto = "Mi recibo &no tiene otros renglones";
 
 constexpr const char* textonota =
     "Escriba lo cobrado como figura en el recibo de la provincia. Los recibos se imprimen en centavos: un "
     "importe escrito con menos decimales es igual si coincide hasta los decimales escritos (467,18 es igual "
     "a $ 467,181).";
-constexpr const char* columnas[] = {"Código", "Descripción", "Calculado", "Cobrado", "Diferencia", "Estado"};
-enum columna { colcodigo, coldescripcion, colcalculado, colcobrado, coldiferencia, colestado };
+constexpr const char* columnas[] = {"Código", "Descripción", "Calculado", "Cobrado", "Diferencia", "Estado",
+                                    "No figura"};
+enum columna { colcodigo, coldescripcion, colcalculado, colcobrado, coldiferencia, colestado, colausente };
+static_assert(std::size(columnas) == colausente + 1, "cada columna necesita su título");
 constexpr const char* todas = "Un solo cambio: ";
+constexpr const char* dos = "Dos cambios juntos: ";
 constexpr const char* noleible = "El importe cobrado de «%1» no se puede leer («%2»): escriba pesos con «%3» como "
                                  "separador decimal y sin separador de miles.";
+constexpr const char* negativo = "El importe cobrado de «%1» es negativo («%2»): escríbalo sin signo, como figura "
+                                 "en el recibo.";
 constexpr const char* titulodialogo = "Recibo guardado";
 constexpr const char* filtro = "Recibos guardados (*.json);;Todos los archivos (*)";
 constexpr const char* otraescala = "El recibo se guardó con la escala «%1»; se compara con «%2».";
+constexpr const char* reemplazar = "Lo cobrado que escribió se reemplazará por lo del recibo guardado. ¿Abrirlo?";
+constexpr const char* botonreemplazar = "&Abrir y reemplazar";
+constexpr const char* botonconservar = "&Conservar lo escrito";
 
 // The receipt window's way in.
 constexpr const char* textocomparar = "Comparar con lo cobrado…";
@@ -69,17 +98,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 void colocar(QWidget* w, const caja& c) { a::colocar(w, c.x, c.y, c.ancho, c.alto); }
-
-QString textoestado(haberes::estado e) {
-    switch (e) {
-        case haberes::estado::igual: return QStringLiteral("Igual");
-        case haberes::estado::difiere: return QStringLiteral("Difiere");
-        case haberes::estado::solocalculado: return QStringLiteral("Solo en el recibo calculado");
-        case haberes::estado::solocobrado: return QStringLiteral("Solo en lo cobrado");
-        case haberes::estado::ilegible: return QStringLiteral("No se puede leer");
-    }
-    return {};
-}
 
 QTableWidgetItem* fija(const QString& texto) {
     auto* item = new QTableWidgetItem(texto);
@@ -100,6 +118,11 @@ void Cobrado::armar() {
     auto* etiqueta = new QLabel(QString::fromUtf8(textonota), this);
     etiqueta->setWordWrap(true);
     colocar(etiqueta, nota);
+    const auto nuevorotulo = [this](const rotulo& r, QWidget* control) {
+        auto* nuevo = new QLabel(QString::fromUtf8(r.texto), this);
+        nuevo->setBuddy(control);
+        colocar(nuevo, r.lugar);
+    };
 
     tabla = new QTableWidget(0, static_cast<int>(std::size(columnas)), this);
     tabla->setObjectName(QStringLiteral("tablacobrado"));
@@ -107,9 +130,15 @@ void Cobrado::armar() {
     for (const char* c : columnas) encabezados << QString::fromUtf8(c);
     tabla->setHorizontalHeaderLabels(encabezados);
     tabla->horizontalHeader()->setSectionResizeMode(coldescripcion, QHeaderView::Stretch);
+    for (int c : {colcodigo, colausente}) tabla->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    tabla->horizontalHeaderItem(colausente)->setToolTip(QStringLiteral("El renglón no figura en mi recibo: se cobró $ 0"));
     tabla->verticalHeader()->hide();
+    // One stop of the Tab order: arrows and Enter move inside it.
+    tabla->setTabKeyNavigation(false);
+    tabla->installEventFilter(this);
     colocar(tabla, ::tabla);
     tabla->setAccessibleName(QStringLiteral("Importes calculados y cobrados"));
+    nuevorotulo(Rotulotabla, tabla);
     connect(tabla, &QTableWidget::itemChanged, this, &Cobrado::alEditarCobrado);
 
     codigo = new QComboBox(this);
@@ -120,10 +149,15 @@ void Cobrado::armar() {
     codigo->setCurrentText(QString());
     colocar(codigo, ::codigo);
     codigo->setAccessibleName(QStringLiteral("Código del renglón a agregar"));
-    auto* Agregar = new QPushButton(QStringLiteral("Agregar renglón"), this);
+    nuevorotulo(Rotulocodigo, codigo);
+    auto* Agregar = new QPushButton(QString::fromUtf8(textoagregar), this);
     Agregar->setObjectName(QStringLiteral("Agregar"));
     colocar(Agregar, agregar);
     connect(Agregar, &QPushButton::clicked, this, &Cobrado::alPulsarAgregar);
+    Completo = new QCheckBox(QString::fromUtf8(textocompleto), this);
+    Completo->setObjectName(QStringLiteral("completo"));
+    colocar(Completo, ::completo);
+    connect(Completo, &QCheckBox::toggled, this, &Cobrado::alMarcarCompleto);
 
     aviso = new QLabel(this);
     aviso->setObjectName(QStringLiteral("aviso"));
@@ -139,7 +173,9 @@ void Cobrado::armar() {
     causas->setWordWrap(true);
     colocar(causas, ::causas);
     causas->setAccessibleName(QStringLiteral("Qué explicaría cada diferencia"));
+    nuevorotulo(Rotulocausas, causas);
     connect(causas, &QListWidget::currentRowChanged, this, &Cobrado::alElegirCausa);
+    connect(causas, &QListWidget::itemActivated, this, &Cobrado::alPulsarUsar);
 
     auto nuevoboton = [this](const boton& b, void (Cobrado::*alPulsar)()) {
         auto* nuevo = new QPushButton(QString::fromUtf8(b.texto), this);
@@ -154,6 +190,32 @@ void Cobrado::armar() {
     nuevoboton(Abrir, &Cobrado::alPulsarAbrir);
     nuevoboton(::Imprimir, &Cobrado::alPulsarImprimir);
     nuevoboton(Cerrar, &Cobrado::alPulsarCerrar);
+}
+
+// Esc closes the window (an open cell editor takes its own Esc first).
+void Cobrado::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+// Enter in the table, not editing, goes to the paid box of the next row and
+// opens it, so a slip can be typed row after row.
+bool Cobrado::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == tabla && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        // An open editor's Enter, which reaches the table after the editor, only ends the editing.
+        if (enter && QApplication::focusWidget() == tabla) {
+            const int fila = tabla->currentRow() < 0 ? 0 : std::min(tabla->currentRow() + 1, tabla->rowCount() - 1);
+            tabla->setCurrentCell(fila, colcobrado);
+            if (QTableWidgetItem* item = tabla->item(fila, colcobrado)) tabla->editItem(item);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void Cobrado::poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador) {
@@ -184,9 +246,14 @@ void Cobrado::calcularrecibo() {
 haberes::cobrado Cobrado::pagado() const {
     haberes::cobrado lista;
     for (const auto& [cod, texto] : tecleado_)
-        if (texto.find_first_not_of(" \t") != std::string::npos) lista.push_back({cod, texto});
+        if (!ausentes_.count(cod) && texto.find_first_not_of(" \t") != std::string::npos) lista.push_back({cod, texto});
+    for (const std::string& cod : ausentes_) lista.push_back({cod, std::string(), true});
     return lista;
 }
+
+bool Cobrado::completo() const { return Completo->isChecked(); }
+
+bool Cobrado::haytecleado() const { return !pagado().empty() || completo(); }
 
 // One row per code of the receipt, then the codes only typed, then the totals.
 void Cobrado::llenartabla() {
@@ -209,6 +276,14 @@ void Cobrado::llenartabla() {
         cobro->setData(Qt::UserRole, q(cod));
         tabla->setItem(fila, colcobrado, cobro);
         for (int c : {coldescripcion, colcalculado, coldiferencia, colestado}) tabla->setItem(fila, c, fija({}));
+        // A row can be marked as not on the paid slip; a total cannot.
+        auto* ausente = fija(QString());
+        if (i < codigos_.size()) {
+            ausente->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            ausente->setCheckState(ausentes_.count(cod) ? Qt::Checked : Qt::Unchecked);
+            ausente->setData(Qt::UserRole, q(cod));
+        }
+        tabla->setItem(fila, colausente, ausente);
     }
 }
 
@@ -216,26 +291,37 @@ void Cobrado::alEditarCobrado() {
     for (int fila = 0; fila < tabla->rowCount(); ++fila) {
         const QTableWidgetItem* cobro = tabla->item(fila, colcobrado);
         if (cobro != nullptr) tecleado_[cobro->data(Qt::UserRole).toString().toStdString()] = cobro->text().toStdString();
+        const QTableWidgetItem* ausente = tabla->item(fila, colausente);
+        if (ausente == nullptr || !(ausente->flags() & Qt::ItemIsUserCheckable)) continue;
+        const std::string cod = ausente->data(Qt::UserRole).toString().toStdString();
+        if (ausente->checkState() == Qt::Checked) ausentes_.insert(cod);
+        else ausentes_.erase(cod);
     }
     comparar();
 }
 
+void Cobrado::alMarcarCompleto() { comparar(); }
+
 // The differences and their causes, on every change of what was typed.
 void Cobrado::comparar() {
-    comparacion_ = haberes::comparar(recibo_, liq_, pagado(), separador_);
+    comparacion_ = haberes::comparar(recibo_, liq_, pagado(), separador_, completo());
     const QSignalBlocker bloqueo(tabla);
     QString ilegible;
     const auto mostrarfila = [&](int fila, const haberes::filacomparada& f) {
         tabla->item(fila, coldescripcion)->setText(q(f.descripcion));
         tabla->item(fila, colcalculado)->setText(f.calculado ? q(haberes::pesos(*f.calculado, separador_)) : QString());
-        tabla->item(fila, coldiferencia)->setText(f.estado == haberes::estado::ilegible
-                                                      ? QString()
-                                                      : q(haberes::pesos(f.diferencia, separador_)));
-        tabla->item(fila, colestado)->setText(textoestado(f.estado));
-        if (f.estado == haberes::estado::ilegible && ilegible.isEmpty())
-            ilegible = QString::fromUtf8(noleible)
-                           .arg(q(f.cod == f.descripcion || f.descripcion.empty() ? f.cod : f.cod + " " + f.descripcion),
-                                q(f.textocobrado), QString(QChar(separador_)));
+        // Agreeing rows show no difference: what lies under the decimals typed is no difference.
+        const bool condiferencia = f.estado != haberes::estado::ilegible && f.estado != haberes::estado::sindato &&
+                                   f.estado != haberes::estado::igual;
+        tabla->item(fila, coldiferencia)->setText(condiferencia ? q(haberes::pesos(f.diferencia, separador_)) : QString());
+        tabla->item(fila, colestado)->setText(hojacobrado::textoestado(f.estado));
+        if (f.estado == haberes::estado::ilegible && ilegible.isEmpty()) {
+            const QString tecleado = q(f.textocobrado);
+            const bool consigno = tecleado.trimmed().remove(QLatin1Char('$')).trimmed().startsWith(QLatin1Char('-'));
+            const QString fila = q(f.cod == f.descripcion || f.descripcion.empty() ? f.cod : f.cod + " " + f.descripcion);
+            ilegible = consigno ? QString::fromUtf8(negativo).arg(fila, tecleado)
+                                : QString::fromUtf8(noleible).arg(fila, tecleado, QString(QChar(separador_)));
+        }
     };
     for (int fila = 0; fila < static_cast<int>(codigos_.size()); ++fila) {
         const std::string& cod = codigos_[static_cast<std::size_t>(fila)];
@@ -268,13 +354,16 @@ void Cobrado::mostrarcausas() {
     const auto agregarcausa = [this](const QString& texto, const haberes::causa* c) {
         auto* item = new QListWidgetItem(texto, causas);
         item->setData(Qt::UserRole, c != nullptr ? static_cast<int>(cambios_.size()) : -1);
-        if (c != nullptr) cambios_.push_back(c->cambio);
+        if (c != nullptr) cambios_.push_back({c->cambio, c->segundo});
     };
-    if (d.todas) agregarcausa(QString::fromUtf8(todas) + q(d.todas->texto), &*d.todas);
+    if (d.todas)
+        agregarcausa(QString::fromUtf8(d.todas->segundo ? dos : todas) + q(d.todas->texto), &*d.todas);
     for (const haberes::causasfila& f : d.filas) {
         QString fila = q(f.cod);
         for (const haberes::filacomparada& c : comparacion_.filas)
             if (c.cod == f.cod && !c.descripcion.empty()) fila += QStringLiteral(" ") + q(c.descripcion);
+        for (const haberes::filacomparada& c : comparacion_.totales)
+            if (c.cod == f.cod) fila = q(c.descripcion);
         for (const haberes::causa& c : f.causas) agregarcausa(fila + QStringLiteral(": ") + q(c.texto), &c);
         if (!f.sincausa.empty()) agregarcausa(fila + QStringLiteral(": ") + q(f.sincausa), nullptr);
     }
@@ -292,9 +381,13 @@ void Cobrado::alElegirCausa() {
 void Cobrado::alPulsarUsar() {
     const QListWidgetItem* item = causas->currentItem();
     if (item == nullptr || item->data(Qt::UserRole).toInt() < 0) return;
-    const haberes::cambio c = cambios_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
-    poner(haberes::aplicar(datos_, c, separador_), escala_, separador_);
+    const auto& [c, segundo] = cambios_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
+    haberes::datosdocente nuevos = haberes::aplicar(datos_, c, separador_);
+    if (segundo) nuevos = haberes::aplicar(nuevos, *segundo, separador_);
+    poner(nuevos, escala_, separador_);
     emit usardatos(datos_);
+    // The receipt shown anew comes to the front: the teacher goes on here.
+    a::alfrente(this);
 }
 
 // A row the computed receipt lacks: a known code (its description follows)
@@ -307,6 +400,12 @@ void Cobrado::alPulsarAgregar() {
     if (texto.isEmpty()) return;
     const std::string cod = texto.toStdString();
     if (std::find(codigos_.begin(), codigos_.end(), cod) == codigos_.end()) {
+        // A slip file keeps at most maximocobrados codes, totals included: a
+        // row past them could be saved but never opened again.
+        if (codigos_.size() + std::size(haberes::totalesrecibo) >= haberes::maximocobrados) {
+            aviso->setText(QString::fromUtf8(demasiadosrenglones).arg(haberes::maximocobrados));
+            return;
+        }
         tecleado_.emplace(cod, std::string());
         codigos_.push_back(cod);
     }
@@ -338,7 +437,8 @@ void Cobrado::alPulsarAbrir() {
 }
 
 void Cobrado::alElegirArchivoGuardar(const QString& archivo) {
-    const haberes::reciboguardado guardado{datos_, pagado(), haberes::nombrecompleto(escala_)};
+    haberes::reciboguardado guardado{datos_, pagado(), haberes::nombrecompleto(escala_)};
+    guardado.completo = completo();
     a::guardarconpregunta(this, archivo, [this, archivo, guardado] {
         try {
             haberes::guardararchivorecibo(archivo.toStdString(), guardado);
@@ -364,23 +464,53 @@ void Cobrado::alElegirArchivoAbrir(const QString& archivo) {
         aviso->setText(QString::fromUtf8(e.what()));
         return;
     }
-    tecleado_.clear();
-    for (const haberes::importecobrado& c : leido.cobrado) tecleado_[c.cod] = c.texto;
+    // What was typed here is replaced only when the teacher says so.
+    if (!haytecleado() || (pagado() == leido.cobrado && completo() == leido.completo)) {
+        abrirguardado(leido);
+        return;
+    }
+    auto* pregunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8(titulodialogo),
+                                     QString::fromUtf8(reemplazar), QMessageBox::Yes | QMessageBox::No, this);
+    pregunta->setObjectName(QStringLiteral("reemplazarcobrado"));
+    pregunta->setAttribute(Qt::WA_DeleteOnClose);
+    pregunta->button(QMessageBox::Yes)->setText(QString::fromUtf8(botonreemplazar));
+    pregunta->button(QMessageBox::No)->setText(QString::fromUtf8(botonconservar));
+    pregunta->setDefaultButton(QMessageBox::No);
+    connect(pregunta->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
+            [this, leido] { abrirguardado(leido); });
+    pregunta->open();
+}
+
+void Cobrado::abrirguardado(const haberes::reciboguardado& leido) {
+    ponerpagado(leido);
     poner(leido.datos, escala_, separador_);
     if (!leido.escala.empty() && leido.escala != haberes::nombrecompleto(escala_))
         aviso->setText(QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
     emit usardatos(datos_);
 }
 
+void Cobrado::ponerpagado(const haberes::reciboguardado& guardado) {
+    tecleado_.clear();
+    ausentes_.clear();
+    for (const haberes::importecobrado& c : guardado.cobrado) {
+        tecleado_[c.cod] = c.texto;
+        if (c.ausente) ausentes_.insert(c.cod);
+    }
+    const QSignalBlocker bloqueo(Completo);
+    Completo->setChecked(guardado.completo);
+}
+
 void Cobrado::alPulsarCerrar() { close(); }
 
-// The whole window, as it looks now, through the receipt's printing path.
+// A sheet made for paper, through the receipt's printing path.
 void Cobrado::alPulsarImprimir() {
-    paginarecibo::contenido c;
-    c.ventana = this;
-    c.hojarecibo = this;
-    c.fin = height() - 1;
-    const impresion::envio hecho = impresion::imprimir(c);
+    QWidget marco;
+    QStringList textos;
+    for (int i = 0; i < causas->count(); ++i) textos << causas->item(i)->text();
+    const hojacobrado::encabezado cabeza{q(datos_.Docente), q(haberes::nombrecompleto(escala_))};
+    const paginarecibo::contenido c =
+        hojacobrado::armar(&marco, comparacion_, cabeza, resumen->text(), textos, separador_);
+    const impresion::envio hecho = impresion::imprimir(c, QString::fromUtf8(hojacobrado::titulo));
     if (hecho.fallo) impresion::avisar(this, *hecho.fallo);
 }
 
@@ -406,15 +536,24 @@ void AccesoCobrado::poner(const haberes::datosdocente& datos, const haberes::esc
     if (ventanacobrado && ventanacobrado->isVisible()) ventanacobrado->poner(datos, escala, separador);
 }
 
-void AccesoCobrado::alPedirComparacion() {
-    if (!datos_) return;
+Cobrado* AccesoCobrado::ventanacomparacion() {
     if (!ventanacobrado) {
+        // Closed, it is only hidden: what was typed is there when it opens again.
         ventanacobrado = new Cobrado(ventana);
-        ventanacobrado->setAttribute(Qt::WA_DeleteOnClose);
         connect(ventanacobrado, &Cobrado::usardatos, this, &AccesoCobrado::alUsarDatos);
     }
-    ventanacobrado->poner(*datos_, escala_, separador_);
+    return ventanacobrado;
+}
+
+void AccesoCobrado::alPedirComparacion() {
+    if (!datos_) return;
+    ventanacomparacion()->poner(*datos_, escala_, separador_);
     a::alfrente(ventanacobrado);
+}
+
+void AccesoCobrado::abrircon(const haberes::reciboguardado& guardado) {
+    ventanacomparacion()->ponerpagado(guardado);
+    alPedirComparacion();
 }
 
 // The receipt window shows the receipt of the facts the comparison now holds.

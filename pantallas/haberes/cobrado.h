@@ -5,13 +5,16 @@
 // the facts and the paid amounts can be kept in a file and opened next month.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include "archivorecibo.h"
 #include "causas.h"
 #include "comparacion.h"
 #include "datosdocente.h"
@@ -20,6 +23,7 @@
 #include "recibo.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFileDialog;
 class QLabel;
@@ -37,13 +41,24 @@ public:
     // Amounts already typed are kept, by code.
     void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
 
-    // The paid amounts as typed, by code, totals included; blanks left out.
+    // The paid amounts as typed, by code, totals included, and the rows
+    // marked as not on the paid slip; blanks left out.
     haberes::cobrado pagado() const;
+    // "Mi recibo no tiene otros renglones" is ticked.
+    bool completo() const;
+    // Anything typed, marked or ticked.
+    bool haytecleado() const;
+    // The paid amounts, marks and tick of a slip file, in place of those on screen.
+    void ponerpagado(const haberes::reciboguardado& guardado);
     const haberes::datosdocente& datos() const { return datos_; }
 
 signals:
     // "Usar este dato" or "Abrir…": the receipt is to be computed with these facts.
     void usardatos(const haberes::datosdocente& datos);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void armar();
@@ -54,6 +69,7 @@ private:
     QFileDialog* nuevodialogo(const char* nombre);
 
     void alEditarCobrado();
+    void alMarcarCompleto();
     void alElegirCausa();
     void alPulsarUsar();
     void alPulsarAgregar();
@@ -61,6 +77,7 @@ private:
     void alPulsarAbrir();
     void alElegirArchivoGuardar(const QString& archivo);
     void alElegirArchivoAbrir(const QString& archivo);
+    void abrirguardado(const haberes::reciboguardado& leido);
     void alPulsarImprimir();
     void alPulsarCerrar();
 
@@ -70,6 +87,7 @@ private:
     QLabel* resumen = nullptr;
     QListWidget* causas = nullptr;
     QPushButton* Usar = nullptr;
+    QCheckBox* Completo = nullptr;
     QPointer<QFileDialog> dialogo;
 
     haberes::datosdocente datos_;
@@ -81,7 +99,9 @@ private:
     haberes::comparacion comparacion_;
     std::vector<std::string> codigos_;  // the table's rows above the totals
     std::map<std::string, std::string> tecleado_;  // by code
-    std::vector<haberes::cambio> cambios_;  // of the causes listed, by the index in their item
+    std::set<std::string> ausentes_;               // codes marked as not on the paid slip
+    // Of the causes listed, by the index in their item: the change and the one made with it.
+    std::vector<std::pair<haberes::cambio, std::optional<haberes::cambio>>> cambios_;
 };
 
 // The receipt window's ways into the comparison: a button in the free space
@@ -94,6 +114,8 @@ public:
 
     void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
     QPushButton* boton() const { return Comparar; }
+    // Opens the comparison with the paid amounts of a slip file, over the facts put last.
+    void abrircon(const haberes::reciboguardado& guardado);
 
 signals:
     // "Usar este dato" gave a new receipt to show, of these facts.
@@ -101,6 +123,7 @@ signals:
     void datosusados(const haberes::datosdocente& datos);
 
 private:
+    Cobrado* ventanacomparacion();
     void alPedirComparacion();
     void alUsarDatos(const haberes::datosdocente& datos);
 

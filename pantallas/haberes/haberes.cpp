@@ -488,6 +488,8 @@ void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::esca
     comparar->poner(datos, escala, separador);
 }
 
+void Haberes::abrircomparacion(const haberes::reciboguardado& guardado) { comparar->abrircon(guardado); }
+
 void Haberes::ponervistaimpresion() {
     // Without this, hiding the focused button would pass the focus to a text
     // box, which would print with its text selected.

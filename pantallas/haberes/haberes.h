@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "paginarecibo.h"
+#include "archivorecibo.h"
 #include "recibo.h"
 
 class QLabel;
@@ -34,6 +35,8 @@ public:
     // The facts of the receipt about to be shown and their scale, for
     // "Comparar con lo cobrado…".
     void ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
+    // The comparison, open with the paid amounts of a slip file, over the facts put last.
+    void abrircomparacion(const haberes::reciboguardado& guardado);
 
     // What the position dialog's "Listo" writes: numcargo, punbasicos,
     // proljor, jorcom, tardif (works whether the window is shown or hidden).

@@ -19,7 +19,6 @@ namespace impresion {
 
 namespace {
 
-const QString nombretrabajo = QStringLiteral("Recibo de haberes");
 const QString tituloaviso = QStringLiteral("Imprimir");
 const QString sinimpresora = QStringLiteral(
     "No hay una impresora predeterminada, o el servicio de impresión no está "
@@ -114,17 +113,17 @@ std::function<QString(QWidget*)> pedirarchivopdf = [](QWidget* padre) {
 // when CUPS cannot say, the page is made on the common paper for the PDF.
 QString textoenviado(const QString& impresora) { return enviado.arg(impresora); }
 
-envio imprimir(const paginarecibo::contenido& c) {
+envio imprimir(const paginarecibo::contenido& c, const QString& nombre) {
     colacups::servicio cups(esperacups);
     paginarecibo::hoja hoja = paginarecibo::hojacomun();
     if (cups.buscarpredeterminada()) {
         if (const auto papel = cups.papelpredeterminado())
             hoja = paginarecibo::hojapara(papel->tamano, papel->margenes);
     }
-    const QByteArray pdf = paginarecibo::comopdf(c, hoja, nombretrabajo);
+    const QByteArray pdf = paginarecibo::comopdf(c, hoja, nombre);
     if (pdf.isEmpty()) return {{}, falla{sinhoja, {}}};
     if (cups.cual() != colacups::resultado::hecho) return {{}, falla{motivode(cups), pdf}};
-    if (!cups.enviar(pdf, nombretrabajo)) return {{}, falla{motivode(cups), pdf}};
+    if (!cups.enviar(pdf, nombre)) return {{}, falla{motivode(cups), pdf}};
     return {cups.impresora(), std::nullopt};
 }
 

@@ -35,9 +35,12 @@ inline constexpr const char* nombreestado = "estadoimpresion";
 // The longest the print service is waited for, in all, on one printout.
 inline constexpr std::chrono::milliseconds esperacups{5000};
 
+// The name of a receipt's printout, as a print job and as the PDF's title.
+inline constexpr const char* nombrerecibo = "Recibo de haberes";
+
 // Prints the window as it looks now, its whole sheet included, on the
-// default printer's paper at one fixed scale.
-envio imprimir(const paginarecibo::contenido& c);
+// default printer's paper at one fixed scale, under the name `nombre`.
+envio imprimir(const paginarecibo::contenido& c, const QString& nombre = QString::fromUtf8(nombrerecibo));
 
 // What the status line says after a printout sent.
 QString textoenviado(const QString& impresora);

@@ -2,20 +2,29 @@
 // row by row, the differences and their cause, the cause used, the slip kept
 // in a file and opened again, and a file that cannot be used.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "archivorecibo.h"
 #include "ayudas.h"
 #include "calcular.h"
+#include "cadena.h"
+#include "causas.h"
 #include "cobrado.h"
+#include "escalas.h"
+#include "hojacobrado.h"
 
 using namespace ayudas;
 using pantallas::ingreso;
@@ -24,6 +33,7 @@ namespace {
 
 constexpr int colcobrado = 3;
 constexpr int colestado = 5;
+constexpr int colausente = 6;
 
 Cobrado* ventanacobrado() {
     Haberes* h = ventanarecibo();
@@ -107,6 +117,10 @@ private slots:
     void abrirllenalasentradas();
     void ingresoguardayabredatos();
     void agregarunrenglonsolocobrado();
+    void blancoausenteycompleto();
+    void solocontecladoyalcerrarseguarda();
+    void abrirdatosconlocobrado();
+    void hojaimpresa();
 
 private:
     QTemporaryDir carpeta_;
@@ -135,7 +149,7 @@ void PruebaCobrado::seabredesdeelrecibo() {
     QCOMPARE(tabla()->rowCount(), 11 + 3);
     ventanacobrado()->close();
     QApplication::processEvents();
-    QVERIFY(!ventanacobrado());
+    QVERIFY(!ventanacobrado()->isVisible());
     bool enmenu = false;
     for (QAction* a : de<QMenu>(h, "menuhoja")->actions()) enmenu = enmenu || a->objectName() == "comparar";
     QVERIFY(enmenu);
@@ -164,7 +178,7 @@ void PruebaCobrado::compararusarguardaryabrir() {
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
     const QString resumen = texto(ventanacobrado(), "resumen");
     QVERIFY2(resumen.contains(QString::fromStdString("Con la banda «" + ejemplos::banda(50) +
-                                                     "» todos los renglones darían lo cobrado.")),
+                                                     "» todos los importes escritos darían lo cobrado.")),
              qPrintable(resumen));
 
     pulsar(ventanacobrado(), "Usar");
@@ -188,6 +202,12 @@ void PruebaCobrado::compararusarguardaryabrir() {
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
     pulsar(ventanacobrado(), "Abrir");
     elegirarchivo("abrirrecibo", archivo);
+    // Over what was typed, the file is opened only when the teacher says so.
+    auto* pregunta = ventanacobrado()->findChild<QMessageBox*>("reemplazarcobrado");
+    QVERIFY(pregunta && pregunta->isVisible());
+    QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("1"));
+    pregunta->button(QMessageBox::Yes)->click();
+    QApplication::processEvents();
     QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("778,64"));
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Igual"));
     QCOMPARE(ventanacobrado()->datos().antig, std::uint8_t{50});
@@ -298,7 +318,153 @@ void PruebaCobrado::agregarunrenglonsolocobrado() {
     QVERIFY(filade("999") >= 0);
     teclear(filade("999"), "5");
     QCOMPARE(tabla()->item(filade("999"), colestado)->text(), QString("Solo en lo cobrado"));
-    QVERIFY(texto(ventanacobrado(), "resumen").contains(QString::fromUtf8("Ningún cambio de un solo dato")));
+    QVERIFY(texto(ventanacobrado(), "resumen").contains(QString::fromUtf8("Ningún cambio de un dato")));
+}
+
+// A blank box is not compared; a row marked absent, or every row not typed
+// once the slip is said to be complete, is paid $ 0; a negative amount is
+// told as such.
+void PruebaCobrado::blancoausenteycompleto() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    teclear(filade("001"), pagadopor(ejemplos::cargo604().datos).front().second);
+    QCOMPARE(tabla()->item(filade("001"), colestado)->text(), QString("Igual"));
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Sin dato"));
+    QVERIFY2(!texto(ventanacobrado(), "resumen").contains("Un solo cambio"), qPrintable(texto(ventanacobrado(), "resumen")));
+    tabla()->item(filade("084"), colausente)->setCheckState(Qt::Checked);
+    QCOMPARE(tabla()->item(filade("084"), colestado)->text(), QString("Solo en el recibo calculado"));
+    QVERIFY2(texto(ventanacobrado(), "resumen").contains(QString::fromUtf8("«Incentivo» sin marcar")),
+             qPrintable(texto(ventanacobrado(), "resumen")));
+    de<QCheckBox>(ventanacobrado(), "completo")->click();
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Solo en el recibo calculado"));
+    teclear(filade("010"), "-5");
+    QVERIFY2(texto(ventanacobrado(), "aviso").contains("es negativo"), qPrintable(texto(ventanacobrado(), "aviso")));
+    QVERIFY(!texto(ventanacobrado(), "aviso").contains("separador"));
+}
+
+// Every control is reached with Tab; amounts are typed, a cause used and
+// the slip saved with the keyboard alone; Esc closes and what was typed is
+// there again when the window opens.
+void PruebaCobrado::solocontecladoyalcerrarseguarda() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    Cobrado* c = ventanacobrado();
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    const auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m);
+        QApplication::processEvents();
+    };
+    // The table by its mnemonic; Enter opens the next paid box.
+    tecla(Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabla()));
+    haberes::datosdocente pagada = ejemplos::cargo604().datos;
+    pagada.antig = 50;
+    std::map<QString, QString> montos;
+    for (const auto& [cod, monto] : pagadopor(pagada)) montos[cod] = monto;
+    for (const QString& cod : {QString("001"), QString("010"), QString("078")}) {
+        tabla()->setCurrentCell(filade(cod) - 1, colcobrado);
+        tecla(Qt::Key_Return);
+        QVERIFY2(QApplication::focusWidget() != tabla(), qPrintable(cod));
+        QTest::keyClicks(QApplication::focusWidget(), montos[cod]);
+        tecla(Qt::Key_Return);
+    }
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Difiere"));
+    // Tab leaves the table and reaches every control.
+    std::set<QWidget*> alcanzados;
+    for (int i = 0; i < 40; ++i) {
+        alcanzados.insert(QApplication::focusWidget());
+        tecla(Qt::Key_Tab);
+    }
+    for (QWidget* w : c->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+        if (control && w->isEnabled() && w->isVisible() && w->parentWidget() == c)
+            QVERIFY2(alcanzados.count(w), qPrintable(w->objectName()));
+    }
+    // The cause by its mnemonic, used with Enter.
+    tecla(Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(de<QListWidget>(c, "causas")));
+    tecla(Qt::Key_Return);
+    QCOMPARE(c->datos().antig, std::uint8_t{50});
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Igual"));
+    // The comparison stays in front after the receipt took the change.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(c));
+    tecla(Qt::Key_G, Qt::AltModifier);
+    // A button's mnemonic clicks it as the mouse would, a moment later.
+    QTRY_VERIFY(c->findChild<QFileDialog*>("guardarrecibo"));
+    elegirarchivo("guardarrecibo", carpeta_.filePath("teclado.json"));
+    QVERIFY(QFile::exists(carpeta_.filePath("teclado.json")));
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    tecla(Qt::Key_Escape);
+    QVERIFY(!c->isVisible());
+    pulsar(ventanarecibo(), "Comparar");
+    QVERIFY(ventanacobrado()->isVisible());
+    QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), montos["010"]);
+}
+
+// "Abrir datos…" on a slip file with paid amounts: the receipt and its
+// comparison open with every amount, mark and tick of the file.
+void PruebaCobrado::abrirdatosconlocobrado() {
+    ingreso v;
+    abrir(v);
+    const QString archivo = carpeta_.filePath("concobrado.json");
+    haberes::reciboguardado guardado{ejemplos::cargo604().datos, {{"001", "1557,27"}, {"084", "", true}}, ""};
+    guardado.completo = true;
+    haberes::guardararchivorecibo(archivo.toStdString(), guardado);
+    pulsar(&v, "abrirdatos");
+    auto* d = v.findChild<QFileDialog*>("abrirdatos");
+    QVERIFY(d && d->isVisible());
+    emit d->fileSelected(archivo);
+    d->close();
+    QApplication::processEvents();
+    QVERIFY(ventanarecibo() && ventanarecibo()->isVisible());
+    QVERIFY(ventanacobrado() && ventanacobrado()->isVisible());
+    QCOMPARE(tabla()->item(filade("001"), colcobrado)->text(), QString("1557,27"));
+    QCOMPARE(tabla()->item(filade("084"), colausente)->checkState(), Qt::Checked);
+    QVERIFY(de<QCheckBox>(ventanacobrado(), "completo")->isChecked());
+    QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Solo en el recibo calculado"));
+}
+
+// The printed sheet holds every row, the totals, the teacher, the scale and
+// every cause in full, and no control of the window; its pages end between rows.
+void PruebaCobrado::hojaimpresa() {
+    haberes::datosdocente d = ejemplos::cargo604().datos;
+    d.Docente = "Pérez, Ana";
+    haberes::datosdocente pagada = d;
+    pagada.antig = 50;
+    haberes::cobrado pagado;
+    for (const auto& [cod, monto] : pagadopor(pagada)) pagado.push_back({cod.toStdString(), monto.toStdString()});
+    const auto l = haberes::liquidar(d, ejemplos::escala(), ',', true);
+    const haberes::comparacion c = haberes::comparar(l.hecho, l.liq, pagado, ',');
+    const haberes::diagnostico diag = haberes::buscarcausas(l.leidos, ejemplos::escala(), c, ',');
+    QStringList causas;
+    for (const haberes::causasfila& f : diag.filas)
+        for (const haberes::causa& k : f.causas) causas << QString::fromStdString(k.texto);
+    QVERIFY(!causas.isEmpty());
+    QWidget marco;
+    const QString escala = QString::fromStdString(haberes::nombrecompleto(ejemplos::escala()));
+    const paginarecibo::contenido hoja =
+        hojacobrado::armar(&marco, c, {QString::fromStdString(d.Docente), escala},
+                           QString::fromStdString(diag.resumen), causas, ',');
+    QStringList textos;
+    for (const QLabel* l : marco.findChildren<QLabel*>()) textos << l->text();
+    const QString todo = textos.join('\n');
+    for (const haberes::filacomparada& f : c.filas) QVERIFY2(textos.contains(QString::fromStdString(f.cod)), f.cod.c_str());
+    for (const haberes::filacomparada& f : c.totales)
+        QVERIFY2(textos.contains(QString::fromStdString(f.descripcion)), f.descripcion.c_str());
+    for (const QString& causa : causas) QVERIFY2(textos.contains(causa), qPrintable(causa));
+    QVERIFY(todo.contains(QString::fromUtf8("Pérez, Ana")));
+    QVERIFY(todo.contains(escala));
+    QVERIFY(marco.findChildren<QAbstractButton*>().isEmpty());
+    QVERIFY(std::is_sorted(hoja.cortes.begin(), hoja.cortes.end()));
+    QVERIFY(!hoja.cortes.empty() && hoja.cortes.back() <= hoja.fin);
+    QVERIFY(!paginarecibo::comopdf(hoja, paginarecibo::hojacomun(), QString::fromUtf8(hojacobrado::titulo)).isEmpty());
 }
 
 QTEST_MAIN(PruebaCobrado)

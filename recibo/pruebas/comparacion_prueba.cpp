@@ -41,10 +41,10 @@ struct resultado {
     diagnostico causas;
 };
 
-resultado cotejar(const datosdocente& d, const cobrado& pagado) {
+resultado cotejar(const datosdocente& d, const cobrado& pagado, bool completo = false) {
     const liquidado c = calcularde(d);
     resultado r;
-    r.comparada = comparar(c.hecho, c.liq, pagado, ',');
+    r.comparada = comparar(c.hecho, c.liq, pagado, ',', completo);
     r.causas = buscarcausas(c.leidos, escala(), r.comparada, ',');
     return r;
 }
@@ -105,25 +105,59 @@ TEST(Comparacion, FilaSoloCalculadaSoloCobradaIlegibleYTotalesTecleados) {
     pagado.push_back({"liquido", "2445,61"});
     pagado.push_back({"thaberes", "3000"});
     pagado.push_back({"tdescuentos", "doce"});
-    const comparacion c = cotejar(d, pagado).comparada;
+    // A row left out is "sin dato" unless the paid slip is said to be complete.
+    for (const bool completo : {false, true}) {
+        const comparacion c = cotejar(d, pagado, completo).comparada;
+        const filacomparada* incentivo = fila(c, "084");
+        ASSERT_NE(incentivo, nullptr);
+        EXPECT_EQ(incentivo->estado, completo ? estado::solocalculado : estado::sindato) << completo;
+        EXPECT_EQ(incentivo->diferencia, completo ? importe::desdeentero(-110) : importe()) << completo;
+        const filacomparada* desconocido = fila(c, "999");
+        ASSERT_NE(desconocido, nullptr);
+        EXPECT_EQ(desconocido->estado, estado::solocobrado);
+        EXPECT_FALSE(desconocido->monto);
+        const filacomparada* transporte = fila(c, "029");
+        ASSERT_NE(transporte, nullptr);
+        EXPECT_EQ(transporte->estado, estado::solocobrado);
+        EXPECT_EQ(transporte->descripcion, "transporte por KM");
+        EXPECT_EQ(c.totales[0].estado, estado::difiere);
+        EXPECT_EQ(c.totales[0].diferencia, importe::desdereal(3000 - 3042.6741));
+        EXPECT_EQ(c.totales[1].estado, estado::ilegible);
+        EXPECT_EQ(c.totales[2].estado, estado::igual);
+        EXPECT_TRUE(c.hayilegibles);
+    }
+}
 
-    const filacomparada* incentivo = fila(c, "084");
-    ASSERT_NE(incentivo, nullptr);
-    EXPECT_EQ(incentivo->estado, estado::solocalculado);
-    EXPECT_EQ(incentivo->diferencia, importe::desdeentero(-110));
-    const filacomparada* desconocido = fila(c, "999");
-    ASSERT_NE(desconocido, nullptr);
-    EXPECT_EQ(desconocido->estado, estado::solocobrado);
-    EXPECT_FALSE(desconocido->monto);
-    const filacomparada* transporte = fila(c, "029");
-    ASSERT_NE(transporte, nullptr);
-    EXPECT_EQ(transporte->estado, estado::solocobrado);
-    EXPECT_EQ(transporte->descripcion, "transporte por KM");
-    EXPECT_EQ(c.totales[0].estado, estado::difiere);
-    EXPECT_EQ(c.totales[0].diferencia, importe::desdereal(3000 - 3042.6741));
-    EXPECT_EQ(c.totales[1].estado, estado::ilegible);
-    EXPECT_EQ(c.totales[2].estado, estado::igual);
-    EXPECT_TRUE(c.hayilegibles);
+// Blank, absent and typed: a blank box is not compared; a row marked absent
+// is paid $ 0; a total not typed is summed only when every row has an amount.
+TEST(Comparacion, BlancoEsSinDatoYAusenteEsCero) {
+    const datosdocente d = ejemplos::cargo604().datos;
+    cobrado pagado = pagadopor(d);
+    for (importecobrado& c : pagado) {
+        if (c.cod == "001") c.texto = "  ";
+        if (c.cod == "084") c = {c.cod, "", true};
+    }
+    const comparacion c = cotejar(d, pagado).comparada;
+    EXPECT_EQ(fila(c, "001")->estado, estado::sindato);
+    EXPECT_FALSE(tecleado(*fila(c, "001")));
+    EXPECT_EQ(fila(c, "084")->estado, estado::solocalculado);
+    EXPECT_TRUE(fila(c, "084")->ausente);
+    EXPECT_EQ(fila(c, "084")->diferencia, importe::desdeentero(-110));
+    // Earnings and the net pay lack the blank row; every deduction was typed.
+    EXPECT_EQ(c.totales[0].estado, estado::sindato);
+    EXPECT_EQ(c.totales[1].estado, estado::igual);
+    EXPECT_EQ(c.totales[2].estado, estado::sindato);
+
+    // Every row of the receipt absent from a complete paid slip that gives
+    // its amount as $ 0 agrees.
+    const liquidado l = calcularde(d);
+    liquidacion ceros = l.liq;
+    for (const codigoconocido& k : codigosconocidos()) ceros.*descripcion(k.monto).miembro = importe();
+    const comparacion nada = comparar(l.hecho, ceros, {}, ',', true);
+    for (const filacomparada& f : nada.filas)
+        if (f.calculado) {
+            EXPECT_EQ(f.estado, estado::igual) << f.cod;
+        }
 }
 
 // Each paid slip is the one the facts would give with exactly one entry
@@ -187,7 +221,7 @@ TEST(Causas, UnSoloDatoCambiadoSeEncuentraConSuValor) {
          {dato::horascod113, 5}, "5 horas con código 113"},
     };
     for (const casocausa& c : casos) {
-        const resultado r = cotejar(c.base, pagadopor(ejemplos::con(c.base, c.cambiar)));
+        const resultado r = cotejar(c.base, pagadopor(ejemplos::con(c.base, c.cambiar)), true);
         EXPECT_TRUE(haydiferencias(r.comparada)) << c.nombre;
         ASSERT_TRUE(r.causas.todas) << c.nombre << ": " << r.causas.resumen;
         EXPECT_EQ(r.causas.todas->cambio, c.esperado)
@@ -203,7 +237,7 @@ TEST(Causas, UnSoloDatoCambiadoSeEncuentraConSuValor) {
         }
         // Applied to the facts, the change gives the paid slip exactly.
         const datosdocente aplicado = aplicar(c.base, c.esperado, ',');
-        EXPECT_FALSE(haydiferencias(cotejar(aplicado, pagadopor(ejemplos::con(c.base, c.cambiar))).comparada))
+        EXPECT_FALSE(haydiferencias(cotejar(aplicado, pagadopor(ejemplos::con(c.base, c.cambiar)), true).comparada))
             << c.nombre;
     }
 }
@@ -224,14 +258,99 @@ TEST(Causas, LaCausaDeUnaFilaDiceSuImporteYQueCambiaEnLasDemas) {
     EXPECT_NE(antiguedad->causas.front().texto.find("El líquido pasaría de $ "), std::string::npos);
 }
 
-TEST(Causas, DosCambiosSinRelacionNoTienenUnaSolaCausa) {
+// No single entry explains two unrelated changes; the pair is named.
+TEST(Causas, DosCambiosJuntosSeNombranJuntos) {
     const datosdocente d = cargoconhijos();
-    const resultado r = cotejar(d, pagadopor(ejemplos::con(d, [](datosdocente& x) {
-                                    x.conyuge = true;
-                                    x.Osplad = true;
-                                })));
-    EXPECT_FALSE(r.causas.todas);
-    EXPECT_EQ(r.causas.resumen, "Ningún cambio de un solo dato explica todas las diferencias a la vez.");
+    struct caso {
+        const char* nombre;
+        void (*cambiar)(datosdocente&);
+        std::vector<std::string> nombrados;
+    } casos[] = {
+        {"cónyuge y OSPLAD",
+         [](datosdocente& x) {
+             x.conyuge = true;
+             x.Osplad = true;
+         },
+         {"«Conyuge» marcado", "«OSPLAD» marcado"}},
+        {"banda y zona",
+         [](datosdocente& x) {
+             x.antig = 50;
+             x.zona = 3;
+         },
+         {"la banda «" + ejemplos::banda(50) + "»", "la ubicación «" + ejemplos::zona(3) + "»"}},
+    };
+    for (const caso& c : casos) {
+        const cobrado pagado = pagadopor(ejemplos::con(d, c.cambiar));
+        const resultado r = cotejar(d, pagado, true);
+        ASSERT_TRUE(r.causas.todas) << c.nombre << ": " << r.causas.resumen;
+        EXPECT_TRUE(r.causas.todas->segundo) << c.nombre;
+        EXPECT_TRUE(r.causas.resumen.starts_with("Dos cambios juntos explican todo: con ")) << r.causas.resumen;
+        for (const std::string& n : c.nombrados)
+            EXPECT_NE(r.causas.resumen.find(n), std::string::npos) << c.nombre << ": " << r.causas.resumen;
+        // Both made, every row agrees.
+        const datosdocente ambos =
+            aplicar(aplicar(d, r.causas.todas->cambio, ','), *r.causas.todas->segundo, ',');
+        EXPECT_FALSE(haydiferencias(cotejar(ambos, pagado, true).comparada)) << c.nombre;
+    }
+}
+
+// What was typed alone is explained, and nothing else is said of it: the net
+// pay alone, a total higher by a deduction not typed, three rows that agree.
+TEST(Causas, SeExplicaLoTecleadoAunqueSeaPoco) {
+    const datosdocente horas = ejemplos::horasmedio7coma5().datos;
+    const liquidado diez = calcularde(ejemplos::con(horas, [](datosdocente& x) { x.numerohorasmed = "10"; }));
+    {
+        // The net pay alone, and the hours row left blank.
+        const resultado r = cotejar(horas, {{"001", ""}, {"liquido", encentavos(diez.liq.liquido)}});
+        ASSERT_TRUE(r.causas.todas) << r.causas.resumen;
+        EXPECT_EQ(r.causas.todas->cambio, (cambio{dato::horas, 10})) << r.causas.resumen;
+        EXPECT_EQ(r.causas.resumen.find(" 0 horas"), std::string::npos) << r.causas.resumen;
+        for (const causasfila& f : r.causas.filas) EXPECT_EQ(f.cod, "liquido");
+    }
+    {
+        const datosdocente d = cargoconhijos();
+        const liquidado caja = calcularde(ejemplos::con(d, [](datosdocente& x) { x.cajacomp = true; }));
+        cobrado pagado = pagadopor(d);
+        pagado.push_back({"tdescuentos", encentavos(caja.liq.totaldescuentos)});
+        const resultado r = cotejar(d, pagado);
+        ASSERT_TRUE(r.causas.todas) << r.causas.resumen;
+        EXPECT_EQ(r.causas.todas->cambio, (cambio{dato::descuento, 1, 5})) << r.causas.resumen;
+        EXPECT_TRUE(r.causas.resumen.starts_with("Un solo cambio explica todas las diferencias.")) << r.causas.resumen;
+    }
+    {
+        const datosdocente d = cargoconhijos();
+        cobrado pagado = pagadopor(d);
+        pagado.resize(3);
+        const resultado r = cotejar(d, pagado);
+        EXPECT_FALSE(r.causas.todas);
+        EXPECT_TRUE(r.causas.filas.empty());
+        EXPECT_FALSE(haydiferencias(r.comparada));
+        EXPECT_EQ(r.causas.resumen.find("Cada renglón"), std::string::npos) << r.causas.resumen;
+    }
+}
+
+// A change offered for one amount moves no other typed amount away from
+// what was paid, and the summary never says all agrees beside an amount that
+// cannot be read.
+TEST(Causas, NingunaCausaAlejaOtroImporteYLoIlegibleSeDice) {
+    const datosdocente d = cargoconhijos();
+    cobrado pagado = pagadopor(d);
+    for (importecobrado& k : pagado)
+        if (k.cod == "001") k.texto = "1557,50";
+    const resultado r = cotejar(d, pagado);
+    for (const causasfila& f : r.causas.filas)
+        for (const causa& k : f.causas) {
+            const comparacion con = cotejar(aplicar(d, k.cambio, ','), pagado).comparada;
+            for (std::size_t i = 0; i < con.filas.size() && i < r.comparada.filas.size(); ++i)
+                if (r.comparada.filas[i].estado == estado::igual && con.filas[i].cod == r.comparada.filas[i].cod) {
+                    EXPECT_EQ(con.filas[i].estado, estado::igual) << k.texto;
+                }
+        }
+    cobrado ilegible = pagadopor(d);
+    ilegible.push_back({"liquido", "dos mil"});
+    const resultado i = cotejar(d, ilegible);
+    EXPECT_EQ(i.causas.resumen.find("coincide con lo cobrado."), std::string::npos) << i.causas.resumen;
+    EXPECT_NE(i.causas.resumen.find("no se pueden leer"), std::string::npos) << i.causas.resumen;
 }
 
 TEST(Causas, SinCausaSeDiceYSeMuestraComoSeCalculo) {
@@ -245,8 +364,18 @@ TEST(Causas, SinCausaSeDiceYSeMuestraComoSeCalculo) {
     EXPECT_EQ(r.causas.filas[0].cod, "001");
     EXPECT_TRUE(r.causas.filas[0].causas.empty());
     EXPECT_TRUE(r.causas.filas[0].sincausa.starts_with(
-        "Ningún dato cambiado por sí solo hace que la asignación dé lo cobrado ($ 1557,5). Se calculó así: 3146"))
+        "Ningún dato cambiado por sí solo hace que la asignación dé lo cobrado ($ 1557,5) sin alejar de lo "
+        "cobrado otro importe escrito. Se calculó así: 3146"))
         << r.causas.filas[0].sincausa;
+    // Each deduction is named with its own article.
+    for (const codigoconocido& k : codigosconocidos())
+        if (k.monto == campo::desccajacomp) {
+            const datosdocente caja = ejemplos::con(d, [](datosdocente& x) { x.cajacomp = true; });
+            const resultado sin = cotejar(caja, {{std::string(k.cod), "1"}});
+            ASSERT_FALSE(sin.causas.filas.empty());
+            EXPECT_NE(sin.causas.filas.front().sincausa.find("que la Caja compensadora dé"), std::string::npos)
+                << sin.causas.filas.front().sincausa;
+        }
     EXPECT_EQ(r.causas.filas[1].sincausa,
               "El código «999» no es de ningún renglón que el programa calcule: no hay dato que lo explique.");
     EXPECT_FALSE(r.causas.todas);
