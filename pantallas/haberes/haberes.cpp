@@ -312,6 +312,9 @@ void Haberes::armarbotones() {
     escala = nuevorotulo(this, QStringLiteral("escala"), Qt::AlignLeft, d::puntosbase, false);
     escala->setWordWrap(true);
     colocar(escala, d::escala);
+
+    periodo = nuevorotulo(this, QStringLiteral("periodo"), Qt::AlignLeft, d::puntosgrandes, false);
+    colocar(periodo, d::periodo);
 }
 
 void Haberes::armarmarcas() {
@@ -335,6 +338,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
     escala->setText(QString::fromUtf8(d::rotuloescala) + texto(r.escala));
+    periodo->setText(texto(r.periodo));
     explicaciones->poner(r);
     estado->clear();
     setEnabled(true);

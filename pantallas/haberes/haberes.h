@@ -103,6 +103,7 @@ private:
     // What the last printout did: sent to a printer, or saved as a file.
     QLabel* estado = nullptr;
     QLabel* escala = nullptr;  // the scale's name and date
+    QLabel* periodo = nullptr;  // the month the slip pays
     std::vector<QLineEdit*> marcas;
 
     QLabel* carsel = nullptr;
