@@ -1,6 +1,7 @@
 #include "ingreso.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -176,8 +177,16 @@ void ingreso::conectar() {
     connect(boton("elegirescala"), &QAbstractButton::clicked, this, &ingreso::alPulsarElegirEscala);
     connect(boton("guardardatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarGuardarDatos);
     connect(boton("abrirdatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarAbrirDatos);
-    connect(apariencia::buscar<QDateEdit>(this, "periodo"), &QDateEdit::dateChanged, this,
-            &ingreso::alCambiarPeriodo);
+    auto* mes = apariencia::buscar<QDateEdit>(this, "periodo");
+    connect(mes, &QDateEdit::dateChanged, this, &ingreso::alCambiarPeriodo);
+    // The sheet follows the focus only as far as the text cursor inside the
+    // month control; its arrows must come into view with it.
+    connect(qApp, &QApplication::focusChanged, this, [this, mes](QWidget*, QWidget* ahora) {
+        if (ahora == nullptr || (ahora != mes && !mes->isAncestorOf(ahora))) return;
+        auto* desplazable = apariencia::buscar<QScrollArea>(this, "desplazable");
+        const QPoint centro = mes->mapTo(desplazable->widget(), mes->rect().center());
+        desplazable->ensureVisible(centro.x(), centro.y(), mes->width() / 2 + 1, mes->height() / 2 + 1);
+    });
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
 }
