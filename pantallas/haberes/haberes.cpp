@@ -18,6 +18,7 @@
 #include "disenohaberes.h"
 #include "estilo.h"
 #include "cobrado.h"
+#include "otraescalaventana.h"
 #include "explicacioneshoja.h"
 #include "impresion.h"
 #include "lineas.h"
@@ -147,6 +148,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     comparar = new AccesoCobrado(this, explicaciones->menuhoja());
     connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
     connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
+    otraescala = new AccesoOtraEscala(this);
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
@@ -486,6 +488,7 @@ void Haberes::nocubrir(const QWidget* boton) { explicaciones->nocubrir(boton); }
 void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala,
                          char separador) {
     comparar->poner(datos, escala, separador);
+    otraescala->poner(datos, escala, separador);
 }
 
 void Haberes::ponervistaimpresion() {
@@ -497,6 +500,7 @@ void Haberes::ponervistaimpresion() {
     Imprimir->hide();
     Salir->hide();
     comparar->boton()->hide();
+    otraescala->boton()->hide();
     Text1->hide();
     apariencia::fondo(sosten, QColor(d::blanco));
     apariencia::fondo(this, QColor(d::blanco));
@@ -521,6 +525,7 @@ void Haberes::quitarvistaimpresion() {
     Imprimir->show();
     Salir->show();
     comparar->boton()->show();
+    otraescala->boton()->show();
     if (focoprevio_) focoprevio_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -15,6 +15,7 @@ class QScrollBar;
 class MarcoHoja;
 class ExplicacionesHoja;
 class AccesoCobrado;
+class AccesoOtraEscala;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -94,6 +95,7 @@ private:
     MarcoHoja* sosten = nullptr;
     ExplicacionesHoja* explicaciones = nullptr;
     AccesoCobrado* comparar = nullptr;
+    AccesoOtraEscala* otraescala = nullptr;
     QScrollBar* movedor = nullptr;
     QPushButton* Volver = nullptr;
     QPushButton* Imprimir = nullptr;

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextEdit>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "ayudas.h"
 #include "comosecalculo.h"
 #include "periodo.h"
+#include "tablaentradas.h"
 
 using namespace ayudas;
 using pantallas::ingreso;
@@ -65,6 +68,7 @@ private slots:
     void escalasinstaladasrotasseavisan();
     void cadamesconsuescala();
     void mismonombreyfechasepregunta();
+    void compararconotraescala();
 
 private:
     QTemporaryDir datos_;  // the user's data folder of these tests
@@ -277,6 +281,32 @@ void PruebaEscala::mismonombreyfechasepregunta() {
     entrar(v, ejemplos::cargo604());
     QVERIFY(recibos.ultimo);
     QCOMPARE(QString::fromStdString(recibos.ultimo->renglones[0].haber.value()), QString("$2202,2"));  // 3146 × 0,7
+}
+
+// "Comparar con otra escala…" from the receipt: every row of the receipt and
+// the three totals, each on both scales with the difference; the other scale
+// is one of the history (here the test scale installed by the tests above).
+void PruebaEscala::compararconotraescala() {
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    entrar(v, ejemplos::cargo604());
+    QVERIFY(recibos.ultimo);
+    pulsar(ventanarecibo(), "CompararEscala");
+    auto* otra = ventanarecibo()->findChild<QWidget*>("otraescala");
+    QVERIFY(otra && QTest::qWaitForWindowExposed(otra));
+    QVERIFY(otra->windowTitle().contains(QString::fromStdString(haberes::rotuloperiodo(haberes::periododehoy()))));
+    auto* elegida = de<QComboBox>(otra, "otra");
+    QVERIFY2(elegida->currentText().startsWith("Escala de prueba"), qPrintable(elegida->currentText()));
+    auto* tabla = de<QTableWidget>(otra, "tablaotraescala");
+    // Rows only the other receipt shows come after the receipt's own.
+    QVERIFY(tabla->rowCount() >= recibos.ultimo->usados + int(std::size(haberes::totalesrecibo)));
+    for (int i = 0; i < recibos.ultimo->usados; ++i)
+        QCOMPARE(tabla->item(i, 0)->text(), QString::fromStdString(recibos.ultimo->renglones[i].cod));
+    const int liquido = tabla->rowCount() - 1;
+    QCOMPARE(tabla->item(liquido, 2)->text(), QString::fromStdString(ejemplos::cargo604().liquido));
+    QVERIFY(!tabla->item(liquido, 4)->text().isEmpty() && tabla->item(liquido, 4)->text() != "$ 0");
+    QVERIFY(!tabla->item(0, 3)->toolTip().isEmpty());
 }
 
 QTEST_MAIN(PruebaEscala)
