@@ -12,6 +12,7 @@
 #include "leerescala.h"
 #include "objetolinea.h"
 #include "otraescala.h"
+#include "escalacausa.h"
 #include "cita.h"
 #include "periodo.h"
 #include "recibo.h"
@@ -180,6 +181,12 @@ bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char s
             if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
                 comparacion filas = comparar(hecho.hecho, hecho.liq, leercobrados(*pagado, separador, true), separador);
                 diagnostico causas = buscarcausas(hecho.leidos, escala, filas, separador);
+                // With no entry to explain it all, the scale may: the slip was
+                // paid on another one.
+                if (!causas.todas && haydiferencias(filas) && escalas.instaladas != nullptr)
+                    if (const auto porescala = buscarescalacausa(datos, escala, historia(*escalas.instaladas),
+                                                                 leercobrados(*pagado, separador, true), separador))
+                        causas.resumen = porescala->texto;
                 conpagado = comparada{std::move(filas), std::move(causas)};
             }
             std::optional<entreescalas> conotra;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -327,6 +328,26 @@ TEST(LiquidarHaberes, EscalaDeUnArchivoODeLaCarpetaDelUsuario) {
     const json sinotra = json::parse(
         ejecutar("--separador ,", sinperiodo + R"(,"comparar_escala":"Escala de nadie"})" "\n").lineas.at(0));
     EXPECT_NE(sinotra.value("error", "").find("comparar_escala"), std::string::npos) << sinotra;
+
+    // A slip paid on the built-in scale, compared as a month of March's: the
+    // scale is named as the cause.
+    const json febrero = json::parse(
+        ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2020-02"})" "\n").lineas.at(0))["recibo"];
+    const auto importe = [](const json& texto) {
+        std::string t = texto.get<std::string>();
+        t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == '$' || c == ' '; }), t.end());
+        return t;
+    };
+    json pagado = json::object();
+    for (const json& r : febrero["renglones"]) pagado[r["cod"].get<std::string>()] = importe(r["haber"].is_null() ? r["descuento"] : r["haber"]);
+    for (const char* total : {"thaberes", "tdescuentos", "liquido"}) pagado[total] = importe(febrero[total]);
+    const json marzo = json::parse(ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2020-03","cobrado":)" +
+                                                               pagado.dump() + "}\n")
+                                       .lineas.at(0));
+    EXPECT_NE(marzo["comparacion"]["resumen"].get<std::string>().find(
+                  "Con la escala «Escala de referencia» (vigente desde 2008-01-01)"),
+              std::string::npos)
+        << marzo["comparacion"]["resumen"];
 
     // The history in date order, the built-in scale in its place.
     const resultado lista = ejecutar("--escalas", "");
