@@ -11,6 +11,10 @@ enum class categoria { ninguna, cargo, horasmedio, horassup };
 
 struct datosdocente {
     std::string Docente;
+    // The month the slip pays, "2026-10"; empty when not given (the front ends
+    // then take the current month). The calculation does not read it: it
+    // chooses the scale and names the receipt.
+    std::string periodo;
     haberes::categoria categoria = haberes::categoria::ninguna;
 
     // The chosen position, as the position dialog holds it ("cargo" only).

@@ -10,6 +10,7 @@
 #include "errorsistema.h"
 #include "invisibles.h"
 #include "leerescala.h"
+#include "periodo.h"
 
 namespace haberes {
 namespace {
@@ -75,6 +76,55 @@ bool tiene(const std::filesystem::path& archivo, std::string_view contenido) {
     }
 }
 
+// A scale is known by its name and date: two files that give the same ones
+// must not both be offered. In one folder, two such files with other values
+// are both refused (neither can be told to be the right one), and a second
+// copy of the same values is passed over; the user's folder overrides the
+// package's, which is said when their values differ.
+void depurar(escalasencontradas& encontradas, const carpetasescalas& carpetas) {
+    std::vector<escalainstalada>& escalas = encontradas.escalas;
+    std::vector<bool> fuera(escalas.size(), false);
+    const auto mismonombre = [&](std::size_t i, std::size_t j) {
+        return escalas[i].escala.nombre == escalas[j].escala.nombre &&
+               escalas[i].escala.vigentedesde == escalas[j].escala.vigentedesde;
+    };
+    // First within each folder, then the user's over the package's among the
+    // files left.
+    for (const bool entrecarpetas : {false, true}) {
+        for (std::size_t i = 0; i < escalas.size(); ++i) {
+            for (std::size_t j = i + 1; j < escalas.size(); ++j) {
+                if (fuera[i] || fuera[j] || !mismonombre(i, j)) continue;
+                const escalainstalada& a = escalas[i];
+                const escalainstalada& b = escalas[j];
+                const std::filesystem::path carpeta = b.archivo.parent_path();
+                if ((a.archivo.parent_path() != carpeta) != entrecarpetas) continue;
+                const bool iguales = mismaescala(a.escala, b.escala);
+                const std::string nombre = "«" + nombrecompleto(b.escala) + "»";
+                if (!entrecarpetas) {
+                    fuera[j] = true;
+                    if (iguales) continue;
+                    fuera[i] = true;
+                    anotar(encontradas, carpeta,
+                           "Los archivos de escala " + citada(a.archivo) + " y " + citada(b.archivo) +
+                               " tienen el mismo nombre y fecha, " + nombre +
+                               ", con otros valores: no se usa ninguno de los dos. Borre el que no corresponda.");
+                } else {
+                    // The package's folder is searched first: `a` is its file.
+                    fuera[i] = true;
+                    if (iguales || a.archivo.parent_path() != carpetas.paquete) continue;
+                    anotar(encontradas, carpeta,
+                           "La escala " + nombre + " de " + citada(b.archivo) + " reemplaza a la de " +
+                               citada(a.archivo) + ", que tiene el mismo nombre y fecha con otros valores.");
+                }
+            }
+        }
+    }
+    std::vector<escalainstalada> quedan;
+    for (std::size_t i = 0; i < escalas.size(); ++i)
+        if (!fuera[i]) quedan.push_back(std::move(escalas[i]));
+    escalas = std::move(quedan);
+}
+
 }  // namespace
 
 carpetasescalas carpetasdelentorno(const char* xdgdatahome, const char* home) {
@@ -90,6 +140,7 @@ escalasencontradas buscarescalas(const carpetasescalas& carpetas) {
     escalasencontradas encontradas;
     buscaren(carpetas.paquete, encontradas);
     if (carpetas.usuario != carpetas.paquete) buscaren(carpetas.usuario, encontradas);
+    depurar(encontradas, carpetas);
     std::stable_sort(encontradas.escalas.begin(), encontradas.escalas.end(),
                      [](const escalainstalada& a, const escalainstalada& b) {
                          return std::tie(a.escala.vigentedesde, a.escala.nombre) <
@@ -105,6 +156,42 @@ const escalainstalada* vigente(const escalasencontradas& encontradas, const std:
     return elegida;
 }
 
+std::vector<escaladehistoria> historia(const escalasencontradas& encontradas) {
+    const escalasalarial& incluida = escalaincluida();
+    std::vector<escaladehistoria> todas;
+    todas.reserve(encontradas.escalas.size() + 1);
+    bool puesta = false;
+    for (const escalainstalada& e : encontradas.escalas) {
+        if (!puesta && incluida.vigentedesde <= e.escala.vigentedesde) {
+            todas.push_back({&incluida, {}});
+            puesta = true;
+        }
+        todas.push_back({&e.escala, e.archivo});
+    }
+    if (!puesta) todas.push_back({&incluida, {}});
+    return todas;
+}
+
+const escalasalarial& escaladelperiodo(const escalasencontradas& encontradas, std::string_view periodo) {
+    const std::string dia = primerdia(periodo);
+    const escalasalarial& incluida = escalaincluida();
+    const escalainstalada* instalada = vigente(encontradas, dia);
+    if (instalada != nullptr && incluida.vigentedesde <= instalada->escala.vigentedesde) return instalada->escala;
+    if (incluida.vigentedesde <= dia || instalada == nullptr) return incluida;
+    return instalada->escala;
+}
+
+const escalasalarial* escalallamada(const escalasencontradas& encontradas, std::string_view nombre) {
+    const escalasalarial* llamada = nombrecompleto(escalaincluida()) == nombre ? &escalaincluida() : nullptr;
+    for (const escalainstalada& e : encontradas.escalas)
+        if (nombrecompleto(e.escala) == nombre) llamada = &e.escala;
+    return llamada;
+}
+
+bool mismaescala(const escalasalarial& a, const escalasalarial& b) {
+    return a.nombre == b.nombre && a.vigentedesde == b.vigentedesde && a.valores == b.valores;
+}
+
 std::string fechadehoy() {
     const std::time_t ahora = std::time(nullptr);
     std::tm local{};
@@ -115,6 +202,33 @@ std::string fechadehoy() {
 }
 
 std::string nombrecompleto(const escalasalarial& e) { return e.nombre + " (vigente desde " + e.vigentedesde + ")"; }
+
+std::filesystem::path reemplazarinstalada(const std::filesystem::path& archivo, const std::filesystem::path& instalada,
+                                          const carpetasescalas& carpetas) {
+    if (carpetas.usuario.empty())
+        throw errorescala("No se sabe cuál es su carpeta personal (falta HOME): la escala se usa sin guardarla.");
+    const std::string seusaigual = " La escala se usa igual, pero no se ofrecerá la próxima vez.";
+    std::string contenido;
+    try {
+        contenido = leerentero(archivo, mayorarchivoescala);
+    } catch (const errorarchivo& e) {
+        throw errorescala(e.what() + seusaigual);
+    }
+    std::error_code error;
+    std::filesystem::create_directories(carpetas.usuario, error);
+    if (error)
+        throw errorescala("No se pudo crear la carpeta de escalas " + citada(carpetas.usuario) + ": " +
+                          razonsistema(error) + "." + seusaigual);
+    // The package's file stays; one of the same name in the user's folder
+    // overrides it.
+    const std::filesystem::path destino = carpetas.usuario / instalada.filename();
+    try {
+        escribirentero(destino, contenido);
+    } catch (const errorarchivo& e) {
+        throw errorescala(e.what() + seusaigual);
+    }
+    return destino;
+}
 
 std::filesystem::path copiarausuario(const std::filesystem::path& archivo, const carpetasescalas& carpetas) {
     if (carpetas.usuario.empty())

@@ -19,6 +19,7 @@
 #include "escala.h"
 #include "invisibles.h"
 #include "numeros.h"
+#include "periodo.h"
 #include "tablaentradas.h"
 
 namespace haberes {
@@ -45,6 +46,7 @@ constexpr nombrecategoria categorias[] = {
 // What each kind of field accepts, as the messages say it.
 constexpr std::string_view aceptatexto = "un texto entre comillas";
 constexpr std::string_view aceptamarca = "true o false";
+constexpr std::string_view aceptaperiodo = "un mes entre comillas, año y mes como \"2026-10\"";
 constexpr std::string_view aceptacobrado = "un objeto {\"001\": \"1557,27\", ...}";
 // The seniority percents and zone indexes come from the scale's tables.
 std::string aceptaantig(const escalasalarial& e) { return "un número entero, uno de " + escala::listabandas(e); }
@@ -150,6 +152,11 @@ void leerzona(std::string_view campo, const valorleido& valor, datosdocente& dat
     datos.zona = static_cast<std::int16_t>(*zona);
 }
 
+void leerperiododecampo(std::string_view campo, const valorleido& valor, datosdocente& datos) {
+    if (valor.clase != clasevalor::texto || !periodovalido(valor.texto)) rechazar(campo, aceptaperiodo, valor);
+    datos.periodo = valor.texto;
+}
+
 void leermarca(const valorleido& valor, std::string_view nombre, bool datosdocente::*campo, datosdocente& datos) {
     if (valor.clase != clasevalor::marca) rechazar(nombre, aceptamarca, valor);
     datos.*campo = valor.marca;
@@ -181,10 +188,12 @@ void leercampo(const descripcionentrada& campo, const valorleido& valor, const e
         case claseentrada::categoria: leercategoria(valor, datos); break;
         case claseentrada::antig: leerantig(campo.campo, valor, e, datos); break;
         case claseentrada::zona: leerzona(campo.campo, valor, datos); break;
+        case claseentrada::periodo: leerperiododecampo(campo.campo, valor, datos); break;
         case claseentrada::codigo: break;  // read before every other field
         case claseentrada::cobrado:
         case claseentrada::completo:
-        case claseentrada::escala: break;  // not facts: read apart
+        case claseentrada::escala:
+        case claseentrada::otraescala: break;  // not facts: read apart
     }
 }
 
@@ -198,7 +207,9 @@ std::optional<std::string> loqueacepta(std::string_view nombre, const escalasala
         case claseentrada::antig: return aceptaantig(e);
         case claseentrada::zona: return aceptazona();
         case claseentrada::cobrado: return std::string(aceptacobrado);
+        case claseentrada::periodo: return std::string(aceptaperiodo);
         case claseentrada::escala:
+        case claseentrada::otraescala:
         case claseentrada::texto:
         case claseentrada::categoria:
         case claseentrada::codigo: break;
@@ -251,6 +262,9 @@ void escribirdatos(const datosdocente& datos, escritorjson& salida) {
                     if (datos.categoria == c.valor) salida.clavetexto(e.campo, c.nombre);
                 break;
             case claseentrada::texto: salida.clavetexto(e.campo, datos.*e.texto); break;
+            case claseentrada::periodo:
+                if (!datos.periodo.empty()) salida.clavetexto(e.campo, datos.periodo);
+                break;
             case claseentrada::antig:
                 salida.clave(e.campo);
                 salida.entero(datos.antig);
@@ -266,9 +280,16 @@ void escribirdatos(const datosdocente& datos, escritorjson& salida) {
             case claseentrada::codigo:  // the position's fields stand for it
             case claseentrada::cobrado:
             case claseentrada::completo:
-            case claseentrada::escala: break;
+            case claseentrada::escala:
+            case claseentrada::otraescala: break;
         }
     }
+}
+
+std::string leerperiodo(const objetoleido& objeto) {
+    datosdocente datos;
+    if (const valorleido* valor = busca(objeto, campoperiodo)) leerperiododecampo(campoperiodo, *valor, datos);
+    return datos.periodo;
 }
 
 std::vector<std::string_view> nombresdemarcas() {

@@ -28,6 +28,13 @@ struct errorcampo : std::runtime_error {
 inline constexpr std::string_view campocobrado = entrada("cobrado").campo;
 inline constexpr std::string_view campoescala = entrada("escala").campo;
 inline constexpr std::string_view campocompleto = entrada("completo").campo;
+inline constexpr std::string_view campoperiodo = entrada("periodo").campo;
+inline constexpr std::string_view campootraescala = entrada("comparar_escala").campo;
+
+// The month of a line's "periodo", read before its other fields (it chooses
+// the scale they are read with); empty when the line gives none. Throws
+// errorcampo for a value that is no month.
+std::string leerperiodo(const objetoleido& objeto);
 
 // Fields left out keep the values the windows have at start. "codigo" fills the
 // position fields from the catalogue first; fields given explicitly win over it.

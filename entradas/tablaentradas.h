@@ -23,19 +23,21 @@ enum class claseentrada : std::uint8_t {
     texto,      // a text as typed; the calculation reads the numbers it uses
     marca,      // a tick: true or false
     categoria,  // "cargo", "horasmedio" or "horassup"
+    periodo,    // the month the slip pays, "AAAA-MM"
     codigo,     // a catalogue code: fills the position's fields as the position dialog does
     antig,      // the seniority percent of one of the scale's bands
     zona,       // a zone's list index, or -1 for none
     cobrado,    // not an entry: the paid slip, amounts by receipt code
     escala,     // not an entry: the name of the scale the slip was kept with
     completo,   // not an entry: true when the paid slip has no rows besides those typed
+    otraescala, // not an entry: a scale to compute the same slip on, beside it
 };
 
 struct descripcionentrada {
     std::string_view campo;  // its name in a line or a slip file
     claseentrada clase;
     const char* leyenda = nullptr;  // the caption the teacher sees it under; none for a field that is no entry
-    std::string datosdocente::*texto = nullptr;  // the member a text fills
+    std::string datosdocente::*texto = nullptr;  // the member a text or the month fills
     bool datosdocente::*marca = nullptr;          // the member a tick fills
 };
 
@@ -48,10 +50,12 @@ inline constexpr const char* hijos = "Hijos";
 inline constexpr const char* hijosdisc = "Hijos Diferenc";
 }  // namespace leyendas
 
-// In the order a slip file writes the facts; "cobrado", "completo" and "escala" last.
+// In the order a slip file writes the facts; "cobrado", "completo", "escala"
+// and "comparar_escala" (which no file writes) last.
 inline constexpr descripcionentrada entradas[] = {
     {"categoria", claseentrada::categoria, "Categoría"},
     {"Docente", claseentrada::texto, "Apellido y nombre:", &datosdocente::Docente},
+    {"periodo", claseentrada::periodo, "Período", &datosdocente::periodo},
     // The position, as the position dialog hands it on.
     {"codigocargo", claseentrada::texto, leyendas::codigocargo, &datosdocente::codigocargo},
     {"cargox", claseentrada::texto, "Cargo", &datosdocente::cargox},
@@ -93,6 +97,7 @@ inline constexpr descripcionentrada entradas[] = {
     {"cobrado", claseentrada::cobrado},
     {"completo", claseentrada::completo},
     {"escala", claseentrada::escala},
+    {"comparar_escala", claseentrada::otraescala},
 };
 
 // The row of a field; a name that is no field does not compile.
@@ -118,9 +123,11 @@ constexpr bool entradasbien() {
     for (std::size_t i = 0; i < std::size(entradas); ++i) {
         const descripcionentrada& e = entradas[i];
         const bool esentrada = e.clase != claseentrada::cobrado && e.clase != claseentrada::escala &&
-                               e.clase != claseentrada::completo;
+                               e.clase != claseentrada::completo &&
+                               e.clase != claseentrada::otraescala;
         if ((e.leyenda != nullptr) != esentrada) return false;
-        if ((e.texto != nullptr) != (e.clase == claseentrada::texto)) return false;
+        if ((e.texto != nullptr) != (e.clase == claseentrada::texto || e.clase == claseentrada::periodo))
+            return false;
         if ((e.marca != nullptr) != (e.clase == claseentrada::marca)) return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (entradas[j].campo == e.campo) return false;

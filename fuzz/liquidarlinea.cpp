@@ -84,7 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
                   "un fallo no es {\"error\": \"...\", \"escala\": \"...\"}: " + escapado(respuesta), caso);
         return 0;
     }
-    verificar(salida.size() == 3 && salida.contains("liquidacion") && salida.contains("recibo") &&
+    // A line with the paid slip or with another scale to compare also gets
+    // its comparison.
+    const std::size_t optativas =
+        (salida.contains("comparacion") ? 1u : 0u) + (salida.contains("otraescala") ? 1u : 0u);
+    verificar(salida.size() == 3 + optativas && salida.contains("liquidacion") && salida.contains("recibo") &&
                   salida["escala"] == escala,
               "un éxito no es {\"liquidacion\", \"recibo\", \"escala\"}: " + escapado(respuesta), caso);
     verificarrecibojson(salida, separador, explicar, caso);

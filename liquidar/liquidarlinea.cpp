@@ -9,7 +9,12 @@
 #include "entrada.h"
 #include "escalas.h"
 #include "escritorjson.h"
+#include "leerescala.h"
 #include "objetolinea.h"
+#include "otraescala.h"
+#include "escalacausa.h"
+#include "cita.h"
+#include "periodo.h"
 #include "recibo.h"
 #include "salida.h"
 
@@ -35,8 +40,41 @@ struct comparada {
     diagnostico causas;
 };
 
+// An amount with a point, or null for a side that has no such row.
+void montoopcional(const std::optional<importe>& m, escritorjson& json) {
+    if (m) json.texto(m->texto('.'));
+    else json.nulo();
+}
+
+void escribirfilas(std::string_view nombre, const std::vector<filaentreescalas>& filas, escritorjson& json) {
+    json.clave(nombre);
+    json.abrirarreglo();
+    for (const filaentreescalas& f : filas) {
+        json.abrirobjeto();
+        json.clavetexto("cod", f.cod);
+        json.clavetexto("descripcion", f.descripcion);
+        json.clave("enuso");
+        montoopcional(f.enuso, json);
+        json.clave("otra");
+        montoopcional(f.otra, json);
+        json.clavetexto("diferencia", f.diferencia.texto('.'));
+        json.cerrarobjeto();
+    }
+    json.cerrararreglo();
+}
+
+// The same slip on another scale: amounts and differences with a point.
+void escribirentreescalas(const entreescalas& e, escritorjson& json) {
+    json.abrirobjeto();
+    json.clavetexto("escala", e.escalaenuso);
+    json.clavetexto("otra", e.escalaotra);
+    escribirfilas("renglones", e.filas, json);
+    escribirfilas("totales", e.totales, json);
+    json.cerrarobjeto();
+}
+
 void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, const std::optional<comparada>& conpagado,
-              std::string& salida) {
+              const std::optional<entreescalas>& conotra, std::string& salida) {
     escritorjson json(salida);
     json.abrirobjeto();
     json.clave("liquidacion");
@@ -48,6 +86,10 @@ void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, const 
     if (conpagado) {
         json.clave("comparacion");
         escribircomparacion(conpagado->filas, conpagado->causas, json);
+    }
+    if (conotra) {
+        json.clave("otraescala");
+        escribirentreescalas(*conotra, json);
     }
     json.cerrarobjeto();
 }
@@ -62,44 +104,124 @@ std::string lineademasiadolarga(const escalasalarial& escala) {
     return salida;
 }
 
-bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool explicar,
+namespace {
+
+// The scale of a line: see escalasdelinea. Throws errorcampo for an "escala"
+// that is no text or names a scale that is not there.
+const escalasalarial& escaladelinea(const objetoleido& objeto, const escalasdelinea& escalas,
+                                    const std::string& periodo) {
+    const valorleido* nombrada = objeto.busca(indicecampo(campoescala));
+    if (escalas.pedida != nullptr) {
+        if (nombrada != nullptr) revisarescala(*nombrada, *escalas.pedida);
+        return *escalas.pedida;
+    }
+    if (nombrada != nullptr) {
+        if (nombrada->clase == clasevalor::texto)
+            if (const escalasalarial* llamada = escalallamada(*escalas.instaladas, nombrada->texto)) return *llamada;
+        revisarescala(*nombrada, escaladelperiodo(*escalas.instaladas, periodo));
+    }
+    return escaladelperiodo(*escalas.instaladas, periodo);
+}
+
+// The scale a line's "comparar_escala" names: one of the history by its name
+// and date or by its name alone (the latest of that name), or else, for the
+// tool, a scale file. Throws errorcampo when there is none such.
+const escalasalarial& escalaacomparar(const valorleido& valor, const escalasdelinea& escalas,
+                                      std::optional<escalasalarial>& leida) {
+    if (valor.clase != clasevalor::texto)
+        throw errorcampo("el campo " + citar(campootraescala) +
+                         " debe ser el nombre de una escala o un archivo de escala, entre comillas");
+    const escalasencontradas ninguna;
+    const escalasencontradas& instaladas = escalas.instaladas != nullptr ? *escalas.instaladas : ninguna;
+    if (const escalasalarial* llamada = escalallamada(instaladas, valor.texto)) return *llamada;
+    const escalasalarial* pornombre = nullptr;
+    for (const escaladehistoria& e : historia(instaladas))
+        if (e.escala->nombre == valor.texto) pornombre = e.escala;
+    if (pornombre != nullptr) return *pornombre;
+    if (escalas.instaladas == nullptr)
+        throw errorcampo("el campo " + citar(campootraescala) + " no nombra una escala: " + citar(valor.texto));
+    try {
+        leida = leerarchivoescala(valor.texto);
+    } catch (const errorescala& e) {
+        throw errorcampo("el campo " + citar(campootraescala) + " no nombra una escala instalada ni un archivo de "
+                         "escala que se pueda usar: " + e.what());
+    }
+    return *leida;
+}
+
+}  // namespace
+
+bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char separador, bool explicar,
                    std::string& salida) {
     salida.clear();
     try {
+        // Until the line's scale is known, its errors name the scale of today.
+        const escalasalarial* enuso = escalas.pedida;
+        if (enuso == nullptr)
+            enuso = escalas.periododehoy.empty() ? &escalaincluida()
+                                                 : &escaladelperiodo(*escalas.instaladas, escalas.periododehoy);
         if (linea.size() > largomaximolinea) {
-            salida = lineademasiadolarga(escala);
+            salida = lineademasiadolarga(*enuso);
             return false;
         }
         try {
-            const objetoleido objeto = leerobjeto(linea, escala);
-            const datosdocente datos = leerdatos(objeto, escala);
+            const objetoleido objeto = leerobjeto(linea, *enuso);
+            std::string periodo = leerperiodo(objeto);
+            if (periodo.empty()) periodo = escalas.periododehoy;
+            enuso = &escaladelinea(objeto, escalas, periodo.empty() ? periododehoy() : periodo);
+            const escalasalarial& escala = *enuso;
+            datosdocente datos = leerdatos(objeto, escala);
+            datos.periodo = periodo;
             if (datos.categoria == categoria::ninguna) {
                 fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, salida);
                 return false;
             }
             const liquidado hecho = liquidar(datos, escala, separador, explicar);
-            if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) revisarescala(*nombrada, escala);
             const bool completo = leercompleto(objeto);
             std::optional<comparada> conpagado;
             if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
                 comparacion filas =
                     comparar(hecho.hecho, hecho.liq, leercobrados(*pagado, separador, true), separador, completo);
                 diagnostico causas = buscarcausas(hecho.leidos, escala, filas, separador);
+                // With no entry to explain it all, the scale may: the slip was
+                // paid on another one.
+                if (!causas.todas && haydiferencias(filas) && escalas.instaladas != nullptr)
+                    if (const auto porescala = buscarescalacausa(datos, escala, historia(*escalas.instaladas),
+                                                                 leercobrados(*pagado, separador, true), separador))
+                        causas.resumen = porescala->texto;
                 conpagado = comparada{std::move(filas), std::move(causas)};
             }
-            escribir(hecho.liq, hecho.hecho, explicar, conpagado, salida);
+            std::optional<entreescalas> conotra;
+            if (const valorleido* otra = objeto.busca(indicecampo(campootraescala))) {
+                std::optional<escalasalarial> leida;
+                const escalasalarial& comparada = escalaacomparar(*otra, escalas, leida);
+                liquidado enotra;
+                try {
+                    enotra = liquidar(datos, comparada, separador, explicar);
+                } catch (const errorentrada& e) {
+                    throw errorcampo("con la escala " + citar(nombrecompleto(comparada)) + ", " +
+                                     mensajedelcalculo(e));
+                }
+                conotra = compararescalas(hecho, enotra);
+            }
+            escribir(hecho.liq, hecho.hecho, explicar, conpagado, conotra, salida);
             return true;
         } catch (const errorlinea& e) {
-            fallo(e.what(), escala, salida);
+            fallo(e.what(), *enuso, salida);
         } catch (const errorcampo& e) {
-            fallo(e.what(), escala, salida);
+            fallo(e.what(), *enuso, salida);
         } catch (const errorentrada& e) {
-            fallo(mensajedelcalculo(e), escala, salida);
+            fallo(mensajedelcalculo(e), *enuso, salida);
         }
     } catch (const std::bad_alloc&) {
         salida.assign(sinmemoria);
     }
     return false;
+}
+
+bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool explicar,
+                   std::string& salida) {
+    return liquidarlinea(linea, escalasdelinea{&escala, nullptr, {}}, separador, explicar, salida);
 }
 
 std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool& ok,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "escala.h"
+#include "escalas.h"
 
 namespace haberes {
 
@@ -25,6 +26,19 @@ std::string liquidarlinea(std::string_view linea, const escalasalarial& escala, 
 // The same into `salida`, whose room is kept from line to line; true when the
 // line was liquidated, false for an error line.
 bool liquidarlinea(std::string_view linea, const escalasalarial& escala, char separador, bool explicar,
+                   std::string& salida);
+
+// Where each line's scale comes from: the one asked for by hand, which every
+// line uses; otherwise, among the installed scales and the built-in one, the
+// one the line's "escala" names (a slip kept with its scale), or else the one
+// in force in the line's month. A line with no "periodo" is the slip of
+// `periododehoy` ("2026-12"), and its receipt says so.
+struct escalasdelinea {
+    const escalasalarial* pedida = nullptr;
+    const escalasencontradas* instaladas = nullptr;  // needed without `pedida`
+    std::string periododehoy;                        // empty: a line with no month names none
+};
+bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char separador, bool explicar,
                    std::string& salida);
 
 // The answer to a line over largomaximolinea bytes, which is never read whole.

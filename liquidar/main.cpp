@@ -15,6 +15,7 @@
 #include "errorsistema.h"
 #include "escritura.h"
 #include "lineas.h"
+#include "periodo.h"
 #include "liquidarlinea.h"
 #include "separador.h"
 #include "version.h"
@@ -42,20 +43,26 @@ Opciones:
                   "explicacion" que dice cómo se obtuvo su importe
   --escala ARCHIVO
                   liquida con la escala salarial de ese archivo (TOML)
-  --escalas       lista las escalas instaladas: nombre, fecha y archivo
+  --escalas       lista la historia de escalas por fecha: nombre, fecha y
+                  archivo, y cuál está en uso este mes
   --help, -h      muestra esta ayuda y termina
   --version       muestra la versión del programa y termina
-Sin --escala se usa la escala instalada de fecha de vigencia más reciente que
-no sea posterior a hoy, entre las de las carpetas
+Sin --escala, cada recibo se liquida con la escala que nombra su campo
+"escala" o, si no lo trae, con la vigente en su mes ("periodo"): la de fecha de
+vigencia más reciente que no sea posterior al primer día del mes, entre la
+incluida en el programa y las instaladas en las carpetas
   {carpetapaquete}
   {carpetausuario}
-y, si no hay ninguna, la escala incluida en el programa.
-Escala en uso: {escala}
+Los archivos de escala que no se pueden usar se nombran en la salida de
+errores, con la razón, al empezar.
+Escala en uso este mes: {escala}
 Sin --separador se usa el de la configuración regional indicada por LC_ALL,
 LC_NUMERIC o LANG (la primera definida): "es_AR.UTF-8" da la coma.
 
 Campos de entrada (todos optativos salvo "categoria"):
   "Docente"            apellido y nombre, texto
+  "periodo"            el mes que paga el recibo, año y mes: "2026-10"; si
+                       falta, el mes de hoy
   "categoria"          "cargo", "horasmedio" o "horassup"
   "codigo"             código del catálogo de cargos, texto ("604"); completa
                        codigocargo, cargox, puntosbasicos, punbas, proljor,
@@ -82,8 +89,11 @@ Campos de entrada (todos optativos salvo "categoria"):
                        un renglón que falta no se compara (sin dato)
   "completo"           true: el recibo cobrado no tiene otros renglones que los
                        de "cobrado" (los demás se cobraron $ 0)
-  "escala"             el nombre de la escala con que se guardó el recibo; debe
-                       ser la escala en uso (ver --escalas y --escala)
+  "escala"             la escala con que se guardó el recibo, con nombre y
+                       fecha como los escribe la salida en "escala"; se
+                       liquida con ella (con --escala, debe ser la pedida)
+  "comparar_escala"    otra escala, por nombre (o nombre y fecha) o archivo:
+                       el mismo recibo también se liquida con ella
 Los números van como texto, tal como se teclean: "punbas": "3146",
 "numerohorasmed": "7,5" (con coma si el separador es la coma). Un campo que
 falta vale lo que muestran las ventanas al empezar: "0" en cantidades, horas y
@@ -112,6 +122,12 @@ Salida por línea:
                     con menos decimales que el recibo es igual si coincide
                     hasta los decimales escritos ("467,18" es
                     igual a $ 467,181)
+  "otraescala": {...}
+                    solo si la línea trae "comparar_escala": "escala" y "otra"
+                    (nombre y fecha de cada una), "renglones" y "totales", cada
+                    uno con "cod", "descripcion", "enuso" y "otra" (el importe
+                    con cada escala, null si el recibo no tiene ese renglón) y
+                    "diferencia" (otra menos en uso), con punto decimal
   {"error": "...", "escala": "..."}
                     la línea no se pudo liquidar: JSON no válido, un campo de
                     tipo equivocado, desconocido o repetido, un código o una
@@ -256,10 +272,10 @@ int fallodeescritura(const haberes::escritura& salida) {
 }
 
 // One answer, written even when memory runs out; false when writing failed.
-bool responder(std::string_view linea, const haberes::escalasalarial& escala, char separador, bool explicar,
+bool responder(std::string_view linea, const haberes::escalasdelinea& escalas, char separador, bool explicar,
                std::string& respuesta, haberes::escritura& salida, bool& todasbien) {
     try {
-        todasbien = haberes::liquidarlinea(linea, escala, separador, explicar, respuesta) && todasbien;
+        todasbien = haberes::liquidarlinea(linea, escalas, separador, explicar, respuesta) && todasbien;
         respuesta += '\n';
         return haberes::escribir(salida, respuesta);
     } catch (const std::bad_alloc&) {
@@ -272,7 +288,8 @@ bool responder(std::string_view linea, const haberes::escalasalarial& escala, ch
 // input is waiting, so a program feeding lines one at a time gets each answer,
 // and otherwise by blocks. The first write that fails ends the run. A line
 // over the limit is answered without being read whole.
-int liquidartodo(const haberes::escalasalarial& escala, char separador, bool explicar) {
+int liquidartodo(const haberes::escalasdelinea& escalas, const haberes::escalasalarial& escala, char separador,
+                 bool explicar) {
     bool todasbien = true;
     haberes::escritura salida;
     haberes::lectorlineas entrada;
@@ -295,7 +312,7 @@ int liquidartodo(const haberes::escalasalarial& escala, char separador, bool exp
             escrita = haberes::escribir(salida, haberes::lineademasiadolarga(escala) + '\n');
             todasbien = false;
         } else if (!enblanco(linea)) {
-            escrita = responder(linea, escala, separador, explicar, respuesta, salida, todasbien);
+            escrita = responder(linea, escalas, separador, explicar, respuesta, salida, todasbien);
         }
         if (escrita && !haberes::hayesperando(entrada)) escrita = haberes::vaciar(salida);
         if (!escrita) return fallodeescritura(salida);
@@ -311,18 +328,17 @@ int escribirtodo(std::string_view texto) {
     return salidacorrecta;
 }
 
-// The installed scales, one per line: name, date and file; files that cannot
-// be read are reported on standard error.
+// The history of scales in date order, one per line: name, date and file,
+// the one in force today marked; files that cannot be read are reported on
+// standard error.
 int listarescalas() {
     const haberes::escalasencontradas encontradas = haberes::buscarescalas(haberes::carpetasdelentorno());
-    const haberes::escalainstalada* vigente = haberes::vigente(encontradas, haberes::fechadehoy());
+    const haberes::escalasalarial& hoy = haberes::escaladelperiodo(encontradas, haberes::periododehoy());
     std::string lista;
-    for (const haberes::escalainstalada& e : encontradas.escalas)
-        lista += e.escala.nombre + '\t' + e.escala.vigentedesde + '\t' + e.archivo.string() +
-                 (&e == vigente ? "\t(en uso)\n" : "\n");
-    if (vigente == nullptr)
-        lista += haberes::escalaincluida().nombre + '\t' + haberes::escalaincluida().vigentedesde +
-                 "\t(incluida en el programa)\t(en uso)\n";
+    for (const haberes::escaladehistoria& e : haberes::historia(encontradas))
+        lista += e.escala->nombre + '\t' + e.escala->vigentedesde + '\t' +
+                 (e.archivo.empty() ? std::string("(incluida en el programa)") : e.archivo.string()) +
+                 (e.escala == &hoy ? "\t(en uso)\n" : "\n");
     for (const std::string& error : encontradas.errores) std::cerr << nombre << error << '\n';
     return escribirtodo(lista);
 }
@@ -352,14 +368,16 @@ int main(int argc, char** argv) {
     }
     const haberes::escalasencontradas instaladas =
         pedida ? haberes::escalasencontradas{} : haberes::buscarescalas(haberes::carpetasdelentorno());
-    const haberes::escalainstalada* vigente = haberes::vigente(instaladas, haberes::fechadehoy());
+    const haberes::escalasdelinea escalas{pedida ? &*pedida : nullptr, &instaladas, haberes::periododehoy()};
     const haberes::escalasalarial& escala =
-        pedida ? *pedida : vigente != nullptr ? vigente->escala : haberes::escalaincluida();
+        pedida ? *pedida : haberes::escaladelperiodo(instaladas, escalas.periododehoy);
     if (leidas->ayuda) return escribirtodo(std::string(uso) + textoayuda(escala));
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
     try {
-        return liquidartodo(escala, separador, leidas->explicar);
+        // The scale files passed over, each said once, before any slip.
+        for (const std::string& error : instaladas.errores) std::cerr << nombre << "se omite: " << error << '\n';
+        return liquidartodo(escalas, escala, separador, leidas->explicar);
     } catch (const std::bad_alloc&) {
         std::cerr << nombre << "no hay memoria suficiente para empezar\n";
         return salidaconerrores;

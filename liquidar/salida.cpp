@@ -77,6 +77,7 @@ void escribirrecibo(const recibo& hecho, bool explicaciones, escritorjson& salid
     salida.clave("usados");
     salida.entero(hecho.usados);
     nombrado("docente", hecho.docente, salida);
+    if (!hecho.periodo.empty()) nombrado("periodo", hecho.periodo, salida);
     nombrado("titulonumcargo", hecho.titulonumcargo, salida);
     nombrado("numcargo", hecho.numcargo, salida);
     nombrado("punbasicos", hecho.punbasicos, salida);

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,19 @@ QComboBox* nuevocombo(const control& c, QWidget* contenedor) {
     return k;
 }
 
+// Months are named in Spanish whatever the user's regional setting, as every
+// other text; the day is not shown and stays the first.
+QDateEdit* nuevomes(QWidget* contenedor) {
+    auto* m = new QDateEdit(contenedor);
+    m->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
+    m->setDisplayFormat(QStringLiteral("MMMM 'de' yyyy"));
+    m->setMinimumDate(QDate(1900, 1, 1));
+    m->setMaximumDate(QDate(9999, 12, 1));
+    m->setCurrentSection(QDateTimeEdit::MonthSection);
+    m->setKeyboardTracking(false);
+    return m;
+}
+
 QFrame* nuevorectangulo(QWidget* contenedor) {
     auto* r = new QFrame(contenedor);
     r->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -94,6 +108,7 @@ QWidget* nuevo(const control& c, QWidget* contenedor) {
         case clase::opcion: return nuevaopcion(c, contenedor);
         case clase::casilla: return nuevacasilla(c, contenedor);
         case clase::combo: return nuevocombo(c, contenedor);
+        case clase::mes: return nuevomes(contenedor);
         case clase::dibujo: return new lamina(contenedor);
         case clase::rectangulo: return nuevorectangulo(contenedor);
         case clase::marco: return new QGroupBox(QString::fromUtf8(c.texto), contenedor);

@@ -22,6 +22,7 @@ enum class clase {
     opcion,      // option button in toggle look; the options of one container form one group
     casilla,     // ordinary check box, its box right of the caption
     combo,       // an editable text part over a drop-down list
+    mes,         // a month and year, "octubre de 2026", stepped by the arrows or typed
     dibujo,      // picture box with a fixed picture
     rectangulo,  // filled rectangle with a thin border
     marco,       // frame with a caption

@@ -1,9 +1,11 @@
 #include "ingreso.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include "nombres.h"
 #include "lectura.h"
 #include "leerescala.h"
+#include "periodo.h"
 #include "regional.h"
 #include "ventanas.h"
 
@@ -50,7 +53,17 @@ constexpr const char* abrirescala = "Abrir archivo de escala…";
 constexpr const char* tituloabrirescala = "Abrir archivo de escala";
 constexpr const char* filtroescala = "Escalas salariales (*.toml);;Todos los archivos (*)";
 constexpr const char* tituloescalanovalida = "Escala no válida";
+constexpr const char* tituloescaladelmes = "Escala del período";
+constexpr const char* escaladelmes = "Para %1 se calcula con la escala «%2», la vigente ese mes (antes, «%3»).";
 constexpr const char* titulocopianoguardada = "Escala sin copia";
+constexpr const char* tituloyainstalada = "Escala ya instalada";
+constexpr const char* yainstalada = "La escala «%1» ya está instalada, con los mismos valores («%2»): se usa esa.";
+constexpr const char* tituloreemplazar = "Reemplazar escala";
+constexpr const char* otrosvalores =
+    "Ya hay una escala instalada «%1» («%2») con otros valores que la de «%3».\n\n"
+    "¿Reemplaza la instalada por la que abrió?";
+constexpr const char* textoreemplazar = "Reemplazar";
+constexpr const char* textocancelar = "Cancelar";
 
 // Hour controls that "Cargo" hides and "Hs. N. Superior" and "Hs. N. Medio" show.
 constexpr const char* horascomunes[] = {"Label2", "Label7", "Label6", "numhorascod06",
@@ -112,6 +125,8 @@ void ingreso::construirventana() {
     zona->setEditText(textode(t::textozona));
     menuescalas_ = new QMenu(this);
     menuescalas_->setObjectName(QStringLiteral("menuescalas"));
+    const QDate hoy = QDate::currentDate();
+    apariencia::buscar<QDateEdit>(this, "periodo")->setDate(QDate(hoy.year(), hoy.month(), 1));
 
     boton("opincentivo")->setChecked(true);
     apariencia::buscar<lamina>(this, "Picture1")->ponerdibujo(dibujoingreso(), textode(quemuestraingreso));
@@ -162,6 +177,16 @@ void ingreso::conectar() {
     connect(boton("elegirescala"), &QAbstractButton::clicked, this, &ingreso::alPulsarElegirEscala);
     connect(boton("guardardatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarGuardarDatos);
     connect(boton("abrirdatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarAbrirDatos);
+    auto* mes = apariencia::buscar<QDateEdit>(this, "periodo");
+    connect(mes, &QDateEdit::dateChanged, this, &ingreso::alCambiarPeriodo);
+    // The sheet follows the focus only as far as the text cursor inside the
+    // month control; its arrows must come into view with it.
+    connect(qApp, &QApplication::focusChanged, this, [this, mes](QWidget*, QWidget* ahora) {
+        if (ahora == nullptr || (ahora != mes && !mes->isAncestorOf(ahora))) return;
+        auto* desplazable = apariencia::buscar<QScrollArea>(this, "desplazable");
+        const QPoint centro = mes->mapTo(desplazable->widget(), mes->rect().center());
+        desplazable->ensureVisible(centro.x(), centro.y(), mes->width() / 2 + 1, mes->height() / 2 + 1);
+    });
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
 }
@@ -184,6 +209,7 @@ void ingreso::alPulsarElegirEscala() {
 
 // A scale of the menu: the built-in one (-1) or an installed one.
 void ingreso::alElegirEscala(int indice) {
+    escalaamano_ = true;
     if (indice < 0 || indice >= static_cast<int>(instaladas_.escalas.size())) usarescala(haberes::escalaincluida());
     else usarescala(instaladas_.escalas[static_cast<std::size_t>(indice)].escala);
 }
@@ -212,6 +238,21 @@ void ingreso::alElegirArchivoEscala(const QString& archivo) {
         avisar(textode(tituloescalanovalida), QString::fromUtf8(e.what()));
         return;
     }
+    // A scale is known by its name and date: one already installed is used
+    // as it is, or replaced when the teacher says so.
+    for (const haberes::escalainstalada& e : instaladas_.escalas) {
+        if (e.escala.nombre != leida.nombre || e.escala.vigentedesde != leida.vigentedesde) continue;
+        const QString nombre = QString::fromStdString(haberes::nombrecompleto(e.escala));
+        const QString instalada = QString::fromStdString(e.archivo.string());
+        escalaamano_ = true;
+        if (haberes::mismaescala(e.escala, leida)) {
+            usarescala(e.escala);
+            avisar(textode(tituloyainstalada), textode(yainstalada).arg(nombre, instalada));
+        } else {
+            preguntarreemplazo(ruta, e.archivo, leida, textode(otrosvalores).arg(nombre, instalada, archivo));
+        }
+        return;
+    }
     const haberes::carpetasescalas carpetas = haberes::carpetasdelentorno();
     try {
         haberes::copiarausuario(ruta, carpetas);
@@ -219,7 +260,46 @@ void ingreso::alElegirArchivoEscala(const QString& archivo) {
     } catch (const haberes::errorescala& e) {
         avisar(textode(titulocopianoguardada), QString::fromUtf8(e.what()));
     }
+    escalaamano_ = true;
     usarescala(leida);
+}
+
+// "Reemplazar" puts the file opened in place of the installed one and uses
+// it; "Cancelar" leaves both as they are. The question does not block.
+void ingreso::preguntarreemplazo(const std::filesystem::path& ruta, const std::filesystem::path& instalada,
+                                 const haberes::escalasalarial& leida, const QString& pregunta) {
+    auto* caja = new QMessageBox(QMessageBox::Question, textode(tituloreemplazar), pregunta, QMessageBox::NoButton,
+                                 this);
+    caja->setObjectName(QStringLiteral("reemplazarescala"));
+    caja->setTextFormat(Qt::PlainText);
+    caja->setAttribute(Qt::WA_DeleteOnClose);
+    caja->setWindowModality(Qt::NonModal);
+    QPushButton* reemplazar = caja->addButton(textode(textoreemplazar), QMessageBox::AcceptRole);
+    caja->addButton(textode(textocancelar), QMessageBox::RejectRole);
+    connect(reemplazar, &QAbstractButton::clicked, this, [this, ruta, instalada, leida] {
+        const haberes::carpetasescalas carpetas = haberes::carpetasdelentorno();
+        try {
+            haberes::reemplazarinstalada(ruta, instalada, carpetas);
+            instaladas_ = haberes::buscarescalas(carpetas);
+        } catch (const haberes::errorescala& e) {
+            avisar(textode(titulocopianoguardada), QString::fromUtf8(e.what()));
+        }
+        usarescala(leida);
+    });
+    apariencia::alfrente(caja);
+}
+
+// The month's scale, unless one was chosen by hand; a change is told.
+void ingreso::alCambiarPeriodo() {
+    if (escalaamano_) return;
+    const std::string mes = periodo();
+    const haberes::escalasalarial& delmes = haberes::escaladelperiodo(instaladas_, mes);
+    if (haberes::mismaescala(delmes, escala_)) return;
+    const QString antes = QString::fromStdString(haberes::nombrecompleto(escala_));
+    usarescala(delmes);
+    avisar(textode(tituloescaladelmes),
+           textode(escaladelmes).arg(QString::fromStdString(haberes::nombreperiodo(mes)),
+                                     QString::fromStdString(haberes::nombrecompleto(delmes)), antes));
 }
 
 // Each of these check boxes owns a count box (travel also its caption), which
@@ -377,6 +457,7 @@ haberes::categoria ingreso::categoriaelegida() const {
 haberes::datosdocente ingreso::datosdeventana() const {
     haberes::datosdocente d;
     d.Docente = texto("Docente");
+    d.periodo = periodo();
     d.categoria = categoriaelegida();
     if (d.categoria == haberes::categoria::cargo && advertencia_) {
         d.codigocargo = advertencia_->codigocargo().toStdString();
@@ -413,6 +494,9 @@ haberes::datosdocente ingreso::datosdeventana() const {
 void ingreso::ponerdatos(const haberes::datosdocente& d) {
     const auto q = [](const std::string& s) { return QString::fromStdString(s); };
     ponertexto("Docente", q(d.Docente));
+    if (haberes::periodovalido(d.periodo))
+        apariencia::buscar<QDateEdit>(this, "periodo")
+            ->setDate(QDate::fromString(q(d.periodo), QStringLiteral("yyyy-MM")));
     if (d.categoria == haberes::categoria::ninguna) limpiar(categorias_);
     if (d.categoria == haberes::categoria::cargo) {
         boton("cargo")->setChecked(true);
@@ -516,9 +600,7 @@ void ingreso::armarmenuescalas() {
         accion->setChecked(enuso);
         connect(accion, &QAction::triggered, this, [this, indice] { alElegirEscala(indice); });
     };
-    const auto esla = [this](const haberes::escalasalarial& e) {
-        return e.nombre == escala_.nombre && e.vigentedesde == escala_.vigentedesde && e.valores == escala_.valores;
-    };
+    const auto esla = [this](const haberes::escalasalarial& e) { return haberes::mismaescala(e, escala_); };
     bool marcada = false;
     for (std::size_t i = 0; i < instaladas_.escalas.size(); ++i) {
         const haberes::escalainstalada& e = instaladas_.escalas[i];
@@ -576,6 +658,10 @@ advertencia* ingreso::dialogocargo() {
         connect(advertencia_, &advertencia::salirsindatos, this, &ingreso::alSalirSinDatos);
     }
     return advertencia_;
+}
+
+std::string ingreso::periodo() const {
+    return apariencia::buscar<QDateEdit>(this, "periodo")->date().toString(QStringLiteral("yyyy-MM")).toStdString();
 }
 
 QWidget* ingreso::control(const char* nombre) const { return apariencia::buscar<QWidget>(this, nombre); }

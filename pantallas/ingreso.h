@@ -48,7 +48,8 @@ public:
 
     // The scales installed and the one to start with (the built-in scale
     // when none is given): the window calculates with the scale in use, shows
-    // it, and lets the teacher choose another. The files that could not be
+    // it, and lets the teacher choose another; a change of month takes the
+    // scale in force that month, and says so, unless one was chosen by hand. The files that could not be
     // used are told in a notice over this window, once it is on the screen.
     void ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso);
     const haberes::escalasalarial& escala() const { return escala_; }
@@ -86,6 +87,9 @@ private:
     void alElegirEscala(int indice);
     void alPulsarAbrirEscala();
     void alElegirArchivoEscala(const QString& archivo);
+    void preguntarreemplazo(const std::filesystem::path& ruta, const std::filesystem::path& instalada,
+                            const haberes::escalasalarial& leida, const QString& pregunta);
+    void alCambiarPeriodo();
     void nominimizable(QWidget* aviso);
     QWidget* hojadesplazable();
     void alPulsarGuardarDatos();
@@ -98,6 +102,7 @@ private:
     void ordenarfoco();
     void conectar();
     haberes::datosdocente datosdeventana() const;
+    std::string periodo() const;
     haberes::categoria categoriaelegida() const;
     void mostrarposicion(const advertencia& dialogo);
     void avisarescalas();
@@ -127,6 +132,9 @@ private:
     std::uint8_t antig_ = 0;
     int banda_ = -1;  // the chosen band's place, -1 while none has been chosen
     haberes::escalasalarial escala_;
+    // A scale chosen by hand (the menu, a file, a slip opened with its scale)
+    // stays when the month changes; otherwise the month's scale is used.
+    bool escalaamano_ = false;
     haberes::escalasencontradas instaladas_;
     QMenu* menuescalas_ = nullptr;
     QPointer<QFileDialog> dialogoescala_;

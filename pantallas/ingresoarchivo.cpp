@@ -17,7 +17,7 @@ constexpr const char* titulodatos = "Datos de un recibo";
 constexpr const char* filtrodatos = "Recibos guardados (*.json);;Todos los archivos (*)";
 constexpr const char* tituloarchivo = "Recibo guardado";
 constexpr const char* otraescala =
-    "Los datos se guardaron con la escala «%1»; se calcularán con la escala en uso, «%2».";
+    "Los datos se guardaron con la escala «%1», que no está instalada; se calcularán con la escala en uso, «%2».";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -58,17 +58,29 @@ void ingreso::alElegirArchivoGuardarDatos(const QString& archivo) {
     });
 }
 
-// A file that cannot be used changes no entry.
+// A file that cannot be used changes no entry. A slip kept with a scale that
+// is installed (or built in) is computed with it again, as chosen by hand;
+// one kept with a scale that is not is computed with the scale in use, and
+// the teacher is told.
 void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
     haberes::reciboguardado leido;
+    const haberes::escalasalarial* suya = nullptr;
     try {
         leido = haberes::leerarchivorecibo(archivo.toStdString(), escala_);
+        suya = haberes::escalallamada(instaladas_, leido.escala);
+        // Its bands are read by its own scale.
+        if (suya != nullptr && !haberes::mismaescala(*suya, escala_))
+            leido = haberes::leerarchivorecibo(archivo.toStdString(), *suya);
     } catch (const haberes::errorarchivorecibo& e) {
         avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
         return;
     }
+    if (suya != nullptr) {
+        escalaamano_ = true;
+        usarescala(*suya);
+    }
     ponerdatos(leido.datos);
-    if (!leido.escala.empty() && leido.escala != haberes::nombrecompleto(escala_))
+    if (!leido.escala.empty() && suya == nullptr)
         avisar(QString::fromUtf8(tituloarchivo),
                QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
     // A slip with paid amounts goes straight to its receipt and comparison.

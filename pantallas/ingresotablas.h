@@ -66,6 +66,13 @@ inline constexpr control ventana[] = {
      "Guarda los datos ingresados en un archivo, para abrirlos otro mes"},
     {"abrirdatos", clase::boton, "Abrir datos…", 7875, 6600, 2055, 375, botonrosa,
      "Abre los datos de un recibo guardado"},
+    // The month the slip pays, in the free space under "Abrir datos…"; it
+    // chooses the scale unless one was chosen by hand.
+    {"rotuloperiodo", clase::etiqueta, leyenda("periodo"), 7350, 7080, 885, 345,
+     {.fondo = 0xFFFFC0, .tinta = 0x000080, .tipo = {familia::arial, 9}, .enmarcado = true, .centrado = true}},
+    {"periodo", clase::mes, "", 8280, 7080, 2025, 345,
+     {.fondo = 0xFFFFC0, .tinta = 0x000080, .tipo = {familia::mssansserif, 8.25}},
+     "El mes que paga el recibo: elige la escala vigente ese mes"},
     {"Text2", clase::texto,
      "Este simulador es de sueldo, por lo tanto no tiene incentivo doble, se deberá sumar aparte.",
      120, 7560, 9780, 345,
@@ -243,6 +250,7 @@ inline constexpr nombrede nombres[] = {
     {"zona", nullptr, textozona},
     {"Text2", nullptr, textoaviso},
     {"escalaenuso", nullptr, "Escala en uso"},
+    {"periodo", "rotuloperiodo"},
 };
 
 // Focus order under Tab; hidden controls are skipped.
@@ -253,6 +261,6 @@ inline constexpr const char* ordenfoco[] = {
     "numhorascod06", "numhorasincen", "numhorascod113", "porcantig", "hijos", "conyuge",
     "Option12", "zona", "Command2", "cantidadhijos", "cargo", "horasmedio", "horassup",
     "dinasist", "inasist", "Picture1", "opincentivo", "hijosdisc", "cantidadhijosdisc", "Text2",
-    "cantkm", "transporte", "elegirescala", "guardardatos", "abrirdatos"};
+    "cantkm", "transporte", "elegirescala", "guardardatos", "abrirdatos", "periodo"};
 
 }  // namespace pantallas::tablasingreso

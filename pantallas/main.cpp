@@ -9,6 +9,7 @@
 #include "ingreso.h"
 #include "leerescala.h"
 #include "opciones.h"
+#include "periodo.h"
 
 int main(int argc, char* argv[]) {
     // --help, --version and a wrong command line need no window nor display.
@@ -25,11 +26,10 @@ int main(int argc, char* argv[]) {
     QTranslator textosqt;
     if (textosqt.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&textosqt);
-    // The installed scale in force today, or the built-in one when none is:
-    // the window starts with it, and reads the built-in one only if asked.
+    // The scale in force this month, installed or built-in: the window starts
+    // with it, as it starts on this month.
     haberes::escalasencontradas escalas = haberes::buscarescalas(haberes::carpetasdelentorno());
-    const haberes::escalainstalada* vigente = haberes::vigente(escalas, haberes::fechadehoy());
-    const haberes::escalasalarial enuso = vigente != nullptr ? vigente->escala : haberes::escalaincluida();
+    const haberes::escalasalarial enuso = haberes::escaladelperiodo(escalas, haberes::periododehoy());
     pantallas::ingreso ventana(enuso);
     ventana.ponerescalas(std::move(escalas), enuso);
     QObject::connect(&ventana, &pantallas::ingreso::salir, &aplicacion,

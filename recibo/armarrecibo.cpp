@@ -3,6 +3,7 @@
 
 #include "escalas.h"
 #include "explicacion.h"
+#include "periodo.h"
 #include "recibo.h"
 #include "renglones.h"
 #include "tablaentradas.h"
@@ -55,6 +56,7 @@ recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const l
     recibo nuevo;
     encabezado(datos, liq, separador, nuevo);
     nuevo.escala = nombrecompleto(escala);
+    nuevo.periodo = rotuloperiodo(datos.periodo);
     agregarrenglones({datos, leidos, liq, escala, separador, traza}, nuevo);
     totales(liq, separador, traza, nuevo);
     return nuevo;

@@ -37,6 +37,7 @@ struct recibo {
     std::string thaberes;
     std::string tdescuentos;
     std::string liquido;
+    std::string periodo;  // "Período: octubre de 2026"; empty when the slip gives no month
     std::string escala;  // the scale's name and date: "Escala de … (vigente desde …)"
     // How the three totals and the remunerative base the deductions are levied
     // on were obtained; empty unless asked for.

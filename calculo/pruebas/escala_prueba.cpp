@@ -16,6 +16,7 @@
 #include "ejemplos.h"
 #include "escalas.h"
 #include "leerescala.h"
+#include "periodo.h"
 
 namespace haberes {
 namespace {
@@ -425,6 +426,95 @@ TEST_F(CarpetasDeEscalas, UnaCarpetaQueNoSePuedeLeer) {
               std::string::npos)
         << encontradas.errores[0];
     EXPECT_NE(encontradas.errores[0].find("bucle de enlaces"), std::string::npos) << encontradas.errores[0];
+}
+
+// Same name and date, other values: the user's file overrides the package's,
+// saying so and naming both; two in one folder are both refused; a second
+// copy of the same values is simply passed over.
+TEST_F(CarpetasDeEscalas, UnaEscalaSeConocePorSuNombreYFecha) {
+    const std::string prueba = leer(carpetaprueba / "escala-prueba.toml");
+    std::string corregida = prueba;
+    corregida.replace(corregida.find("0.6"), 3, "0.7");
+    ASSERT_NE(corregida, prueba);
+    std::filesystem::create_directories(carpetas_.usuario);
+    std::ofstream(carpetas_.paquete / "prueba.toml") << prueba;
+    std::ofstream(carpetas_.usuario / "corregida.toml") << corregida;
+    std::ofstream(carpetas_.usuario / "copia.toml") << corregida;
+    escalasencontradas encontradas = buscarescalas(carpetas_);
+    ASSERT_EQ(encontradas.escalas.size(), 1u);
+    EXPECT_EQ(encontradas.escalas[0].archivo.parent_path(), carpetas_.usuario);
+    EXPECT_FALSE(mismaescala(encontradas.escalas[0].escala, leerarchivoescala(carpetas_.paquete / "prueba.toml")));
+    ASSERT_EQ(encontradas.errores.size(), 1u);
+    EXPECT_NE(encontradas.errores[0].find("reemplaza"), std::string::npos) << encontradas.errores[0];
+    EXPECT_NE(encontradas.errores[0].find((carpetas_.paquete / "prueba.toml").string()), std::string::npos);
+
+    std::ofstream(carpetas_.usuario / "vieja.toml") << prueba;
+    encontradas = buscarescalas(carpetas_);
+    ASSERT_EQ(encontradas.escalas.size(), 1u);  // the package's, no longer overridden
+    EXPECT_EQ(encontradas.escalas[0].archivo.parent_path(), carpetas_.paquete);
+    bool rechazadas = false;
+    for (const std::string& error : encontradas.errores)
+        rechazadas = rechazadas || (error.find("vieja.toml") != std::string::npos &&
+                                    error.find("no se usa ninguno") != std::string::npos);
+    EXPECT_TRUE(rechazadas) << ::testing::PrintToString(encontradas.errores);
+}
+
+// The months a slip may hold, their names, and texts that are none.
+TEST(Periodo, MesesValidosYSusNombres) {
+    const struct {
+        const char* periodo;
+        const char* nombre;  // empty: no month
+    } casos[] = {
+        {"2026-10", "octubre de 2026"}, {"2026-01", "enero de 2026"}, {"1900-12", "diciembre de 1900"},
+        {"2026-13", ""},  {"2026-00", ""},  {"2026-1", ""},   {"26-10", ""},
+        {"2026/10", ""},  {"1899-12", ""},  {"2026-10-01", ""}, {"", ""},  {"２026-10", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(periodovalido(c.periodo), *c.nombre != '\0') << c.periodo;
+        EXPECT_EQ(nombreperiodo(c.periodo), c.nombre) << c.periodo;
+    }
+    EXPECT_EQ(rotuloperiodo("2026-10"), "Período: octubre de 2026");
+    EXPECT_EQ(rotuloperiodo("octubre"), "");
+    EXPECT_TRUE(periodovalido(periododehoy())) << periododehoy();
+}
+
+// A history of three dates: the built-in scale (2008) and scales of January
+// and July 2026 in the user's folder. Each month takes the latest scale not
+// after its first day.
+TEST_F(CarpetasDeEscalas, CadaMesConLaEscalaVigenteEseMes) {
+    const std::string prueba = leer(carpetaprueba / "escala-prueba.toml");
+    const auto instalar = [&](const std::string& archivo, const std::string& nombre, const std::string& fecha) {
+        std::string texto = prueba;
+        texto.replace(texto.find("Escala de prueba"), std::string("Escala de prueba").size(), nombre);
+        texto.replace(texto.find("2030-05-01"), fecha.size(), fecha);
+        std::filesystem::create_directories(carpetas_.usuario);
+        std::ofstream(carpetas_.usuario / archivo) << texto;
+    };
+    instalar("julio.toml", "Escala de julio", "2026-07-01");
+    instalar("enero.toml", "Escala de enero", "2026-01-01");
+    const escalasencontradas encontradas = buscarescalas(carpetas_);
+    ASSERT_TRUE(encontradas.errores.empty()) << encontradas.errores.front();
+
+    const std::string incluida = escalaincluida().nombre;
+    const struct {
+        const char* periodo;
+        std::string escala;
+    } casos[] = {
+        {"2026-03", "Escala de enero"}, {"2026-09", "Escala de julio"}, {"2026-01", "Escala de enero"},
+        {"2026-06", "Escala de enero"}, {"2026-07", "Escala de julio"}, {"2025-12", incluida},
+        {"2001-05", incluida},  // before every scale
+    };
+    for (const auto& c : casos) EXPECT_EQ(escaladelperiodo(encontradas, c.periodo).nombre, c.escala) << c.periodo;
+
+    // The history in date order, the built-in scale in its place.
+    std::vector<std::string> nombres;
+    for (const escaladehistoria& e : historia(encontradas)) nombres.push_back(e.escala->nombre);
+    EXPECT_EQ(nombres, (std::vector<std::string>{incluida, "Escala de enero", "Escala de julio"}));
+
+    // A slip kept with its scale finds it by name and date.
+    EXPECT_EQ(escalallamada(encontradas, "Escala de julio (vigente desde 2026-07-01)")->nombre, "Escala de julio");
+    EXPECT_EQ(escalallamada(encontradas, nombrecompleto(escalaincluida())), &escalaincluida());
+    EXPECT_EQ(escalallamada(encontradas, "Escala de julio (vigente desde 2026-08-01)"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -285,11 +287,84 @@ TEST(LiquidarHaberes, EscalaDeUnArchivoODeLaCarpetaDelUsuario) {
     EXPECT_EQ(conmarzo["liquidacion"]["asignacion"], "1887.6");
     EXPECT_EQ(conmarzo["escala"], "Escala de marzo (vigente desde 2020-03-01)");
 
+    // Each slip takes the scale of its month; the built-in one is part of the
+    // history, and a slip kept with its scale keeps it.
+    const std::string sinperiodo = ejemploA.substr(0, ejemploA.rfind('}'));
+    const struct {
+        std::string campos;
+        std::string escala;
+    } meses[] = {
+        {R"(,"periodo":"2020-02")", "Escala de referencia (vigente desde 2008-01-01)"},
+        {R"(,"periodo":"2020-03")", "Escala de marzo (vigente desde 2020-03-01)"},
+        {R"(,"periodo":"2030-05")", "Escala de prueba (vigente desde 2030-05-01)"},
+        {R"x(,"periodo":"2030-05","escala":"Escala de marzo (vigente desde 2020-03-01)")x",
+         "Escala de marzo (vigente desde 2020-03-01)"},
+    };
+    for (const auto& m : meses) {
+        const resultado r = ejecutar("--separador ,", sinperiodo + m.campos + "}\n");
+        const json respuesta = json::parse(r.lineas.at(0));
+        EXPECT_EQ(respuesta["escala"], m.escala) << m.campos << ": " << r.salida;
+    }
+    const json octubre = json::parse(ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2026-10"})" "\n").lineas.at(0));
+    EXPECT_EQ(octubre["recibo"]["periodo"], "Período: octubre de 2026");
+    const json malmes = json::parse(ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2026-13"})" "\n").lineas.at(0));
+    EXPECT_NE(malmes.value("error", "").find("«periodo» debe ser un mes"), std::string::npos) << malmes;
+
+    // The same slip on another scale, row by row: March's values differ from
+    // the built-in ones, and the difference is the other less the one in use.
+    const json otra = json::parse(
+        ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2020-02","comparar_escala":"Escala de marzo"})" "\n")
+            .lineas.at(0))["otraescala"];
+    EXPECT_EQ(otra["otra"], "Escala de marzo (vigente desde 2020-03-01)") << otra;
+    ASSERT_FALSE(otra["renglones"].empty()) << otra;
+    EXPECT_EQ(otra["renglones"][0]["cod"], "001");
+    EXPECT_EQ(otra["renglones"][0]["otra"], "1887.6");  // 3146 × 0,6
+    bool todosrestan = true;
+    for (const json& f : otra["totales"])
+        todosrestan = todosrestan && std::abs(std::stod(f["diferencia"].get<std::string>()) -
+                                              (std::stod(f["otra"].get<std::string>()) -
+                                               std::stod(f["enuso"].get<std::string>()))) < 1e-6;
+    EXPECT_TRUE(todosrestan) << otra["totales"];
+    const json sinotra = json::parse(
+        ejecutar("--separador ,", sinperiodo + R"(,"comparar_escala":"Escala de nadie"})" "\n").lineas.at(0));
+    EXPECT_NE(sinotra.value("error", "").find("comparar_escala"), std::string::npos) << sinotra;
+
+    // A slip paid on the built-in scale, compared as a month of March's: the
+    // scale is named as the cause.
+    const json febrero = json::parse(
+        ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2020-02"})" "\n").lineas.at(0))["recibo"];
+    const auto importe = [](const json& texto) {
+        std::string t = texto.get<std::string>();
+        t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == '$' || c == ' '; }), t.end());
+        return t;
+    };
+    json pagado = json::object();
+    for (const json& r : febrero["renglones"]) pagado[r["cod"].get<std::string>()] = importe(r["haber"].is_null() ? r["descuento"] : r["haber"]);
+    for (const char* total : {"thaberes", "tdescuentos", "liquido"}) pagado[total] = importe(febrero[total]);
+    const json marzo = json::parse(ejecutar("--separador ,", sinperiodo + R"(,"periodo":"2020-03","cobrado":)" +
+                                                               pagado.dump() + "}\n")
+                                       .lineas.at(0));
+    EXPECT_NE(marzo["comparacion"]["resumen"].get<std::string>().find(
+                  "Con la escala «Escala de referencia» (vigente desde 2008-01-01)"),
+              std::string::npos)
+        << marzo["comparacion"]["resumen"];
+
+    // The history in date order, the built-in scale in its place.
     const resultado lista = ejecutar("--escalas", "");
     EXPECT_EQ(lista.estado, 0);
-    ASSERT_EQ(lista.lineas.size(), 2u) << lista.salida;
-    EXPECT_EQ(lista.lineas[0], "Escala de marzo\t2020-03-01\t" + (carpeta / "marzo.toml").string() + "\t(en uso)");
-    EXPECT_EQ(lista.lineas[1], "Escala de prueba\t2030-05-01\t" + (carpeta / "futura.toml").string());
+    const std::vector<std::string> historia = {
+        "Escala de referencia\t2008-01-01\t(incluida en el programa)",
+        "Escala de marzo\t2020-03-01\t" + (carpeta / "marzo.toml").string() + "\t(en uso)",
+        "Escala de prueba\t2030-05-01\t" + (carpeta / "futura.toml").string()};
+    EXPECT_EQ(lista.lineas, historia) << lista.salida;
+    // A broken file among the installed ones is named on standard error, with
+    // its reason, once per run however many lines there are.
+    std::ofstream(carpeta / "rota.toml") << "nombre = ";
+    const resultado errores = ejecutarorden("export XDG_DATA_HOME='" + datosusuario.string() + "'; printf '" +
+                                            ejemploA + "\\n" + ejemploA + "\\n' | '" LIQUIDAR_HABERES "' 2>&1 >/dev/null");
+    std::size_t veces = 0;
+    for (std::size_t donde = 0; (donde = errores.salida.find("rota.toml", donde)) != std::string::npos; ++donde) ++veces;
+    EXPECT_EQ(veces, 1u) << errores.salida;
     std::filesystem::remove_all(datosusuario);
 
     std::ofstream(std::filesystem::temp_directory_path() / "rota-liquidar.toml") << "nombre = ";
@@ -307,7 +382,7 @@ TEST(LiquidarHaberes, AyudaConLasBandasYZonasDeLaEscala) {
     const resultado r = ejecutar("--help --escala '" HABERES_ESCALA_PRUEBA "'", "");
     EXPECT_EQ(r.estado, 0);
     const haberes::escalasalarial& enuso = ejemplos::escaladeprueba();
-    std::vector<std::string> partes = {"Escala en uso: Escala de prueba (vigente desde 2030-05-01)", "\"Seguro3011\"",
+    std::vector<std::string> partes = {"Escala en uso este mes: Escala de prueba (vigente desde 2030-05-01)", "\"Seguro3011\"",
                                        "descseguro,"};
     for (const haberes::escala::banda& b : enuso.bandas)
         partes.push_back(std::to_string(b.antig) + ": «" + b.leyenda + "»");

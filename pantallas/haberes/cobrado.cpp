@@ -20,6 +20,7 @@
 #include "cadena.h"
 #include "escalas.h"
 #include "hojacobrado.h"
+#include "periodo.h"
 #include "impresion.h"
 #include "renglones.h"
 #include "tablaentradas.h"
@@ -223,6 +224,10 @@ void Cobrado::poner(const haberes::datosdocente& datos, const haberes::escalasal
     escala_ = escala;
     separador_ = separador;
     calcularrecibo();
+    // The month compared, in the title: "Comparar con lo cobrado — Período: octubre de 2026".
+    const std::string mes = haberes::rotuloperiodo(datos.periodo);
+    setWindowTitle(QString::fromUtf8(titulo) +
+                   (mes.empty() ? QString() : QStringLiteral(" — ") + QString::fromStdString(mes)));
     llenartabla();
     comparar();
 }

@@ -42,6 +42,7 @@ QString parrafo(const QString& rotulo, const std::string& explicacion) { return 
 
 QString textoexplicacion(const haberes::recibo& r) {
     QStringList parrafos;
+    if (!r.periodo.empty()) parrafos << texto(r.periodo);
     parrafos << parrafo(QString::fromUtf8(rotuloescala), r.escala);
     for (int i = 0; i < r.usados && i < haberes::filasrecibo; ++i) {
         const haberes::renglon& fila = r.renglones[i];

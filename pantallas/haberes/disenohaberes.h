@@ -67,6 +67,11 @@ inline constexpr caja comparar{7665, 7050, 3750, 375};
 inline constexpr caja estado{7665, 7470, 3780, 600};
 inline constexpr caja escala{7665, 8100, 3750, 480};
 inline constexpr const char* rotuloescala = "Escala: ";
+// The button that shows the same slip on another scale (never on paper),
+// right of the point boxes, above the three buttons.
+inline constexpr caja compararescala{9720, 4320, 1695, 570};
+// The month the slip pays, above the side panel (on screen and on paper).
+inline constexpr caja periodo{7665, 240, 3750, 375};
 
 // Side panel, right of the sheet: bordered labels and centred text boxes,
 // all in 9.75-point type.

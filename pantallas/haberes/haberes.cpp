@@ -18,6 +18,7 @@
 #include "disenohaberes.h"
 #include "estilo.h"
 #include "cobrado.h"
+#include "otraescalaventana.h"
 #include "explicacioneshoja.h"
 #include "impresion.h"
 #include "lineas.h"
@@ -150,6 +151,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     comparar = new AccesoCobrado(this, explicaciones->menuhoja());
     connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
     connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
+    otraescala = new AccesoOtraEscala(this);
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");
@@ -316,6 +318,9 @@ void Haberes::armarbotones() {
     escala = nuevorotulo(this, QStringLiteral("escala"), Qt::AlignLeft, d::puntosbase, false);
     escala->setWordWrap(true);
     colocar(escala, d::escala);
+
+    periodo = nuevorotulo(this, QStringLiteral("periodo"), Qt::AlignLeft, d::puntosgrandes, false);
+    colocar(periodo, d::periodo);
 }
 
 void Haberes::armarmarcas() {
@@ -339,6 +344,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
     escala->setText(QString::fromUtf8(d::rotuloescala) + texto(r.escala));
+    periodo->setText(texto(r.periodo));
     explicaciones->poner(r);
     estado->clear();
     setEnabled(true);
@@ -486,6 +492,7 @@ void Haberes::nocubrir(const QWidget* boton) { explicaciones->nocubrir(boton); }
 void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala,
                          char separador) {
     comparar->poner(datos, escala, separador);
+    otraescala->poner(datos, escala, separador);
 }
 
 void Haberes::abrircomparacion(const haberes::reciboguardado& guardado) { comparar->abrircon(guardado); }
@@ -499,6 +506,7 @@ void Haberes::ponervistaimpresion() {
     Imprimir->hide();
     Salir->hide();
     comparar->boton()->hide();
+    otraescala->boton()->hide();
     Text1->hide();
     apariencia::fondo(sosten, QColor(d::blanco));
     apariencia::fondo(this, QColor(d::blanco));
@@ -523,6 +531,7 @@ void Haberes::quitarvistaimpresion() {
     Imprimir->show();
     Salir->show();
     comparar->boton()->show();
+    otraescala->boton()->show();
     if (focoprevio_) focoprevio_->setFocus(Qt::OtherFocusReason);
 }
 

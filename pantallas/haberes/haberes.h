@@ -16,6 +16,7 @@ class QScrollBar;
 class MarcoHoja;
 class ExplicacionesHoja;
 class AccesoCobrado;
+class AccesoOtraEscala;
 
 class Haberes : public QWidget {
     Q_OBJECT
@@ -97,6 +98,7 @@ private:
     MarcoHoja* sosten = nullptr;
     ExplicacionesHoja* explicaciones = nullptr;
     AccesoCobrado* comparar = nullptr;
+    AccesoOtraEscala* otraescala = nullptr;
     QScrollBar* movedor = nullptr;
     QPushButton* Volver = nullptr;
     QPushButton* Imprimir = nullptr;
@@ -106,6 +108,7 @@ private:
     // What the last printout did: sent to a printer, or saved as a file.
     QLabel* estado = nullptr;
     QLabel* escala = nullptr;  // the scale's name and date
+    QLabel* periodo = nullptr;  // the month the slip pays
     std::vector<QLineEdit*> marcas;
 
     QLabel* carsel = nullptr;

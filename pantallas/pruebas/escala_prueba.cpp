@@ -1,19 +1,25 @@
 // The salary scale in the windows: the one in use is shown and named on the
 // receipt; the teacher changes it from the menu of installed scales or by
 // opening a file, and a broken file changes nothing.
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTextEdit>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 
 #include "avisoescalas.h"
 #include "ayudas.h"
 #include "comosecalculo.h"
+#include "periodo.h"
+#include "tablaentradas.h"
 
 using namespace ayudas;
 using pantallas::ingreso;
@@ -60,6 +66,9 @@ private slots:
     void archivorotonocambianada();
     void archivobuenoseusaysegurada();
     void escalasinstaladasrotasseavisan();
+    void cadamesconsuescala();
+    void mismonombreyfechasepregunta();
+    void compararconotraescala();
 
 private:
     QTemporaryDir datos_;  // the user's data folder of these tests
@@ -83,7 +92,10 @@ void PruebaEscala::muestralaescalaenuso() {
     entrar(v, ejemplos::cargo604());
     QVERIFY(ventanarecibo() && recibos.ultimo);
     QCOMPARE(textoescala(ventanarecibo()), referencia);
-    QVERIFY(textoexplicacion(*recibos.ultimo).startsWith(referencia + "\n"));
+    // The explanation names the month, then the scale.
+    const QString mes = QString::fromStdString(haberes::rotuloperiodo(haberes::periododehoy()));
+    QVERIFY(textoexplicacion(*recibos.ultimo).startsWith(mes + "\n\n" + referencia + "\n"));
+    QCOMPARE(de<QLabel>(ventanarecibo(), "periodo")->text(), mes);
 }
 
 // An installed scale chosen from the menu: the window shows it, a band
@@ -182,6 +194,119 @@ void PruebaEscala::escalasinstaladasrotasseavisan() {
     v.menuescalas()->hide();
     pulsar(aviso, "Aceptar");
     QVERIFY(!aviso->isVisible());
+}
+
+// Scales of January and July 2026 installed (the test scale's values under
+// two names and dates): the month control chooses among them and the built-in
+// one, says when a change of month changes the scale, and the receipt names
+// the month; a scale chosen by hand stays whatever the month.
+void PruebaEscala::cadamesconsuescala() {
+    haberes::escalasencontradas instaladas;
+    for (const auto& [nombre, fecha] : {std::pair{"Escala de enero", "2026-01-01"}, {"Escala de julio", "2026-07-01"}}) {
+        haberes::escalasalarial e = ejemplos::escaladeprueba();
+        e.nombre = nombre;
+        e.vigentedesde = fecha;
+        instaladas.escalas.push_back({std::string(nombre) + ".toml", e});
+    }
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    v.ponerescalas(instaladas, haberes::escalaincluida());
+    auto* mes = de<QDateEdit>(&v, "periodo");
+    QCOMPARE(mes->date(), QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
+    const struct {
+        QDate mes;
+        const char* escala;
+        const char* rotulo;
+    } casos[] = {
+        {QDate(2026, 3, 1), "Escala de enero", "Período: marzo de 2026"},
+        {QDate(2026, 9, 1), "Escala de julio", "Período: septiembre de 2026"},
+        {QDate(2025, 12, 1), "Escala de referencia", "Período: diciembre de 2025"},
+    };
+    for (const auto& c : casos) {
+        mes->setDate(c.mes);
+        QVERIFY2(texto(&v, "escalaenuso").contains(c.escala), qPrintable(texto(&v, "escalaenuso")));
+        auto* aviso = v.findChild<QMessageBox*>("avisodato");
+        QVERIFY(aviso && aviso->isVisible());
+        QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala del período"));
+        QVERIFY2(aviso->text().contains(c.escala), qPrintable(aviso->text()));
+        aviso->hide();
+        entrar(v, ejemplos::cargo604());
+        QVERIFY(recibos.ultimo);
+        QVERIFY(QString::fromStdString(recibos.ultimo->escala).startsWith(c.escala));
+        QCOMPARE(de<QLabel>(ventanarecibo(), "periodo")->text(), QString::fromUtf8(c.rotulo));
+    }
+    // A month of the same scale says nothing.
+    mes->setDate(QDate(2025, 11, 1));
+    QVERIFY(!v.findChild<QMessageBox*>("avisodato")->isVisible());
+    // Chosen by hand, the scale stays.
+    accion(v, "Escala de julio")->trigger();
+    v.menuescalas()->hide();
+    mes->setDate(QDate(2026, 3, 1));
+    QVERIFY(texto(&v, "escalaenuso").contains("Escala de julio"));
+}
+
+// A file of a scale already installed: with the same values it is said to be
+// there; with other values the teacher is asked, and "Reemplazar" puts it in
+// place of the installed one, so the menu never offers two of one name.
+void PruebaEscala::mismonombreyfechasepregunta() {
+    ingreso v;
+    abrir(v);
+    abrirarchivo(v, HABERES_ESCALA_PRUEBA);
+    QCOMPARE(texto(&v, "escalaenuso"), prueba);
+    abrirarchivo(v, HABERES_ESCALA_PRUEBA);
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala ya instalada"));
+    aviso->hide();
+
+    std::ifstream original(HABERES_ESCALA_PRUEBA);
+    std::string contenido((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    contenido.replace(contenido.find("valor_punto = 0.6"), 17, "valor_punto = 0.7");
+    const QString corregida = datos_.filePath("corregida.toml");
+    std::ofstream(corregida.toStdString()) << contenido;
+    abrirarchivo(v, corregida);
+    auto* pregunta = v.findChild<QMessageBox*>("reemplazarescala");
+    QVERIFY(pregunta && pregunta->isVisible());
+    QVERIFY2(pregunta->text().contains("Escala de prueba"), qPrintable(pregunta->text()));
+    for (QAbstractButton* b : pregunta->buttons())
+        if (b->text() == "Reemplazar") b->click();
+    QApplication::processEvents();
+    int ofrecidas = 0;
+    pulsar(&v, "elegirescala");
+    for (QAction* a : v.menuescalas()->actions()) ofrecidas += a->text().startsWith("Escala de prueba") ? 1 : 0;
+    v.menuescalas()->hide();
+    QCOMPARE(ofrecidas, 1);
+    capturador recibos(v);
+    entrar(v, ejemplos::cargo604());
+    QVERIFY(recibos.ultimo);
+    QCOMPARE(QString::fromStdString(recibos.ultimo->renglones[0].haber.value()), QString("$2202,2"));  // 3146 × 0,7
+}
+
+// "Comparar con otra escala…" from the receipt: every row of the receipt and
+// the three totals, each on both scales with the difference; the other scale
+// is one of the history (here the test scale installed by the tests above).
+void PruebaEscala::compararconotraescala() {
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    entrar(v, ejemplos::cargo604());
+    QVERIFY(recibos.ultimo);
+    pulsar(ventanarecibo(), "CompararEscala");
+    auto* otra = ventanarecibo()->findChild<QWidget*>("otraescala");
+    QVERIFY(otra && QTest::qWaitForWindowExposed(otra));
+    QVERIFY(otra->windowTitle().contains(QString::fromStdString(haberes::rotuloperiodo(haberes::periododehoy()))));
+    auto* elegida = de<QComboBox>(otra, "otra");
+    QVERIFY2(elegida->currentText().startsWith("Escala de prueba"), qPrintable(elegida->currentText()));
+    auto* tabla = de<QTableWidget>(otra, "tablaotraescala");
+    // Rows only the other receipt shows come after the receipt's own.
+    QVERIFY(tabla->rowCount() >= recibos.ultimo->usados + int(std::size(haberes::totalesrecibo)));
+    for (int i = 0; i < recibos.ultimo->usados; ++i)
+        QCOMPARE(tabla->item(i, 0)->text(), QString::fromStdString(recibos.ultimo->renglones[i].cod));
+    const int liquido = tabla->rowCount() - 1;
+    QCOMPARE(tabla->item(liquido, 2)->text(), QString::fromStdString(ejemplos::cargo604().liquido));
+    QVERIFY(!tabla->item(liquido, 4)->text().isEmpty() && tabla->item(liquido, 4)->text() != "$ 0");
+    QVERIFY(!tabla->item(0, 3)->toolTip().isEmpty());
 }
 
 QTEST_MAIN(PruebaEscala)

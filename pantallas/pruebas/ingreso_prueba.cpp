@@ -120,12 +120,13 @@ void PruebaIngreso::ordendefoco() {
     abrir(v);
     // An option group is one stop under Tab (the toolkit moves within it by
     // the arrow keys): Option2 to Option12 and the two hours options are
-    // reached through Option1 and cargo while no option is chosen.
+    // reached through Option1 and cargo while no option is chosen. In the
+    // month control Tab goes from the month to the year, then on.
     const QStringList esperado = {
         "Option1", "Iosper", "Osplad", "ULDEP", "APORTEJUB", "cajacomp", "Ley4035", "Seguro3011",
         "Command1", "porcantig", "hijos", "conyuge", "zona", "Command2", "cargo", "inasist",
         "Picture1", "opincentivo", "hijosdisc", "Text2", "transporte", "elegirescala", "guardardatos",
-        "abrirdatos", "Docente"};
+        "abrirdatos", "periodo", "periodo", "Docente"};
     QStringList visto;
     for (int i = 0; i < esperado.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
