@@ -84,6 +84,7 @@ ingreso::ingreso(const haberes::escalasalarial& enuso, QWidget* padre) : QWidget
     apariencia::alaparecer(this, [this] {
         if (escalaspendientes_) avisarescalas();
     });
+    conocidos_ = textodedatos();
 }
 
 ingreso::~ingreso() { delete recibo_.data(); }

@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "datosdocente.h"
+#include "archivorecibo.h"
 #include "escalas.h"
 #include "recibo.h"
 
@@ -97,6 +99,10 @@ private:
     void alElegirArchivoGuardarDatos(const QString& archivo);
     void alElegirArchivoAbrirDatos(const QString& archivo);
     QFileDialog* dialogodatos(const char* nombre);
+    void ponerleido(const haberes::reciboguardado& leido, const std::optional<haberes::escalasalarial>& suya);
+    // The entries as a slip file writes them, to tell whether any changed
+    // since they were last saved or opened.
+    std::string textodedatos() const;
 
     void construirventana();
     void ordenarfoco();
@@ -135,6 +141,7 @@ private:
     // A scale chosen by hand (the menu, a file, a slip opened with its scale)
     // stays when the month changes; otherwise the month's scale is used.
     bool escalaamano_ = false;
+    std::string conocidos_;  // the entries as last saved, opened or shown at start
     haberes::escalasencontradas instaladas_;
     QMenu* menuescalas_ = nullptr;
     QPointer<QFileDialog> dialogoescala_;

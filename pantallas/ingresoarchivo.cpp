@@ -2,9 +2,12 @@
 // the slip file liquidar-haberes reads (archivorecibo.h).
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "apariencia.h"
 #include "archivorecibo.h"
+#include "entrada.h"
+#include "escritorjson.h"
 #include "escalas.h"
 #include "haberes.h"
 #include "ingreso.h"
@@ -16,6 +19,10 @@ namespace {
 constexpr const char* titulodatos = "Datos de un recibo";
 constexpr const char* filtrodatos = "Recibos guardados (*.json);;Todos los archivos (*)";
 constexpr const char* tituloarchivo = "Recibo guardado";
+constexpr const char* tituloabrir = "Abrir datos";
+constexpr const char* preguntaabrir = "Los datos de la ventana cambiaron y no se guardaron.\n\n"
+                                      "¿Abrir «%1» en su lugar? Los datos de la ventana se perderán.";
+constexpr const char* botonabrir = "Abrir";
 constexpr const char* otraescala =
     "Los datos se guardaron con la escala «%1», que no está instalada; se calcularán con la escala en uso, «%2».";
 
@@ -45,42 +52,68 @@ void ingreso::alPulsarAbrirDatos() {
     apariencia::alfrente(d);
 }
 
+std::string ingreso::textodedatos() const {
+    std::string texto;
+    {
+        haberes::escritorjson salida(texto);
+        salida.abrirobjeto();
+        haberes::escribirdatos(datosdeventana(), salida);
+        salida.cerrarobjeto();
+    }
+    return texto;
+}
+
 // The entries as they are when the file is chosen; a file there already is
 // replaced only when the teacher says so.
 void ingreso::alElegirArchivoGuardarDatos(const QString& archivo) {
     const haberes::reciboguardado guardado{datosdeventana(), {}, haberes::nombrecompleto(escala_)};
-    apariencia::guardarconpregunta(this, archivo, [this, archivo, guardado] {
+    const std::string texto = textodedatos();
+    apariencia::guardarconpregunta(this, archivo, [this, archivo, guardado, texto] {
         try {
             haberes::guardararchivorecibo(archivo.toStdString(), guardado);
+            conocidos_ = texto;
         } catch (const haberes::errorarchivorecibo& e) {
             avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
         }
     });
 }
 
-// A file that cannot be used changes no entry. A slip kept with a scale that
-// is installed (or built in) is computed with it again, as chosen by hand;
-// one kept with a scale that is not is computed with the scale in use, and
-// the teacher is told.
+// A file that cannot be used changes no entry. Entries changed since they
+// were last saved or opened are replaced only when the teacher says so.
 void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
     haberes::reciboguardado leido;
-    const haberes::escalasalarial* suya = nullptr;
+    std::optional<haberes::escalasalarial> suya;
     try {
         leido = haberes::leerarchivorecibo(archivo.toStdString(), escala_);
-        suya = haberes::escalallamada(instaladas_, leido.escala);
-        // Its bands are read by its own scale.
-        if (suya != nullptr && !haberes::mismaescala(*suya, escala_))
-            leido = haberes::leerarchivorecibo(archivo.toStdString(), *suya);
+        if (const haberes::escalasalarial* e = haberes::escalallamada(instaladas_, leido.escala)) {
+            suya = *e;
+            // Its bands are read by its own scale.
+            if (!haberes::mismaescala(*suya, escala_)) leido = haberes::leerarchivorecibo(archivo.toStdString(), *suya);
+        }
     } catch (const haberes::errorarchivorecibo& e) {
         avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
         return;
     }
-    if (suya != nullptr) {
+    if (textodedatos() == conocidos_) {
+        ponerleido(leido, suya);
+        return;
+    }
+    apariencia::preguntar(this, "preguntaabrir", QString::fromUtf8(tituloabrir),
+                          QString::fromUtf8(preguntaabrir).arg(QFileInfo(archivo).fileName()),
+                          QString::fromUtf8(botonabrir), [this, leido, suya] { ponerleido(leido, suya); });
+}
+
+// A slip kept with a scale that is installed (or built in) is computed with
+// it again, as chosen by hand; one kept with a scale that is not is computed
+// with the scale in use, and the teacher is told.
+void ingreso::ponerleido(const haberes::reciboguardado& leido, const std::optional<haberes::escalasalarial>& suya) {
+    if (suya) {
         escalaamano_ = true;
         usarescala(*suya);
     }
     ponerdatos(leido.datos);
-    if (!leido.escala.empty() && suya == nullptr)
+    conocidos_ = textodedatos();
+    if (!leido.escala.empty() && !suya)
         avisar(QString::fromUtf8(tituloarchivo),
                QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
     // A slip with paid amounts goes straight to its receipt and comparison.

@@ -145,31 +145,36 @@ constexpr const char* botoncancelar = "Cancelar";
 
 }  // namespace
 
+void preguntar(QWidget* padre, const char* nombre, const QString& titulo, const QString& texto, const QString& si,
+               std::function<void()> hacer) {
+    auto* pregunta = new QMessageBox(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, padre);
+    pregunta->setObjectName(QString::fromUtf8(nombre));
+    pregunta->setTextFormat(Qt::PlainText);
+    pregunta->setAttribute(Qt::WA_DeleteOnClose);
+    pregunta->setWindowModality(Qt::NonModal);
+    QPushButton* afirmar = pregunta->addButton(si, QMessageBox::AcceptRole);
+    afirmar->setObjectName(QStringLiteral("si"));
+    QPushButton* cancelar = pregunta->addButton(QString::fromUtf8(botoncancelar), QMessageBox::RejectRole);
+    cancelar->setObjectName(QStringLiteral("cancelar"));
+    pregunta->setDefaultButton(cancelar);
+    pregunta->setEscapeButton(cancelar);
+    QObject::connect(pregunta, &QMessageBox::buttonClicked, pregunta,
+                     [afirmar, hacer = std::move(hacer)](QAbstractButton* boton) {
+                         if (boton == afirmar) hacer();
+                     });
+    alfrente(pregunta);
+}
+
 void guardarconpregunta(QWidget* padre, const QString& archivo, std::function<void()> guardar) {
     const QFileInfo existente(archivo);
     if (!existente.exists() && !existente.isSymLink()) {
         guardar();
         return;
     }
-    auto* pregunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8(tituloreemplazar),
-                                     QString::fromUtf8(preguntareemplazar)
-                                         .arg(existente.fileName(), QDir::toNativeSeparators(existente.absolutePath())),
-                                     QMessageBox::NoButton, padre);
-    pregunta->setObjectName(QStringLiteral("preguntareemplazar"));
-    pregunta->setTextFormat(Qt::PlainText);
-    pregunta->setAttribute(Qt::WA_DeleteOnClose);
-    pregunta->setWindowModality(Qt::NonModal);
-    QPushButton* reemplazar = pregunta->addButton(QString::fromUtf8(botonreemplazar), QMessageBox::AcceptRole);
-    reemplazar->setObjectName(QStringLiteral("reemplazar"));
-    QPushButton* cancelar = pregunta->addButton(QString::fromUtf8(botoncancelar), QMessageBox::RejectRole);
-    cancelar->setObjectName(QStringLiteral("cancelar"));
-    pregunta->setDefaultButton(cancelar);
-    pregunta->setEscapeButton(cancelar);
-    QObject::connect(pregunta, &QMessageBox::buttonClicked, pregunta,
-                     [reemplazar, guardar = std::move(guardar)](QAbstractButton* boton) {
-                         if (boton == reemplazar) guardar();
-                     });
-    alfrente(pregunta);
+    preguntar(padre, "preguntareemplazar", QString::fromUtf8(tituloreemplazar),
+              QString::fromUtf8(preguntareemplazar)
+                  .arg(existente.fileName(), QDir::toNativeSeparators(existente.absolutePath())),
+              QString::fromUtf8(botonreemplazar), std::move(guardar));
 }
 
 void adoptarlistas(QWidget* ventana) {

@@ -44,6 +44,12 @@ void apartar(QWidget* ventana, const QWidget* boton);
 // reader's own message.
 QFileDialog* dialogoarchivo(QWidget* padre, const char* nombre, const QString& titulo, const QString& filtro);
 
+// Asks `texto` over `padre` without blocking: `hacer` runs only when the
+// teacher answers `si`; "Cancelar", the default and the Escape answer, does
+// nothing. The question is named `nombre`, its answers "si" and "cancelar".
+void preguntar(QWidget* padre, const char* nombre, const QString& titulo, const QString& texto, const QString& si,
+               std::function<void()> hacer);
+
 // Saves into `archivo` by `guardar`: at once when nothing has that name;
 // otherwise only after the teacher answered "Reemplazar" to a question over
 // `padre` that does not block, whose default answer keeps the old file.

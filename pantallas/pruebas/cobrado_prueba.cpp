@@ -18,6 +18,7 @@
 #include <set>
 
 #include "archivorecibo.h"
+#include "entrada.h"
 #include "ayudas.h"
 #include "calcular.h"
 #include "cadena.h"
@@ -281,6 +282,10 @@ void PruebaCobrado::ingresoguardayabredatos() {
     QCOMPARE(totales(ventanarecibo()), totales(ejemplos::cargo604()));
     pulsar(&v, "abrirdatos");
     elegir("abrirdatos", archivo);
+    // The entries typed since the save are replaced once the teacher says so.
+    auto* pregunta = v.findChild<QMessageBox*>("preguntaabrir");
+    QVERIFY(pregunta && pregunta->isVisible());
+    QTest::mouseClick(pregunta->findChild<QPushButton*>("si"), Qt::LeftButton);
     pulsar(&v, "Command1");
     QCOMPARE(totales(ventanarecibo()), totales(largo));
 
@@ -319,6 +324,16 @@ void PruebaCobrado::agregarunrenglonsolocobrado() {
     teclear(filade("999"), "5");
     QCOMPARE(tabla()->item(filade("999"), colestado)->text(), QString("Solo en lo cobrado"));
     QVERIFY(texto(ventanacobrado(), "resumen").contains(QString::fromUtf8("Ningún cambio de un dato")));
+
+    // Rows stop where a slip file stops reading paid codes, so whatever is
+    // typed can be saved and opened again.
+    for (std::size_t i = 0; i <= haberes::maximocobrados; ++i) {
+        escribir(codigo, QString("9%1").arg(i, 3, 10, QChar('0')));
+        pulsar(ventanacobrado(), "Agregar");
+    }
+    QVERIFY2(texto(ventanacobrado(), "aviso").contains(QString::fromUtf8("No se agregan más renglones")),
+             qPrintable(texto(ventanacobrado(), "aviso")));
+    QVERIFY(static_cast<std::size_t>(tabla()->rowCount()) <= haberes::maximocobrados);
 }
 
 // A blank box is not compared; a row marked absent, or every row not typed

@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
     void preguntaAntesDeReemplazar();
     void tuberiaSeRechazaEnseguida();
+    void preguntaAntesDeAbrirSobreLoNoGuardado();
     void nombreConCaracteresDeControl();
 
 private:
@@ -70,7 +71,7 @@ void PruebaGuardar::preguntaAntesDeReemplazar() {
     QVERIFY(antes.contains("\"Docente\""));
 
     entrar(v, ejemplos::maslargo());
-    for (const char* respuesta : {"cancelar", "tecla Escape", "reemplazar"}) {
+    for (const char* respuesta : {"cancelar", "tecla Escape", "si"}) {
         pulsar(&v, "guardardatos");
         elegir(v, "guardardatos", marzo);
         QMessageBox* p = pregunta(v);
@@ -81,7 +82,7 @@ void PruebaGuardar::preguntaAntesDeReemplazar() {
         if (QByteArray(respuesta) == "tecla Escape") QTest::keyClick(p, Qt::Key_Escape);
         else QTest::mouseClick(p->findChild<QPushButton*>(respuesta), Qt::LeftButton);
         QTRY_VERIFY(!pregunta(v));
-        if (QByteArray(respuesta) != "reemplazar") QCOMPARE(contenido(marzo), antes);
+        if (QByteArray(respuesta) != "si") QCOMPARE(contenido(marzo), antes);
     }
     const haberes::reciboguardado abierto = haberes::leerarchivorecibo(marzo.toStdString(), ejemplos::escala());
     QCOMPARE(abierto.datos.Docente, ejemplos::maslargo().datos.Docente);
@@ -93,7 +94,7 @@ void PruebaGuardar::preguntaAntesDeReemplazar() {
         QVERIFY(QFile::setPermissions(carpeta_.path(), QFile::ReadOwner | QFile::ExeOwner));
         pulsar(&v, "guardardatos");
         elegir(v, "guardardatos", marzo);
-        QTest::mouseClick(pregunta(v)->findChild<QPushButton*>("reemplazar"), Qt::LeftButton);
+        QTest::mouseClick(pregunta(v)->findChild<QPushButton*>("si"), Qt::LeftButton);
         QFile::setPermissions(carpeta_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto* aviso = v.findChild<QMessageBox*>("avisodato");
         QVERIFY(aviso && aviso->isVisible());
@@ -118,6 +119,37 @@ void PruebaGuardar::tuberiaSeRechazaEnseguida() {
     QVERIFY2(aviso->text().contains(QString::fromUtf8("tubería")), qPrintable(aviso->text()));
     QCOMPARE(texto(&v, "Docente"), QString::fromStdString(ejemplos::cargo604().datos.Docente));
     aviso->close();
+}
+
+// "Abrir datos…" over entries just saved or opened opens at once; over
+// entries changed since, it asks without blocking, and the default answer
+// keeps what the teacher typed.
+void PruebaGuardar::preguntaAntesDeAbrirSobreLoNoGuardado() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    const QString mayo = carpeta_.filePath("mayo.json");
+    pulsar(&v, "guardardatos");
+    elegir(v, "guardardatos", mayo);
+    pulsar(&v, "abrirdatos");
+    elegir(v, "abrirdatos", mayo);
+    QVERIFY(!v.findChild<QMessageBox*>("preguntaabrir"));
+
+    const QString cargo = QString::fromStdString(ejemplos::cargo604().datos.Docente);
+    const QString tecleado = QString::fromStdString(ejemplos::maslargo().datos.Docente);
+    entrar(v, ejemplos::maslargo());
+    for (const char* respuesta : {"cancelar", "si"}) {
+        pulsar(&v, "abrirdatos");
+        elegir(v, "abrirdatos", mayo);
+        auto* p = v.findChild<QMessageBox*>("preguntaabrir");
+        QVERIFY2(p && p->isVisible(), respuesta);
+        QCOMPARE(p->windowModality(), Qt::NonModal);
+        QVERIFY2(p->text().contains("«mayo.json»"), qPrintable(p->text()));
+        QCOMPARE(texto(&v, "Docente"), tecleado);
+        QTest::mouseClick(p->findChild<QPushButton*>(respuesta), Qt::LeftButton);
+        QTRY_VERIFY(!v.findChild<QMessageBox*>("preguntaabrir"));
+        QCOMPARE(texto(&v, "Docente"), QByteArray(respuesta) == "si" ? cargo : tecleado);
+    }
 }
 
 // A name with a line break, an escape, a tab or a mark that turns the text

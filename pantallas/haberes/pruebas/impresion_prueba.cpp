@@ -403,7 +403,7 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
         impresion::pedirarchivopdf = [this](QWidget*) { return carpeta.filePath("recibo abril"); };
-        for (const char* respuesta : {"cancelar", "reemplazar"}) {
+        for (const char* respuesta : {"cancelar", "si"}) {
             imprimir();
             QTRY_VERIFY(aviso(ventana) && aviso(ventana)->isVisible());
             QTest::mouseClick(aviso(ventana)->findChild<QPushButton*>("guardarpdf"), Qt::LeftButton);
