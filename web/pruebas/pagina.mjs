@@ -92,6 +92,7 @@ async function reciboMostrado(pagina) {
     filas: [...document.querySelectorAll('#renglones tr:not(.explicacion)')].map((tr) => [...tr.cells].map((c) => c.textContent)),
     totales: ['thaberes', 'tdescuentos', 'liquido'].map((t) => document.getElementById(t).textContent),
     docente: document.getElementById('docente').textContent,
+    periodo: document.getElementById('periodorecibo').textContent,
   }));
 }
 function reciboEsperado(recibo) {
@@ -99,6 +100,7 @@ function reciboEsperado(recibo) {
     filas: recibo.renglones.map((r) => [r.cod, r.cantidad ?? '', r.descripcion, r.haber ?? '', r.descuento ?? '']),
     totales: [recibo.thaberes, recibo.tdescuentos, recibo.liquido],
     docente: recibo.docente,
+    periodo: recibo.periodo ?? '',
   };
 }
 
@@ -135,6 +137,9 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   await pagina.getByLabel('Código del cargo').fill('');
   await pagina.keyboard.type('604');
   assert.equal(await pagina.inputValue('#cargox'), 'ASESOR PEDAGOGICO (604)');
+  // The month starts on this one; another is chosen.
+  assert.match(await pagina.inputValue('#periodo'), /^\d{4}-\d{2}$/);
+  await pagina.getByLabel('Período').fill('2026-10');
   await pagina.focus('#antig');
   await pagina.keyboard.type('Entre 5 y 7');
   await pagina.focus('#zona');
@@ -143,7 +148,7 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   await pagina.keyboard.press('Enter');
 
   const esperado = reciboDelPrograma({
-    Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', antig: 30, zona: 2,
+    Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', periodo: '2026-10', antig: 30, zona: 2,
     Iosper: true, APORTEJUB: true, ULDEP: true,
   });
   assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado));
@@ -217,7 +222,7 @@ test('unas miles de líneas generadas: el recibo del módulo es el de liquidar-h
 // prolongación points were edited, family, travel and absences.
 test('un recibo guardado por el escritorio se abre en la página, y el de la página en liquidar-haberes', async () => {
   const linea = {
-    Docente: 'Gómez Ñuñez, María', categoria: 'cargo', codigo: '822', proljor: '7', antig: 50, zona: 3,
+    Docente: 'Gómez Ñuñez, María', categoria: 'cargo', codigo: '822', proljor: '7', periodo: '2026-03', antig: 50, zona: 3,
     transporte: true, cantkm: '120', hijos: true, cantidadhijos: '2', conyuge: true, dinasist: '1',
     Iosper: true, APORTEJUB: true,
   };
@@ -245,6 +250,54 @@ test('un recibo guardado por el escritorio se abre en la página, y el de la pá
   assert.match(await avisoTrasAbrir(pagina, '#abrirdatos', malo), /^Recibo guardado: No se puede abrir el recibo guardado «malo\.json»: .*zona/);
   assert.equal(await pagina.inputValue('#Docente'), linea.Docente);
   assert.deepEqual(errores, []);
+  await pagina.close();
+});
+
+// A paid slip typed beside the receipt: one row as computed, one ten pesos
+// off, one not on the slip and the net pay; the page's states, summary and
+// causes are those of liquidar-haberes on the same line with "cobrado".
+test('un recibo cobrado tecleado: los estados y el resumen de liquidar-haberes', async () => {
+  const linea = { Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', periodo: '2026-10', antig: 30, zona: 2, Iosper: true, APORTEJUB: true };
+  const calculado = delPrograma(JSON.stringify({ ...linea, cobrado: {} }) + '\n')[0].comparacion;
+  const [igual, otro, ausente] = calculado.renglones.filter((f) => f.calculado !== null && Number(f.calculado) !== 0);
+  const enPesos = (texto, centavos) => ((Math.round(Number(texto) * 100) + centavos) / 100).toFixed(2).replace('.', ',');
+  const liquido = calculado.totales.find((t) => t.cod === 'liquido');
+  const cobrado = { [igual.cod]: enPesos(igual.calculado, 0), [otro.cod]: enPesos(otro.calculado, 1000), [ausente.cod]: null,
+    liquido: enPesos(liquido.calculado, 0) };
+  const programa = delPrograma(JSON.stringify({ ...linea, cobrado }) + '\n')[0].comparacion;
+  const esperado = {
+    estados: [...programa.renglones, ...programa.totales].map((f) => [f.cod, f.estado]),
+    resumen: programa.resumen,
+    causas: [...programa.renglones, ...programa.totales].flatMap((f) => f.explicaciones),
+  };
+
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html#datos=${encodeURIComponent(JSON.stringify(linea))}`);
+  await pagina.waitForSelector('#recibo:not([hidden])');
+  const caja = (cod) => `#cobros tr[data-cod="${cod}"] input.cobrado`;
+  for (const cod of [igual.cod, otro.cod, 'liquido']) {
+    await pagina.click(caja(cod));
+    await pagina.keyboard.type(cobrado[cod]);
+  }
+  await pagina.click(`#cobros tr[data-cod="${ausente.cod}"] input.ausente`);
+  await pagina.click('#comparar');
+  await pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  const mostrada = () => pagina.evaluate(() => ({
+    estados: [...document.querySelectorAll('#cobros tr')].map((tr) => [tr.dataset.cod, tr.dataset.estado]),
+    resumen: document.getElementById('resumen').textContent,
+    causas: [...document.querySelectorAll('#causas p.causa:not(.todas)')].map((p) => p.firstChild.textContent.trim()),
+  }));
+  assert.deepEqual(await mostrada(), esperado);
+
+  // The address keeps the paid slip: a new page opened on it compares the same.
+  const otra = await paginaNueva();
+  await otra.pagina.goto(pagina.url());
+  await otra.pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  assert.equal(await otra.pagina.inputValue(caja(otro.cod)), cobrado[otro.cod]);
+  assert.ok(await otra.pagina.isChecked(`#cobros tr[data-cod="${ausente.cod}"] input.ausente`));
+  assert.equal(await otra.pagina.textContent('#resumen'), esperado.resumen);
+  assert.deepEqual([...errores, ...otra.errores], []);
+  await otra.pagina.close();
   await pagina.close();
 });
 
