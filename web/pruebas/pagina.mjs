@@ -296,8 +296,41 @@ test('un recibo cobrado tecleado: los estados y el resumen de liquidar-haberes',
   assert.equal(await otra.pagina.inputValue(caja(otro.cod)), cobrado[otro.cod]);
   assert.ok(await otra.pagina.isChecked(`#cobros tr[data-cod="${ausente.cod}"] input.ausente`));
   assert.equal(await otra.pagina.textContent('#resumen'), esperado.resumen);
+
+  // So does its slip file, in liquidar-haberes and in another page.
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#guardardatos')]);
+  const archivo = join(temporal, 'cobrado.json');
+  await descarga.saveAs(archivo);
+  const delArchivo = delPrograma(readFileSync(archivo))[0].comparacion;
+  assert.deepEqual([...delArchivo.renglones, ...delArchivo.totales].map((f) => [f.cod, f.estado]), esperado.estados);
+  await otra.pagina.goto(`${base}/index.html`);
+  await otra.pagina.waitForSelector('#calcular:enabled');
+  await otra.pagina.setInputFiles('#abrirdatos', archivo);
+  await otra.pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  assert.deepEqual(await otra.pagina.evaluate(() => [...document.querySelectorAll('#cobros tr')].map((tr) => [tr.dataset.cod, tr.dataset.estado])),
+    esperado.estados);
   assert.deepEqual([...errores, ...otra.errores], []);
   await otra.pagina.close();
+  await pagina.close();
+});
+
+// A slip paid as if the zone were "Común": the one change that explains it
+// all is offered, and using it types that zone and every amount agrees.
+test('«Usar este dato» pone el dato que explica todas las diferencias', async () => {
+  const linea = { categoria: 'cargo', codigo: '604', antig: 30, zona: 2, Iosper: true };
+  const pagadoCon = delPrograma(JSON.stringify({ ...linea, zona: 0, cobrado: {} }) + '\n')[0].comparacion;
+  const cobrado = {};
+  for (const f of [...pagadoCon.renglones, ...pagadoCon.totales])
+    if (f.calculado !== null && Number(f.calculado) !== 0) cobrado[f.cod] = f.calculado.replace('.', ',');
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html#datos=${encodeURIComponent(JSON.stringify({ ...linea, cobrado, completo: true }))}`);
+  await pagina.waitForSelector('#causas p.todas button');
+  await pagina.click('#causas p.todas button');
+  await pagina.waitForFunction(() => document.getElementById('zona').value === '0');
+  const estados = await pagina.evaluate(() => [...document.querySelectorAll('#cobros tr[data-estado]')].map((tr) => tr.dataset.estado));
+  assert.ok(estados.length > 0 && estados.every((e) => e === 'igual' || e === 'sindato'), estados.join(' '));
+  assert.ok(estados.includes('igual'));
+  assert.deepEqual(errores, []);
   await pagina.close();
 });
 
