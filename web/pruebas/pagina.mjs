@@ -408,12 +408,18 @@ test('medidas: de la carga al primer recibo, y un recibo', async () => {
       for (let i = 0; i < veces; ++i) liquidar();
       return (performance.now() - desde) / veces;
     };
-    return { listo, recibo, wasm: wasm.responseEnd, documento, otromodulo, opciones, solo: uno(0), explicado: uno(1) };
+    // A paid slip that differs in a row and the net pay: the comparison and the search of its causes.
+    const conCobrado = JSON.stringify({ ...JSON.parse(linea), cobrado: { '001': '1,00', liquido: '100,00' } });
+    const desdeComparar = performance.now();
+    for (let i = 0; i < 5; ++i) modulo.ccall('haberes_liquidar', 'number', ['string', 'number'], [conCobrado, 1]);
+    const comparado = (performance.now() - desdeComparar) / 5;
+    return { listo, recibo, wasm: wasm.responseEnd, documento, otromodulo, opciones, solo: uno(0), explicado: uno(1), comparado };
   }, JSON.stringify(enlace));
   console.log(`# medidas: de la carga al primer recibo (un enlace #datos=) ${medidas.recibo.toFixed(1)} ms ` +
     `(documento a los ${medidas.documento.toFixed(1)} ms, .wasm recibido a los ${medidas.wasm.toFixed(1)} ms, ` +
     `módulo listo a los ${medidas.listo.toFixed(1)} ms); un recibo: ${(medidas.solo * 1000).toFixed(1)} µs, ` +
     `con sus explicaciones ${(medidas.explicado * 1000).toFixed(1)} µs (JSON de ida y vuelta incluido); ` +
-    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms`);
+    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms; ` +
+    `una comparación con la búsqueda de sus causas ${medidas.comparado.toFixed(1)} ms`);
   await pagina.close();
 });
