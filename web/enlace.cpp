@@ -6,6 +6,7 @@
 // back with its texts exactly as the ground floor wrote them.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <new>
@@ -15,7 +16,10 @@
 
 #include "archivorecibo.h"
 #include "cadena.h"
+#include "cambios.h"
 #include "catalogo.h"
+#include "causas.h"
+#include "comparacion.h"
 #include "datosdocente.h"
 #include "entrada.h"
 #include "escala.h"
@@ -23,6 +27,7 @@
 #include "escritorjson.h"
 #include "leerescala.h"
 #include "objetolinea.h"
+#include "periodo.h"
 #include "recibo.h"
 #include "tablaentradas.h"
 
@@ -55,10 +60,15 @@ const char* fallar(std::string_view mensaje) {
     return respuesta.c_str();
 }
 
-// The entries of a line, read as the tool and the windows read them.
-datosdocente leerlinea(std::string_view linea) {
+// The entries of a line, read as the tool and the windows read them, and its
+// paid slip: "cobrado" (amounts as typed, null for a row not on the paid
+// slip) and "completo".
+reciboguardado leerpagado(std::string_view linea) {
     const objetoleido objeto = leerobjeto(linea, escalaenuso());
-    return leerdatos(objeto, escalaenuso());
+    reciboguardado leido{leerdatos(objeto, escalaenuso()), {}, nombrecompleto(escalaenuso()), leercompleto(objeto)};
+    if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado)))
+        leido.cobrado = leercobrados(*pagado, separador, false);
+    return leido;
 }
 
 // Runs `hacer` (which writes the answer's object into the writer) and turns
@@ -117,6 +127,7 @@ void escribirrecibo(const recibo& r, escritorjson& json) {
     json.clave("usados");
     json.entero(r.usados);
     json.clavetexto("docente", r.docente);
+    if (!r.periodo.empty()) json.clavetexto("periodo", r.periodo);
     json.clavetexto("titulonumcargo", r.titulonumcargo);
     json.clavetexto("numcargo", r.numcargo);
     json.clavetexto("punbasicos", r.punbasicos);
@@ -140,6 +151,90 @@ void escribirrecibo(const recibo& r, escritorjson& json) {
 void escribirentradas(const datosdocente& datos, escritorjson& json) {
     json.abrirobjeto();
     escribirdatos(datos, json);
+    json.cerrarobjeto();
+}
+
+void escribircobrado(const cobrado& pagado, bool completo, escritorjson& json) {
+    json.clave("cobrado");
+    json.abrirobjeto();
+    for (const importecobrado& c : pagado) {
+        json.clave(c.cod);
+        if (c.ausente)
+            json.nulo();
+        else
+            json.texto(c.texto);
+    }
+    json.cerrarobjeto();
+    json.clave("completo");
+    json.marca(completo);
+}
+
+std::string_view nombreestado(estado e) {
+    switch (e) {
+        case estado::igual: return "igual";
+        case estado::difiere: return "difiere";
+        case estado::solocalculado: return "solocalculado";
+        case estado::solocobrado: return "solocobrado";
+        case estado::ilegible: return "ilegible";
+        case estado::sindato: return "sindato";
+    }
+    return {};
+}
+
+// A cause: its text and the entries with its change made, for the page to use them.
+void escribircausa(const causa& c, const datosdocente& datos, escritorjson& json) {
+    datosdocente cambiados = aplicar(datos, c.cambio, separador);
+    if (c.segundo) cambiados = aplicar(cambiados, *c.segundo, separador);
+    json.abrirobjeto();
+    json.clavetexto("texto", c.texto);
+    json.clave("datos");
+    escribirentradas(cambiados, json);
+    json.cerrarobjeto();
+}
+
+void escribirfila(const filacomparada& f, const diagnostico& causas, const datosdocente& datos, escritorjson& json) {
+    json.abrirobjeto();
+    json.clavetexto("cod", f.cod);
+    json.clavetexto("descripcion", f.descripcion);
+    json.clave("diferencia");
+    if (f.cobro)
+        json.texto(f.diferencia.texto(separador));
+    else
+        json.nulo();
+    json.clavetexto("estado", nombreestado(f.estado));
+    json.clave("causas");
+    json.abrirarreglo();
+    for (const causasfila& suyas : causas.filas) {
+        if (suyas.cod != f.cod) continue;
+        for (const causa& c : suyas.causas) escribircausa(c, datos, json);
+        if (!suyas.sincausa.empty()) {
+            json.abrirobjeto();
+            json.clavetexto("texto", suyas.sincausa);
+            json.cerrarobjeto();
+        }
+    }
+    json.cerrararreglo();
+    json.cerrarobjeto();
+}
+
+// The receipt beside the paid slip, with what would explain each difference.
+void escribircomparacion(const comparacion& filas, const diagnostico& causas, const datosdocente& datos,
+                         escritorjson& json) {
+    json.abrirobjeto();
+    json.clavetexto("resumen", causas.resumen);
+    json.clave("todas");
+    if (causas.todas)
+        escribircausa(*causas.todas, datos, json);
+    else
+        json.nulo();
+    json.clave("renglones");
+    json.abrirarreglo();
+    for (const filacomparada& f : filas.filas) escribirfila(f, causas, datos, json);
+    json.cerrararreglo();
+    json.clave("totales");
+    json.abrirarreglo();
+    for (const filacomparada& t : filas.totales) escribirfila(t, causas, datos, json);
+    json.cerrararreglo();
     json.cerrarobjeto();
 }
 
@@ -183,6 +278,8 @@ void escribiropciones(escritorjson& json) {
     // The entries as the windows have them at start.
     json.clave("inicial");
     escribirentradas(datosdocente{}, json);
+    // The page starts on the month of today, as the windows do.
+    json.clavetexto("periododehoy", periododehoy());
     json.clave("cargos");
     json.abrirarreglo();
     for (const itemcargo& c : catalogocargos) {
@@ -219,12 +316,24 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_opciones() {
 // `explicar` (not 0), every row and total says how it was obtained.
 EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea, int explicar) {
     return responder([=](escritorjson& json) {
-        const datosdocente datos = leerlinea(linea);
+        const reciboguardado leido = leerpagado(linea);
+        datosdocente datos = leido.datos;
+        // A slip without its month is one of this month, as the tool takes it.
+        if (datos.periodo.empty()) datos.periodo = periododehoy();
         if (datos.categoria == categoria::ninguna) throw errorcampo(sincategoria);
         const liquidado hecho = liquidar(datos, escalaenuso(), separador, explicar != 0);
         json.clave("recibo");
         escribirrecibo(hecho.hecho, json);
         json.clavetexto("escala", hecho.hecho.escala);
+        // With a paid slip, the comparison as the tool makes it.
+        const bool tecleado = leido.completo || std::any_of(leido.cobrado.begin(), leido.cobrado.end(),
+            [](const importecobrado& c) { return c.ausente || !c.texto.empty(); });
+        if (tecleado) {
+            const comparacion filas = comparar(hecho.hecho, hecho.liq, leido.cobrado, separador, leido.completo);
+            const diagnostico causas = buscarcausas(hecho.leidos, escalaenuso(), filas, separador);
+            json.clave("comparacion");
+            escribircomparacion(filas, causas, datos, json);
+        }
     });
 }
 
@@ -232,9 +341,10 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea, int explica
 // {"datos": {...}} or {"error": "..."}. The page fills its form with them.
 EMSCRIPTEN_KEEPALIVE const char* haberes_leerdatos(const char* linea) {
     return responder([linea](escritorjson& json) {
-        const datosdocente datos = leerlinea(linea);
+        const reciboguardado leido = leerpagado(linea);
         json.clave("datos");
-        escribirentradas(datos, json);
+        escribirentradas(leido.datos, json);
+        escribircobrado(leido.cobrado, leido.completo, json);
     });
 }
 
@@ -242,7 +352,7 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_leerdatos(const char* linea) {
 // {"texto": "..."} or {"error": "..."}.
 EMSCRIPTEN_KEEPALIVE const char* haberes_guardarrecibo(const char* linea) {
     return responder([linea](escritorjson& json) {
-        const reciboguardado guardado{leerlinea(linea), {}, nombrecompleto(escalaenuso())};
+        const reciboguardado guardado = leerpagado(linea);
         json.clavetexto("texto", escribirreciboguardado(guardado));
     });
 }
@@ -255,6 +365,7 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_abrirrecibo(const char* texto, std::siz
         const reciboguardado leido = leerreciboguardado({texto, largo}, escalaenuso(), archivo);
         json.clave("datos");
         escribirentradas(leido.datos, json);
+        escribircobrado(leido.cobrado, leido.completo, json);
         const std::string enuso = nombrecompleto(escalaenuso());
         if (!leido.escala.empty() && leido.escala != enuso) {
             std::string aviso = otraescala;

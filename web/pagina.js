@@ -23,6 +23,15 @@ let cargos = new Map();
 // The position fields of a slip opened from a file or a link, kept while its
 // code stays: a name or points typed in the desktop's position dialog.
 let guardado = null;
+// The paid slip as typed: amount texts by code (a total by its key), absent
+// rows, and whether it has no rows besides those typed.
+let pagado = new Map();
+let ausentes = new Set();
+let completo = false;
+const ESTADOS = {
+  igual: 'Coincide', difiere: 'Difiere', solocalculado: 'No figura en el cobrado',
+  solocobrado: 'Solo en el cobrado', ilegible: 'No se puede leer', sindato: 'Sin dato',
+};
 
 // A C function of the module that answers with JSON text.
 function llamar(funcion, tipos, argumentos) {
@@ -133,6 +142,7 @@ function leerFormulario() {
   const categoria = categoriaElegida();
   if (categoria) linea.categoria = categoria;
   for (const campo of TEXTOS) linea[campo] = porid(campo).value;
+  if (porid('periodo').value !== '') linea.periodo = porid('periodo').value;
   linea.antig = Number(porid('antig').value);
   linea.zona = Number(porid('zona').value);
   for (const campo of [...MARCASFIJAS, ...opciones.descuentos]) linea[campo] = porid(campo).checked;
@@ -141,6 +151,11 @@ function leerFormulario() {
   if (guardado && guardado.codigocargo === codigo)
     for (const campo of ['cargox', 'puntosbasicos', 'punbas']) linea[campo] = guardado[campo];
   if (categoria !== 'cargo' && !guardado) for (const campo of ['proljor', 'jorcom', 'tardif']) delete linea[campo];
+  const cobrado = {};
+  for (const [cod, texto] of pagado) if (texto.trim() !== '') cobrado[cod] = texto.trim();
+  for (const cod of ausentes) cobrado[cod] = null;
+  if (Object.keys(cobrado).length > 0 || completo) linea.cobrado = cobrado;
+  if (completo) linea.completo = true;
   return linea;
 }
 
@@ -164,6 +179,8 @@ function ponerDireccion() {
 function ponerDatos(datos) {
   for (const radio of document.querySelectorAll('input[name="categoria"]')) radio.checked = radio.value === datos.categoria;
   for (const campo of TEXTOS) porid(campo).value = datos[campo];
+  // A slip without its month is one of this month, as the tool takes it.
+  porid('periodo').value = datos.periodo || opciones.periododehoy;
   porid('antig').value = String(datos.antig);
   porid('zona').value = String(datos.zona);
   for (const campo of [...MARCASFIJAS, ...opciones.descuentos]) porid(campo).checked = datos[campo];
@@ -226,6 +243,104 @@ function dato(lista, titulo, valor) {
   lista.append(t, v);
 }
 
+// The paid slip of a file or a link.
+function ponerCobrado(cobrado, esCompleto) {
+  pagado = new Map();
+  ausentes = new Set();
+  for (const [cod, texto] of Object.entries(cobrado || {})) {
+    if (texto === null) ausentes.add(cod);
+    else pagado.set(cod, texto);
+  }
+  completo = Boolean(esCompleto);
+  porid('completo').checked = completo;
+}
+
+// One paid row: its box, its "not on my slip" tick and its state.
+function filaCobro(cod, descripcion, comparada) {
+  const fila = document.createElement('tr');
+  fila.dataset.cod = cod;
+  celda(fila, /^\d/.test(cod) ? cod : '');
+  celda(fila, descripcion);
+  const caja = document.createElement('input');
+  caja.inputMode = 'decimal';
+  caja.size = 9;
+  caja.className = 'cobrado';
+  caja.setAttribute('aria-label', 'Cobrado ' + descripcion);
+  caja.value = pagado.get(cod) ?? '';
+  caja.disabled = ausentes.has(cod);
+  caja.addEventListener('input', () => { pagado.set(cod, caja.value); ponerDireccion(); });
+  caja.addEventListener('keydown', (e) => { if (e.key === 'Enter') calcular(); });
+  const ausente = document.createElement('input');
+  ausente.type = 'checkbox';
+  ausente.className = 'ausente';
+  ausente.title = 'Este renglón no figura en mi recibo';
+  ausente.setAttribute('aria-label', 'No figura ' + descripcion);
+  ausente.checked = ausentes.has(cod);
+  ausente.addEventListener('change', () => {
+    if (ausente.checked) ausentes.add(cod); else ausentes.delete(cod);
+    caja.disabled = ausente.checked;
+    ponerDireccion();
+    calcular();
+  });
+  fila.append(document.createElement('td'), document.createElement('td'));
+  fila.cells[2].append(caja);
+  fila.cells[3].append(ausente);
+  let estado = '';
+  if (comparada) {
+    estado = ESTADOS[comparada.estado];
+    if (comparada.estado === 'difiere' && comparada.diferencia) estado += ' en $ ' + comparada.diferencia;
+    fila.dataset.estado = comparada.estado;
+  }
+  celda(fila, estado, 'estado');
+  return fila;
+}
+
+// A cause and, where it names entries, the button that types them.
+function parrafoCausa(causa) {
+  const p = document.createElement('p');
+  p.className = 'causa';
+  p.textContent = causa.texto + ' ';
+  if (causa.datos) {
+    const usar = document.createElement('button');
+    usar.type = 'button';
+    usar.textContent = 'Usar este dato';
+    usar.addEventListener('click', () => {
+      ponerDatos(causa.datos);
+      ponerDireccion();
+      calcular();
+    });
+    p.append(usar);
+  }
+  return p;
+}
+
+function mostrarComparacion(recibo, comparacion) {
+  const porCod = new Map();
+  if (comparacion) for (const f of [...comparacion.renglones, ...comparacion.totales]) porCod.set(f.cod, f);
+  const cuerpo = porid('cobros');
+  cuerpo.replaceChildren();
+  const vistos = new Set();
+  for (const r of recibo.renglones) {
+    if (vistos.has(r.cod)) continue;
+    vistos.add(r.cod);
+    cuerpo.append(filaCobro(r.cod, r.descripcion, porCod.get(r.cod)));
+  }
+  // Rows only on the paid slip, as typed.
+  if (comparacion)
+    for (const f of comparacion.renglones)
+      if (!vistos.has(f.cod)) { vistos.add(f.cod); cuerpo.append(filaCobro(f.cod, f.descripcion, f)); }
+  for (const total of opciones.totales) cuerpo.append(filaCobro(total.clave, total.leyenda, porCod.get(total.clave)));
+  porid('resumen').textContent = comparacion ? comparacion.resumen : '';
+  const causas = porid('causas');
+  causas.replaceChildren();
+  if (!comparacion) return;
+  // First the one change that explains everything, when there is one.
+  if (comparacion.todas) causas.append(parrafoCausa(comparacion.todas));
+  if (comparacion.todas) causas.lastChild.classList.add('todas');
+  for (const f of [...comparacion.renglones, ...comparacion.totales])
+    for (const c of f.causas) causas.append(parrafoCausa(c));
+}
+
 function mostrarRecibo(recibo, escala, linea) {
   const cuerpo = porid('renglones');
   cuerpo.replaceChildren();
@@ -256,6 +371,7 @@ function mostrarRecibo(recibo, escala, linea) {
     conExplicacion(fila, recibo.explicacion[total.clave], 5);
   });
   porid('docente').textContent = recibo.docente;
+  porid('periodorecibo').textContent = recibo.periodo ?? '';
   const lateral = porid('lateral');
   lateral.replaceChildren();
   if (recibo.carsel.trim() !== '') dato(lateral, 'Cargo', recibo.carsel.trim());
@@ -276,6 +392,7 @@ function calcular() {
   avisar('', respuesta.error || '');
   if (respuesta.recibo) {
     mostrarRecibo(respuesta.recibo, respuesta.escala, linea);
+    mostrarComparacion(respuesta.recibo, respuesta.comparacion);
     performance.mark('recibo');
   }
   else porid('recibo').hidden = true;
@@ -298,6 +415,7 @@ function abrirDireccion() {
     return;
   }
   ponerDatos(respuesta.datos);
+  ponerCobrado(respuesta.cobrado, respuesta.completo);
   if (respuesta.datos.categoria) calcular();
 }
 
@@ -317,6 +435,7 @@ async function abrirDatos() {
     return;
   }
   ponerDatos(respuesta.datos);
+  ponerCobrado(respuesta.cobrado, respuesta.completo);
   ponerDireccion();
   if (respuesta.datos.categoria) calcular();
   if (respuesta.aviso) avisar(TITULOARCHIVO, respuesta.aviso);
@@ -371,6 +490,12 @@ crearSimulador().then((creado) => {
   porid('guardardatos').addEventListener('click', guardarDatos);
   porid('abrirescala').addEventListener('change', abrirEscala);
   porid('imprimir').addEventListener('click', () => window.print());
+  porid('comparar').addEventListener('click', calcular);
+  porid('completo').addEventListener('change', () => {
+    completo = porid('completo').checked;
+    ponerDireccion();
+    calcular();
+  });
   window.addEventListener('hashchange', abrirDireccion);
   performance.mark('listo');
   abrirDireccion();

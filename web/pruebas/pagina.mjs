@@ -92,6 +92,7 @@ async function reciboMostrado(pagina) {
     filas: [...document.querySelectorAll('#renglones tr:not(.explicacion)')].map((tr) => [...tr.cells].map((c) => c.textContent)),
     totales: ['thaberes', 'tdescuentos', 'liquido'].map((t) => document.getElementById(t).textContent),
     docente: document.getElementById('docente').textContent,
+    periodo: document.getElementById('periodorecibo').textContent,
   }));
 }
 function reciboEsperado(recibo) {
@@ -99,6 +100,7 @@ function reciboEsperado(recibo) {
     filas: recibo.renglones.map((r) => [r.cod, r.cantidad ?? '', r.descripcion, r.haber ?? '', r.descuento ?? '']),
     totales: [recibo.thaberes, recibo.tdescuentos, recibo.liquido],
     docente: recibo.docente,
+    periodo: recibo.periodo ?? '',
   };
 }
 
@@ -135,6 +137,9 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   await pagina.getByLabel('Código del cargo').fill('');
   await pagina.keyboard.type('604');
   assert.equal(await pagina.inputValue('#cargox'), 'ASESOR PEDAGOGICO (604)');
+  // The month starts on this one; another is chosen.
+  assert.match(await pagina.inputValue('#periodo'), /^\d{4}-\d{2}$/);
+  await pagina.getByLabel('Período').fill('2026-10');
   await pagina.focus('#antig');
   await pagina.keyboard.type('Entre 5 y 7');
   await pagina.focus('#zona');
@@ -143,7 +148,7 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   await pagina.keyboard.press('Enter');
 
   const esperado = reciboDelPrograma({
-    Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', antig: 30, zona: 2,
+    Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', periodo: '2026-10', antig: 30, zona: 2,
     Iosper: true, APORTEJUB: true, ULDEP: true,
   });
   assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado));
@@ -217,7 +222,7 @@ test('unas miles de líneas generadas: el recibo del módulo es el de liquidar-h
 // prolongación points were edited, family, travel and absences.
 test('un recibo guardado por el escritorio se abre en la página, y el de la página en liquidar-haberes', async () => {
   const linea = {
-    Docente: 'Gómez Ñuñez, María', categoria: 'cargo', codigo: '822', proljor: '7', antig: 50, zona: 3,
+    Docente: 'Gómez Ñuñez, María', categoria: 'cargo', codigo: '822', proljor: '7', periodo: '2026-03', antig: 50, zona: 3,
     transporte: true, cantkm: '120', hijos: true, cantidadhijos: '2', conyuge: true, dinasist: '1',
     Iosper: true, APORTEJUB: true,
   };
@@ -244,6 +249,87 @@ test('un recibo guardado por el escritorio se abre en la página, y el de la pá
   writeFileSync(malo, '{"categoria":"cargo","zona":9}');
   assert.match(await avisoTrasAbrir(pagina, '#abrirdatos', malo), /^Recibo guardado: No se puede abrir el recibo guardado «malo\.json»: .*zona/);
   assert.equal(await pagina.inputValue('#Docente'), linea.Docente);
+  assert.deepEqual(errores, []);
+  await pagina.close();
+});
+
+// A paid slip typed beside the receipt: one row as computed, one ten pesos
+// off, one not on the slip and the net pay; the page's states, summary and
+// causes are those of liquidar-haberes on the same line with "cobrado".
+test('un recibo cobrado tecleado: los estados y el resumen de liquidar-haberes', async () => {
+  const linea = { Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', periodo: '2026-10', antig: 30, zona: 2, Iosper: true, APORTEJUB: true };
+  const calculado = delPrograma(JSON.stringify({ ...linea, cobrado: {} }) + '\n')[0].comparacion;
+  const [igual, otro, ausente] = calculado.renglones.filter((f) => f.calculado !== null && Number(f.calculado) !== 0);
+  const enPesos = (texto, centavos) => ((Math.round(Number(texto) * 100) + centavos) / 100).toFixed(2).replace('.', ',');
+  const liquido = calculado.totales.find((t) => t.cod === 'liquido');
+  const cobrado = { [igual.cod]: enPesos(igual.calculado, 0), [otro.cod]: enPesos(otro.calculado, 1000), [ausente.cod]: null,
+    liquido: enPesos(liquido.calculado, 0) };
+  const programa = delPrograma(JSON.stringify({ ...linea, cobrado }) + '\n')[0].comparacion;
+  const esperado = {
+    estados: [...programa.renglones, ...programa.totales].map((f) => [f.cod, f.estado]),
+    resumen: programa.resumen,
+    causas: [...programa.renglones, ...programa.totales].flatMap((f) => f.explicaciones),
+  };
+
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html#datos=${encodeURIComponent(JSON.stringify(linea))}`);
+  await pagina.waitForSelector('#recibo:not([hidden])');
+  const caja = (cod) => `#cobros tr[data-cod="${cod}"] input.cobrado`;
+  for (const cod of [igual.cod, otro.cod, 'liquido']) {
+    await pagina.click(caja(cod));
+    await pagina.keyboard.type(cobrado[cod]);
+  }
+  await pagina.click(`#cobros tr[data-cod="${ausente.cod}"] input.ausente`);
+  await pagina.click('#comparar');
+  await pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  const mostrada = () => pagina.evaluate(() => ({
+    estados: [...document.querySelectorAll('#cobros tr')].map((tr) => [tr.dataset.cod, tr.dataset.estado]),
+    resumen: document.getElementById('resumen').textContent,
+    causas: [...document.querySelectorAll('#causas p.causa:not(.todas)')].map((p) => p.firstChild.textContent.trim()),
+  }));
+  assert.deepEqual(await mostrada(), esperado);
+
+  // The address keeps the paid slip: a new page opened on it compares the same.
+  const otra = await paginaNueva();
+  await otra.pagina.goto(pagina.url());
+  await otra.pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  assert.equal(await otra.pagina.inputValue(caja(otro.cod)), cobrado[otro.cod]);
+  assert.ok(await otra.pagina.isChecked(`#cobros tr[data-cod="${ausente.cod}"] input.ausente`));
+  assert.equal(await otra.pagina.textContent('#resumen'), esperado.resumen);
+
+  // So does its slip file, in liquidar-haberes and in another page.
+  const [descarga] = await Promise.all([pagina.waitForEvent('download'), pagina.click('#guardardatos')]);
+  const archivo = join(temporal, 'cobrado.json');
+  await descarga.saveAs(archivo);
+  const delArchivo = delPrograma(readFileSync(archivo))[0].comparacion;
+  assert.deepEqual([...delArchivo.renglones, ...delArchivo.totales].map((f) => [f.cod, f.estado]), esperado.estados);
+  await otra.pagina.goto(`${base}/index.html`);
+  await otra.pagina.waitForSelector('#calcular:enabled');
+  await otra.pagina.setInputFiles('#abrirdatos', archivo);
+  await otra.pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  assert.deepEqual(await otra.pagina.evaluate(() => [...document.querySelectorAll('#cobros tr')].map((tr) => [tr.dataset.cod, tr.dataset.estado])),
+    esperado.estados);
+  assert.deepEqual([...errores, ...otra.errores], []);
+  await otra.pagina.close();
+  await pagina.close();
+});
+
+// A slip paid as if the zone were "Común": the one change that explains it
+// all is offered, and using it types that zone and every amount agrees.
+test('«Usar este dato» pone el dato que explica todas las diferencias', async () => {
+  const linea = { categoria: 'cargo', codigo: '604', antig: 30, zona: 2, Iosper: true };
+  const pagadoCon = delPrograma(JSON.stringify({ ...linea, zona: 0, cobrado: {} }) + '\n')[0].comparacion;
+  const cobrado = {};
+  for (const f of [...pagadoCon.renglones, ...pagadoCon.totales])
+    if (f.calculado !== null && Number(f.calculado) !== 0) cobrado[f.cod] = f.calculado.replace('.', ',');
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html#datos=${encodeURIComponent(JSON.stringify({ ...linea, cobrado, completo: true }))}`);
+  await pagina.waitForSelector('#causas p.todas button');
+  await pagina.click('#causas p.todas button');
+  await pagina.waitForFunction(() => document.getElementById('zona').value === '0');
+  const estados = await pagina.evaluate(() => [...document.querySelectorAll('#cobros tr[data-estado]')].map((tr) => tr.dataset.estado));
+  assert.ok(estados.length > 0 && estados.every((e) => e === 'igual' || e === 'sindato'), estados.join(' '));
+  assert.ok(estados.includes('igual'));
   assert.deepEqual(errores, []);
   await pagina.close();
 });
@@ -322,12 +408,18 @@ test('medidas: de la carga al primer recibo, y un recibo', async () => {
       for (let i = 0; i < veces; ++i) liquidar();
       return (performance.now() - desde) / veces;
     };
-    return { listo, recibo, wasm: wasm.responseEnd, documento, otromodulo, opciones, solo: uno(0), explicado: uno(1) };
+    // A paid slip that differs in a row and the net pay: the comparison and the search of its causes.
+    const conCobrado = JSON.stringify({ ...JSON.parse(linea), cobrado: { '001': '1,00', liquido: '100,00' } });
+    const desdeComparar = performance.now();
+    for (let i = 0; i < 5; ++i) modulo.ccall('haberes_liquidar', 'number', ['string', 'number'], [conCobrado, 1]);
+    const comparado = (performance.now() - desdeComparar) / 5;
+    return { listo, recibo, wasm: wasm.responseEnd, documento, otromodulo, opciones, solo: uno(0), explicado: uno(1), comparado };
   }, JSON.stringify(enlace));
   console.log(`# medidas: de la carga al primer recibo (un enlace #datos=) ${medidas.recibo.toFixed(1)} ms ` +
     `(documento a los ${medidas.documento.toFixed(1)} ms, .wasm recibido a los ${medidas.wasm.toFixed(1)} ms, ` +
     `módulo listo a los ${medidas.listo.toFixed(1)} ms); un recibo: ${(medidas.solo * 1000).toFixed(1)} µs, ` +
     `con sus explicaciones ${(medidas.explicado * 1000).toFixed(1)} µs (JSON de ida y vuelta incluido); ` +
-    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms`);
+    `otro módulo en ${medidas.otromodulo.toFixed(1)} ms; las opciones en ${medidas.opciones.toFixed(1)} ms; ` +
+    `una comparación con la búsqueda de sus causas ${medidas.comparado.toFixed(1)} ms`);
   await pagina.close();
 });
