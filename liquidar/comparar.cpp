@@ -9,18 +9,6 @@ namespace {
 
 constexpr char puntodecimal = '.';
 
-std::string_view nombreestado(estado e) {
-    switch (e) {
-        case estado::igual: return "igual";
-        case estado::difiere: return "difiere";
-        case estado::solocalculado: return "solocalculado";
-        case estado::solocobrado: return "solocobrado";
-        case estado::ilegible: return "ilegible";
-        case estado::sindato: return "sindato";
-    }
-    return {};
-}
-
 void importeonulo(const std::optional<importe>& monto, escritorjson& salida) {
     if (monto) salida.texto(monto->texto(puntodecimal));
     else salida.nulo();
@@ -40,7 +28,7 @@ void escribirfila(const filacomparada& f, const causasfila* causas, escritorjson
     salida.clave("diferencia");
     if (f.cobro) salida.texto(f.diferencia.texto(puntodecimal));
     else salida.nulo();
-    salida.clavetexto("estado", nombreestado(f.estado));
+    salida.clavetexto("estado", nombrede(f.estado).clave);
     salida.clave("explicaciones");
     salida.abrirarreglo();
     if (causas != nullptr) {

@@ -32,6 +32,33 @@ enum class estado : std::uint8_t {
     sindato,        // nothing typed: not compared
 };
 
+// Each state's key in the tool's and the page's JSON, and the text a teacher
+// reads for it in the comparison window, on its paper and in the page.
+struct nombreestado {
+    estado cual;
+    std::string_view clave;
+    std::string_view texto;
+};
+inline constexpr nombreestado nombresestados[] = {
+    {estado::igual, "igual", "Igual"},
+    {estado::difiere, "difiere", "Difiere"},
+    {estado::solocalculado, "solocalculado", "Solo en el recibo calculado"},
+    {estado::solocobrado, "solocobrado", "Solo en lo cobrado"},
+    {estado::ilegible, "ilegible", "No se puede leer"},
+    {estado::sindato, "sindato", "Sin dato"},
+};
+constexpr const nombreestado& nombrede(estado e) {
+    for (const nombreestado& n : nombresestados)
+        if (n.cual == e) return n;
+    return nombresestados[0];
+}
+constexpr bool estadosennorden() {
+    for (std::size_t i = 0; i < std::size(nombresestados); ++i)
+        if (static_cast<std::size_t>(nombresestados[i].cual) != i) return false;
+    return static_cast<std::size_t>(estado::sindato) + 1 == std::size(nombresestados);
+}
+static_assert(estadosennorden(), "every state has one name, in the order of estado");
+
 struct filacomparada {
     std::string cod;
     std::string descripcion;

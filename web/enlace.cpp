@@ -169,18 +169,6 @@ void escribircobrado(const cobrado& pagado, bool completo, escritorjson& json) {
     json.marca(completo);
 }
 
-std::string_view nombreestado(estado e) {
-    switch (e) {
-        case estado::igual: return "igual";
-        case estado::difiere: return "difiere";
-        case estado::solocalculado: return "solocalculado";
-        case estado::solocobrado: return "solocobrado";
-        case estado::ilegible: return "ilegible";
-        case estado::sindato: return "sindato";
-    }
-    return {};
-}
-
 // A cause: its text and the entries with its change made, for the page to use them.
 void escribircausa(const causa& c, const datosdocente& datos, escritorjson& json) {
     datosdocente cambiados = aplicar(datos, c.cambio, separador);
@@ -201,7 +189,8 @@ void escribirfila(const filacomparada& f, const diagnostico& causas, const datos
         json.texto(f.diferencia.texto(separador));
     else
         json.nulo();
-    json.clavetexto("estado", nombreestado(f.estado));
+    json.clavetexto("estado", nombrede(f.estado).clave);
+    json.clavetexto("textoestado", nombrede(f.estado).texto);
     json.clave("causas");
     json.abrirarreglo();
     for (const causasfila& suyas : causas.filas) {

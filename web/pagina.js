@@ -28,10 +28,6 @@ let guardado = null;
 let pagado = new Map();
 let ausentes = new Set();
 let completo = false;
-const ESTADOS = {
-  igual: 'Coincide', difiere: 'Difiere', solocalculado: 'No figura en el cobrado',
-  solocobrado: 'Solo en el cobrado', ilegible: 'No se puede leer', sindato: 'Sin dato',
-};
 
 // A C function of the module that answers with JSON text.
 function llamar(funcion, tipos, argumentos) {
@@ -287,7 +283,7 @@ function filaCobro(cod, descripcion, comparada) {
   fila.cells[3].append(ausente);
   let estado = '';
   if (comparada) {
-    estado = ESTADOS[comparada.estado];
+    estado = comparada.textoestado;
     if (comparada.estado === 'difiere' && comparada.diferencia) estado += ' en $ ' + comparada.diferencia;
     fila.dataset.estado = comparada.estado;
   }

@@ -96,15 +96,8 @@ QStringList celdas(const haberes::filacomparada& f, char separador) {
 }  // namespace
 
 QString textoestado(haberes::estado e) {
-    switch (e) {
-        case haberes::estado::igual: return QStringLiteral("Igual");
-        case haberes::estado::difiere: return QStringLiteral("Difiere");
-        case haberes::estado::solocalculado: return QStringLiteral("Solo en el recibo calculado");
-        case haberes::estado::solocobrado: return QStringLiteral("Solo en lo cobrado");
-        case haberes::estado::ilegible: return QStringLiteral("No se puede leer");
-        case haberes::estado::sindato: return QStringLiteral("Sin dato");
-    }
-    return {};
+    const std::string_view texto = haberes::nombrede(e).texto;
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 paginarecibo::contenido armar(QWidget* marco, const haberes::comparacion& c, const encabezado& cabeza,
