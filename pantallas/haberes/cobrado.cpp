@@ -410,7 +410,8 @@ void Cobrado::buscarescala() {
 
 void Cobrado::alElegirCausa() {
     const QListWidgetItem* item = causas->currentItem();
-    Usar->setEnabled(item != nullptr && (item->data(Qt::UserRole).toInt() >= 0 || item->data(Qt::UserRole).toInt() == porescala));
+    const int indice = item != nullptr ? item->data(Qt::UserRole).toInt() : -1;
+    Usar->setEnabled(indice >= 0 || indice == porescala);
 }
 
 // "Usar este dato": the entry takes the suggested value and the receipt is
