@@ -187,7 +187,8 @@ bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char s
                 // paid on another one.
                 if (!causas.todas && haydiferencias(filas) && escalas.instaladas != nullptr)
                     if (const auto porescala = buscarescalacausa(datos, escala, historia(*escalas.instaladas),
-                                                                 leercobrados(*pagado, separador, true), separador))
+                                                                 leercobrados(*pagado, separador, true), separador,
+                                                                 completo))
                         causas.resumen = porescala->texto;
                 conpagado = comparada{std::move(filas), std::move(causas)};
             }

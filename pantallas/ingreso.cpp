@@ -64,6 +64,12 @@ constexpr const char* otrosvalores =
     "¿Reemplaza la instalada por la que abrió?";
 constexpr const char* textoreemplazar = "Reemplazar";
 constexpr const char* textocancelar = "Cancelar";
+constexpr const char* titulosalir = "Salir";
+constexpr const char* cobradosinguardar =
+    "Lo cobrado que escribió en «Comparar con lo cobrado» no está guardado. ¿Sale sin guardarlo?";
+constexpr const char* textoguardarcobrado = "&Guardar lo cobrado…";
+constexpr const char* textosalirsinguardar = "&Salir sin guardar";
+constexpr const char* textoseguir = "&Volver";
 
 // Hour controls that "Cargo" hides and "Hs. N. Superior" and "Hs. N. Medio" show.
 constexpr const char* horascomunes[] = {"Label2", "Label7", "Label6", "numhorascod06",
@@ -375,7 +381,37 @@ void ingreso::alPulsarCalcular() {
     emit reciboarmado(r);
 }
 
-void ingreso::alPulsarSalir() { emit salir(); }
+void ingreso::alPulsarSalir() {
+    if (puedesalir()) emit salir();
+}
+
+// Paid amounts typed in the comparison and not saved are not lost on the way
+// out: the teacher is asked, without being held; the question's default, and
+// Esc, keep the program open.
+bool ingreso::puedesalir() {
+    if (!recibo_ || !recibo_->cobradosinguardar()) return true;
+    if (!preguntasalir_) {
+        preguntasalir_ = new QMessageBox(QMessageBox::Question, textode(titulosalir), textode(cobradosinguardar),
+                                         QMessageBox::NoButton, this);
+        preguntasalir_->setObjectName(QStringLiteral("preguntasalir"));
+        preguntasalir_->setAttribute(Qt::WA_DeleteOnClose);
+        preguntasalir_->setWindowModality(Qt::NonModal);
+        QPushButton* guardar = preguntasalir_->addButton(textode(textoguardarcobrado), QMessageBox::AcceptRole);
+        guardar->setObjectName(QStringLiteral("guardarcobrado"));
+        QPushButton* salirya = preguntasalir_->addButton(textode(textosalirsinguardar), QMessageBox::DestructiveRole);
+        salirya->setObjectName(QStringLiteral("salirsinguardar"));
+        QPushButton* seguir = preguntasalir_->addButton(textode(textoseguir), QMessageBox::RejectRole);
+        seguir->setObjectName(QStringLiteral("volver"));
+        preguntasalir_->setDefaultButton(seguir);
+        preguntasalir_->setEscapeButton(seguir);
+        connect(guardar, &QAbstractButton::clicked, this, [this] {
+            if (recibo_) recibo_->guardarcobrado();
+        });
+        connect(salirya, &QAbstractButton::clicked, this, &ingreso::salir);
+    }
+    apariencia::alfrente(preguntasalir_);
+    return false;
+}
 
 // Enter presses "Calcular", unless another push button has the focus: that
 // button takes its own Enter. Toggle-look check boxes and options are not
@@ -442,6 +478,10 @@ void ingreso::nominimizable(QWidget* aviso) {
 }
 
 void ingreso::closeEvent(QCloseEvent* evento) {
+    if (!puedesalir()) {
+        evento->ignore();
+        return;
+    }
     evento->accept();
     emit salir();
 }
@@ -549,6 +589,11 @@ void ingreso::ponerdatos(const haberes::datosdocente& d) {
             }
 }
 
+void ingreso::ponerescalaelegida(const haberes::escalasalarial& e) {
+    escalaamano_ = true;
+    usarescala(e);
+}
+
 // Installed scale files that cannot be used are not offered; the teacher is
 // told which and why, without being stopped.
 void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
@@ -645,8 +690,9 @@ Haberes* ingreso::ventanarecibo() {
         apariencia::apartar(recibo_, control("Command1"));
         recibo_->nocubrir(control("Command1"));
         connect(recibo_, &Haberes::volver, this, &ingreso::alVolverRecibo);
-        connect(recibo_, &Haberes::salir, this, &ingreso::salir);
+        connect(recibo_, &Haberes::salir, this, &ingreso::alPulsarSalir);
         connect(recibo_, &Haberes::datosusados, this, &ingreso::ponerdatos);
+        connect(recibo_, &Haberes::escalausada, this, &ingreso::ponerescalaelegida);
     }
     return recibo_;
 }

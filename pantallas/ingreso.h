@@ -61,6 +61,8 @@ public:
     // Every entry takes the value of the fact, as if the teacher had entered
     // it: the facts of a slip opened or of a cause used in the comparison.
     void ponerdatos(const haberes::datosdocente& d);
+    // A scale the comparison used as the cause: in use as if chosen by hand.
+    void ponerescalaelegida(const haberes::escalasalarial& e);
 
 signals:
     // "Salir" here or in the receipt window, or the window's close button:
@@ -81,6 +83,7 @@ private:
     void alPulsarHorassup();
     void alPulsarCalcular();
     void alPulsarSalir();
+    bool puedesalir();
     void alPulsarEnter();
     void alVolverRecibo();
     void alListoPosicion();
@@ -133,6 +136,7 @@ private:
     advertencia* advertencia_ = nullptr;
     error* error_ = nullptr;
     QPointer<QMessageBox> aviso_;
+    QPointer<QMessageBox> preguntasalir_;
     avisoescalas* avisoescalas_ = nullptr;
     bool escalaspendientes_ = false;  // a notice of scale files waits for the window to appear
     std::uint8_t antig_ = 0;

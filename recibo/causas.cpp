@@ -3,6 +3,7 @@
 #include "causas.h"
 
 #include <algorithm>
+#include <deque>
 #include <cmath>
 
 #include "calcular.h"
@@ -155,6 +156,10 @@ struct busqueda {
 struct objetivos {
     std::vector<objetivo> conmonto;
     std::vector<const filacomparada*> sinmonto;
+    // On a complete paid slip, the rows neither the receipt nor the paid slip
+    // shows: paid $ 0, so no change may give them an amount. A deque keeps
+    // the rows where conmonto points at them.
+    std::deque<filacomparada> ausentes;
 
     bool algunodifiere() const {
         return !sinmonto.empty() ||
@@ -178,6 +183,20 @@ objetivos objetivosde(const busqueda& b) {
     };
     for (const filacomparada& f : b.comparada.filas) agregar(f);
     for (const filacomparada& f : b.comparada.totales) agregar(f);
+    if (!b.comparada.completo) return o;
+    for (const codigoconocido& k : codigosconocidos()) {
+        const bool comparado = std::any_of(b.comparada.filas.begin(), b.comparada.filas.end(),
+                                           [&](const filacomparada& f) { return f.cod == k.cod; });
+        // A code not shown whose amount the facts give is one its field shares with a row shown.
+        if (comparado || estotal(k.cod) || monto(b.base, k.monto) != importe()) continue;
+        filacomparada& f = o.ausentes.emplace_back();
+        f.cod = std::string(k.cod);
+        f.descripcion = std::string(k.descripcion);
+        f.ausente = true;
+        f.cobro = cobroleido{};
+        f.monto = k.monto;
+        o.conmonto.push_back({&f, k.monto, *f.cobro, false, importe()});
+    }
     return o;
 }
 

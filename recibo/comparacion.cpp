@@ -138,6 +138,7 @@ bool coincide(importe calculado, const cobroleido& cobro) {
 comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
                      bool completo) {
     comparacion c;
+    c.completo = completo;
     filasdelrecibo(hecho, liq, pagado, separador, completo, c);
     filassolocobradas(pagado, separador, c);
     for (std::size_t i = 0; i < c.totales.size(); ++i) c.totales[i] = filatotal(totalesrecibo[i], liq, c, pagado, separador);

@@ -84,6 +84,9 @@ struct comparacion {
     // otherwise it is "sin dato".
     std::array<filacomparada, std::size(haberes::totalesrecibo)> totales;
     bool hayilegibles = false;
+    // The paid slip has no rows besides those typed: a code it does not show
+    // is paid $ 0, whether the receipt shows it or not.
+    bool completo = false;
 };
 
 // Compares the receipt `hecho` of the calculation `liq` with the amounts

@@ -7,13 +7,13 @@ namespace haberes {
 
 std::optional<escalacausa> buscarescalacausa(const datosdocente& datos, const escalasalarial& enuso,
                                               const std::vector<escaladehistoria>& historia,
-                                              const cobrado& pagado, char separador) {
+                                              const cobrado& pagado, char separador, bool completo) {
     if (pagado.empty()) return std::nullopt;
     for (const escaladehistoria& e : historia) {
         if (mismaescala(*e.escala, enuso)) continue;
         try {
             const liquidado otra = liquidar(datos, *e.escala, separador, false);
-            if (haydiferencias(comparar(otra.hecho, otra.liq, pagado, separador))) continue;
+            if (haydiferencias(comparar(otra.hecho, otra.liq, pagado, separador, completo))) continue;
         } catch (const errorentrada&) {
             continue;
         }

@@ -20,9 +20,10 @@ struct escalacausa {
 
 // The first scale of `historia` other than `enuso` on which the facts give
 // every amount paid, row and total; none when there is no such scale or
-// nothing was paid. Facts that cannot be computed on a scale skip it.
+// nothing was paid. A `completo` paid slip has no rows besides those typed.
+// Facts that cannot be computed on a scale skip it.
 std::optional<escalacausa> buscarescalacausa(const datosdocente& datos, const escalasalarial& enuso,
                                               const std::vector<escaladehistoria>& historia,
-                                              const cobrado& pagado, char separador);
+                                              const cobrado& pagado, char separador, bool completo = false);
 
 }  // namespace haberes

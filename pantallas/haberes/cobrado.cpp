@@ -18,6 +18,7 @@
 #include "ventanas.h"
 #include "archivorecibo.h"
 #include "cadena.h"
+#include "escalacausa.h"
 #include "escalas.h"
 #include "hojacobrado.h"
 #include "periodo.h"
@@ -80,6 +81,8 @@ enum columna { colcodigo, coldescripcion, colcalculado, colcobrado, coldiferenci
 static_assert(std::size(columnas) == colausente + 1, "cada columna necesita su título");
 constexpr const char* todas = "Un solo cambio: ";
 constexpr const char* dos = "Dos cambios juntos: ";
+// The item of the scale found as the cause, in place of a change's index.
+constexpr int porescala = -2;
 constexpr const char* noleible = "El importe cobrado de «%1» no se puede leer («%2»): escriba pesos con «%3» como "
                                  "separador decimal y sin separador de miles.";
 constexpr const char* negativo = "El importe cobrado de «%1» es negativo («%2»): escríbalo sin signo, como figura "
@@ -223,6 +226,8 @@ void Cobrado::poner(const haberes::datosdocente& datos, const haberes::escalasal
     datos_ = datos;
     escala_ = escala;
     separador_ = separador;
+    // Scale files may have come or gone since: read again when needed.
+    instaladas_.reset();
     calcularrecibo();
     // The month compared, in the title: "Comparar con lo cobrado — Período: octubre de 2026".
     const std::string mes = haberes::rotuloperiodo(datos.periodo);
@@ -259,6 +264,15 @@ haberes::cobrado Cobrado::pagado() const {
 bool Cobrado::completo() const { return Completo->isChecked(); }
 
 bool Cobrado::haytecleado() const { return !pagado().empty() || completo(); }
+
+bool Cobrado::singuardar() const {
+    return haytecleado() && (pagado() != guardado_.cobrado || completo() != guardado_.completo);
+}
+
+void Cobrado::guardar() {
+    a::alfrente(this);
+    alPulsarGuardar();
+}
 
 // One row per code of the receipt, then the codes only typed, then the totals.
 void Cobrado::llenartabla() {
@@ -361,6 +375,14 @@ void Cobrado::mostrarcausas() {
         item->setData(Qt::UserRole, c != nullptr ? static_cast<int>(cambios_.size()) : -1);
         if (c != nullptr) cambios_.push_back({c->cambio, c->segundo});
     };
+    // With no entry to explain it all, the scale may: the slip was paid on
+    // another one of the history.
+    escalacausa_.reset();
+    if (!d.todas && haberes::haydiferencias(comparacion_)) buscarescala();
+    if (escalacausa_) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(todas) + resumen->text(), causas);
+        item->setData(Qt::UserRole, porescala);
+    }
     if (d.todas)
         agregarcausa(QString::fromUtf8(d.todas->segundo ? dos : todas) + q(d.todas->texto), &*d.todas);
     for (const haberes::causasfila& f : d.filas) {
@@ -372,25 +394,45 @@ void Cobrado::mostrarcausas() {
         for (const haberes::causa& c : f.causas) agregarcausa(fila + QStringLiteral(": ") + q(c.texto), &c);
         if (!f.sincausa.empty()) agregarcausa(fila + QStringLiteral(": ") + q(f.sincausa), nullptr);
     }
-    if (!cambios_.empty()) causas->setCurrentRow(0);
+    if (!cambios_.empty() || escalacausa_) causas->setCurrentRow(0);
     alElegirCausa();
+}
+
+// The installed scales are read once per receipt put, when first needed.
+void Cobrado::buscarescala() {
+    if (!instaladas_) instaladas_ = haberes::buscarescalas(haberes::carpetasdelentorno());
+    const auto hallada = haberes::buscarescalacausa(datos_, escala_, haberes::historia(*instaladas_), pagado(),
+                                                    separador_, completo());
+    if (!hallada) return;
+    escalacausa_ = *hallada->escala;
+    resumen->setText(q(hallada->texto));
 }
 
 void Cobrado::alElegirCausa() {
     const QListWidgetItem* item = causas->currentItem();
-    Usar->setEnabled(item != nullptr && item->data(Qt::UserRole).toInt() >= 0);
+    const int indice = item != nullptr ? item->data(Qt::UserRole).toInt() : -1;
+    Usar->setEnabled(indice >= 0 || indice == porescala);
 }
 
 // "Usar este dato": the entry takes the suggested value and the receipt is
 // computed again; what was typed stays.
 void Cobrado::alPulsarUsar() {
     const QListWidgetItem* item = causas->currentItem();
-    if (item == nullptr || item->data(Qt::UserRole).toInt() < 0) return;
+    if (item == nullptr) return;
+    // The scale as the cause: the same facts on that scale.
+    if (item->data(Qt::UserRole).toInt() == porescala && escalacausa_) {
+        const haberes::escalasalarial otra = *escalacausa_;
+        poner(datos_, otra, separador_);
+        emit usardatos(datos_, escala_);
+        a::alfrente(this);
+        return;
+    }
+    if (item->data(Qt::UserRole).toInt() < 0) return;
     const auto& [c, segundo] = cambios_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
     haberes::datosdocente nuevos = haberes::aplicar(datos_, c, separador_);
     if (segundo) nuevos = haberes::aplicar(nuevos, *segundo, separador_);
     poner(nuevos, escala_, separador_);
-    emit usardatos(datos_);
+    emit usardatos(datos_, escala_);
     // The receipt shown anew comes to the front: the teacher goes on here.
     a::alfrente(this);
 }
@@ -447,6 +489,7 @@ void Cobrado::alElegirArchivoGuardar(const QString& archivo) {
     a::guardarconpregunta(this, archivo, [this, archivo, guardado] {
         try {
             haberes::guardararchivorecibo(archivo.toStdString(), guardado);
+            guardado_ = guardado;
             aviso->clear();
         } catch (const haberes::errorarchivorecibo& e) {
             aviso->setText(QString::fromUtf8(e.what()));
@@ -491,7 +534,7 @@ void Cobrado::abrirguardado(const haberes::reciboguardado& leido) {
     poner(leido.datos, escala_, separador_);
     if (!leido.escala.empty() && leido.escala != haberes::nombrecompleto(escala_))
         aviso->setText(QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
-    emit usardatos(datos_);
+    emit usardatos(datos_, escala_);
 }
 
 void Cobrado::ponerpagado(const haberes::reciboguardado& guardado) {
@@ -503,6 +546,7 @@ void Cobrado::ponerpagado(const haberes::reciboguardado& guardado) {
     }
     const QSignalBlocker bloqueo(Completo);
     Completo->setChecked(guardado.completo);
+    guardado_ = guardado;
 }
 
 void Cobrado::alPulsarCerrar() { close(); }
@@ -556,16 +600,25 @@ void AccesoCobrado::alPedirComparacion() {
     a::alfrente(ventanacobrado);
 }
 
+void AccesoCobrado::guardar() {
+    if (ventanacobrado) ventanacobrado->guardar();
+}
+
 void AccesoCobrado::abrircon(const haberes::reciboguardado& guardado) {
     ventanacomparacion()->ponerpagado(guardado);
     alPedirComparacion();
 }
 
-// The receipt window shows the receipt of the facts the comparison now holds.
-void AccesoCobrado::alUsarDatos(const haberes::datosdocente& datos) {
+// The receipt window shows the receipt of the facts the comparison now holds,
+// on its scale.
+void AccesoCobrado::alUsarDatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala) {
     datos_ = datos;
+    const bool otraescala = !haberes::mismaescala(escala, escala_);
+    escala_ = escala;
     try {
-        emit recibonuevo(haberes::liquidar(datos, escala_, separador_, true).hecho);
+        haberes::recibo r = haberes::liquidar(datos, escala_, separador_, true).hecho;
+        if (otraescala) emit escalausada(escala_);
+        emit recibonuevo(r);
         emit datosusados(datos);
     } catch (const haberes::errorentrada&) {
         // The comparison window already says which entry cannot be read.

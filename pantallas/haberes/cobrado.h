@@ -19,6 +19,7 @@
 #include "comparacion.h"
 #include "datosdocente.h"
 #include "escala.h"
+#include "escalas.h"
 #include "liquidacion.h"
 #include "recibo.h"
 
@@ -48,13 +49,18 @@ public:
     bool completo() const;
     // Anything typed, marked or ticked.
     bool haytecleado() const;
+    // Something typed, marked or ticked that is not what was last saved or opened.
+    bool singuardar() const;
+    // "Guardar…", as if pressed.
+    void guardar();
     // The paid amounts, marks and tick of a slip file, in place of those on screen.
     void ponerpagado(const haberes::reciboguardado& guardado);
     const haberes::datosdocente& datos() const { return datos_; }
 
 signals:
-    // "Usar este dato" or "Abrir…": the receipt is to be computed with these facts.
-    void usardatos(const haberes::datosdocente& datos);
+    // "Usar este dato" or "Abrir…": the receipt is to be computed with these
+    // facts, on this scale (another one when the cause used was the scale).
+    void usardatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -66,6 +72,7 @@ private:
     void llenartabla();
     void comparar();
     void mostrarcausas();
+    void buscarescala();
     QFileDialog* nuevodialogo(const char* nombre);
 
     void alEditarCobrado();
@@ -89,6 +96,7 @@ private:
     QPushButton* Usar = nullptr;
     QCheckBox* Completo = nullptr;
     QPointer<QFileDialog> dialogo;
+    haberes::reciboguardado guardado_;  // what was last saved or opened: its paid amounts and tick
 
     haberes::datosdocente datos_;
     haberes::escalasalarial escala_;
@@ -102,6 +110,10 @@ private:
     std::set<std::string> ausentes_;               // codes marked as not on the paid slip
     // Of the causes listed, by the index in their item: the change and the one made with it.
     std::vector<std::pair<haberes::cambio, std::optional<haberes::cambio>>> cambios_;
+    // The installed scales, read when a scale is first looked for as the cause
+    // after the facts were put; the scale listed as the cause.
+    std::optional<haberes::escalasencontradas> instaladas_;
+    std::optional<haberes::escalasalarial> escalacausa_;
 };
 
 // The receipt window's ways into the comparison: a button in the free space
@@ -114,18 +126,24 @@ public:
 
     void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
     QPushButton* boton() const { return Comparar; }
+    // Paid amounts typed in the comparison and not saved.
+    bool singuardar() const { return ventanacobrado && ventanacobrado->singuardar(); }
+    // The comparison to the front with its "Guardar…" dialog open.
+    void guardar();
     // Opens the comparison with the paid amounts of a slip file, over the facts put last.
     void abrircon(const haberes::reciboguardado& guardado);
 
 signals:
-    // "Usar este dato" gave a new receipt to show, of these facts.
+    // "Usar este dato" gave a new receipt to show, of these facts; a scale
+    // used as the cause is told first.
     void recibonuevo(const haberes::recibo& r);
+    void escalausada(const haberes::escalasalarial& escala);
     void datosusados(const haberes::datosdocente& datos);
 
 private:
     Cobrado* ventanacomparacion();
     void alPedirComparacion();
-    void alUsarDatos(const haberes::datosdocente& datos);
+    void alUsarDatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala);
 
     QWidget* ventana;
     QPushButton* Comparar = nullptr;

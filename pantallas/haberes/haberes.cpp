@@ -151,6 +151,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     comparar = new AccesoCobrado(this, explicaciones->menuhoja());
     connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
     connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
+    connect(comparar, &AccesoCobrado::escalausada, this, &Haberes::escalausada);
     otraescala = new AccesoOtraEscala(this);
 
     movedor = new QScrollBar(Qt::Vertical, this);
@@ -496,6 +497,10 @@ void Haberes::ponerdatos(const haberes::datosdocente& datos, const haberes::esca
 }
 
 void Haberes::abrircomparacion(const haberes::reciboguardado& guardado) { comparar->abrircon(guardado); }
+
+bool Haberes::cobradosinguardar() const { return comparar->singuardar(); }
+
+void Haberes::guardarcobrado() { comparar->guardar(); }
 
 void Haberes::ponervistaimpresion() {
     // Without this, hiding the focused button would pass the focus to a text

@@ -38,6 +38,9 @@ public:
     void ponerdatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
     // The comparison, open with the paid amounts of a slip file, over the facts put last.
     void abrircomparacion(const haberes::reciboguardado& guardado);
+    // Paid amounts typed in the comparison and not saved; its "Guardar…".
+    bool cobradosinguardar() const;
+    void guardarcobrado();
 
     // What the position dialog's "Listo" writes: numcargo, punbasicos,
     // proljor, jorcom, tardif (works whether the window is shown or hidden).
@@ -59,6 +62,9 @@ signals:
     // The comparison with the paid slip computed the receipt with other facts
     // ("Usar este dato", a slip opened): the data-entry window takes them.
     void datosusados(const haberes::datosdocente& datos);
+    // The comparison found the slip paid on another scale and used it; told
+    // before the facts.
+    void escalausada(const haberes::escalasalarial& escala);
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -13,7 +16,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -65,11 +70,12 @@ void teclear(int fila, const QString& texto) {
     QApplication::processEvents();
 }
 
-// The paid slip of the facts: every row of their receipt, in cents.
-std::vector<std::pair<QString, QString>> pagadopor(const haberes::datosdocente& d) {
-    const haberes::datosleidos leidos = haberes::leerentradas(d, ejemplos::escala(), ',');
-    const haberes::liquidacion liq = haberes::calcular(leidos, ejemplos::escala());
-    const haberes::recibo r = haberes::armarrecibo(d, leidos, liq, ejemplos::escala(), ',');
+// The paid slip of the facts on a scale: every row of their receipt, in cents.
+std::vector<std::pair<QString, QString>> pagadopor(const haberes::datosdocente& d,
+                                                   const haberes::escalasalarial& escala = ejemplos::escala()) {
+    const haberes::datosleidos leidos = haberes::leerentradas(d, escala, ',');
+    const haberes::liquidacion liq = haberes::calcular(leidos, escala);
+    const haberes::recibo r = haberes::armarrecibo(d, leidos, liq, escala, ',');
     std::vector<std::pair<QString, QString>> pagado;
     for (int i = 0; i < r.usados; ++i) {
         const haberes::codigoconocido* c = haberes::buscarcodigoconocido(r.renglones[i].cod);
@@ -122,6 +128,8 @@ private slots:
     void solocontecladoyalcerrarseguarda();
     void abrirdatosconlocobrado();
     void hojaimpresa();
+    void laescalacomocausa();
+    void salirconlocobradosinguardar();
 
 private:
     QTemporaryDir carpeta_;
@@ -480,6 +488,90 @@ void PruebaCobrado::hojaimpresa() {
     QVERIFY(std::is_sorted(hoja.cortes.begin(), hoja.cortes.end()));
     QVERIFY(!hoja.cortes.empty() && hoja.cortes.back() <= hoja.fin);
     QVERIFY(!paginarecibo::comopdf(hoja, paginarecibo::hojacomun(), QString::fromUtf8(hojacobrado::titulo)).isEmpty());
+}
+
+// A slip paid on another installed scale: no entry explains every row, the
+// scale does; "Usar este dato" puts that scale in use in the data-entry window
+// as one chosen by hand, and every row agrees.
+void PruebaCobrado::laescalacomocausa() {
+    const QString instalada = carpeta_.filePath("simulador-haberes/escalas/escala-prueba.toml");
+    QVERIFY(QDir().mkpath(QFileInfo(instalada).path()));
+    QVERIFY(QFile::copy(HABERES_ESCALA_PRUEBA, instalada));
+    // The other tests compare with no other scale installed.
+    const struct quitar {
+        QString archivo;
+        ~quitar() { QFile::remove(archivo); }
+    } alterminar{instalada};
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    const haberes::escalasalarial& prueba = ejemplos::escaladeprueba();
+    for (const auto& [cod, monto] : pagadopor(ejemplos::cargo604().datos, prueba)) {
+        QVERIFY2(filade(cod) >= 0, qPrintable(cod));
+        teclear(filade(cod), monto);
+    }
+    const QString causa = QString::fromStdString("Con la escala «" + prueba.nombre + "» (vigente desde " +
+                                                 prueba.vigentedesde + ") todos los renglones darían lo cobrado.");
+    QCOMPARE(texto(ventanacobrado(), "resumen"), causa);
+    auto* causas = de<QListWidget>(ventanacobrado(), "causas");
+    QVERIFY(causas->currentItem() && causas->currentItem()->text().endsWith(causa));
+    QVERIFY(de<QPushButton>(ventanacobrado(), "Usar")->isEnabled());
+
+    pulsar(ventanacobrado(), "Usar");
+    for (int fila = 0; fila < tabla()->rowCount(); ++fila)
+        QCOMPARE(tabla()->item(fila, colestado)->text(), QString("Igual"));
+    QVERIFY2(texto(&v, "escalaenuso").contains(QString::fromStdString(prueba.nombre)), qPrintable(texto(&v, "escalaenuso")));
+    const QString totalesnuevos = totales(ventanarecibo());
+    QVERIFY(totalesnuevos != totales(ejemplos::cargo604()));
+    pulsar(&v, "Command1");
+    QCOMPARE(totales(ventanarecibo()), totalesnuevos);
+    // Chosen as by hand, it stays when the month changes.
+    auto* mes = de<QDateEdit>(&v, "periodo");
+    mes->setDate(mes->date().addMonths(-1));
+    QVERIFY(texto(&v, "escalaenuso").contains(QString::fromStdString(prueba.nombre)));
+}
+
+// Leaving the program with paid amounts typed and not saved asks first,
+// without holding the windows: "Volver" (the default) and closing the
+// data-entry window lose nothing; once saved it leaves at once; typed again,
+// "Salir sin guardar" leaves.
+void PruebaCobrado::salirconlocobradosinguardar() {
+    ingreso v;
+    abrir(v);
+    QSignalSpy salida(&v, &ingreso::salir);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    teclear(filade("001"), "1");
+    const auto pregunta = [&v] {
+        auto* p = v.findChild<QMessageBox*>("preguntasalir");
+        return p && p->isVisible() ? p : nullptr;
+    };
+    for (const auto& salir : std::initializer_list<std::function<void()>>{
+             [&v] { pulsar(&v, "Command2"); }, [] { pulsar(ventanarecibo(), "Salir"); }, [&v] { v.close(); }}) {
+        salir();
+        QVERIFY(pregunta());
+        QCOMPARE(pregunta()->defaultButton()->objectName(), QString("volver"));
+        QVERIFY(!pregunta()->isModal());
+        QVERIFY(v.isVisible());
+        pulsar(pregunta()->defaultButton());
+        QVERIFY(!pregunta());
+        QCOMPARE(salida.count(), 0);
+        QCOMPARE(tabla()->item(filade("001"), colcobrado)->text(), QString("1"));
+    }
+
+    pulsar(&v, "Command2");
+    pulsar(de(pregunta(), "guardarcobrado"));
+    elegirarchivo("guardarrecibo", carpeta_.filePath("salir.json"));
+    pulsar(&v, "Command2");
+    QVERIFY(!pregunta());
+    QCOMPARE(salida.count(), 1);
+
+    teclear(filade("001"), "2");
+    pulsar(ventanarecibo(), "Salir");
+    QVERIFY(pregunta());
+    pulsar(de(pregunta(), "salirsinguardar"));
+    QCOMPARE(salida.count(), 2);
 }
 
 QTEST_MAIN(PruebaCobrado)

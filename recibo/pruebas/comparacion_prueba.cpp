@@ -353,6 +353,37 @@ TEST(Causas, NingunaCausaAlejaOtroImporteYLoIlegibleSeDice) {
     EXPECT_NE(i.causas.resumen.find("no se pueden leer"), std::string::npos) << i.causas.resumen;
 }
 
+// A paid slip said to be complete has no row besides those typed: a change
+// that would give such a row an amount is never offered, though without the
+// tick the same change explains the net pay typed.
+TEST(Causas, NingunaCausaDaImporteAUnRenglonAusente) {
+    const datosdocente d = ejemplos::cargo604().datos;
+    const liquidado conkm = calcularde(ejemplos::con(d, [](datosdocente& x) {
+        x.transporte = true;
+        x.cantkm = "40";
+    }));
+    cobrado pagado = pagadopor(d);
+    pagado.push_back({"liquido", encentavos(conkm.liq.liquido)});
+    const auto cambiosde = [](const diagnostico& g) {
+        std::vector<causa> todas;
+        if (g.todas) todas.push_back(*g.todas);
+        for (const causasfila& f : g.filas) todas.insert(todas.end(), f.causas.begin(), f.causas.end());
+        return todas;
+    };
+    const resultado abierto = cotejar(d, pagado);
+    ASSERT_TRUE(abierto.causas.todas) << abierto.causas.resumen;
+    EXPECT_EQ(abierto.causas.todas->cambio.dato, dato::cantkm) << abierto.causas.resumen;
+
+    const resultado completo = cotejar(d, pagado, true);
+    EXPECT_TRUE(completo.comparada.completo);
+    for (const causa& k : cambiosde(completo.causas)) {
+        datosdocente con = aplicar(d, k.cambio, ',');
+        if (k.segundo) con = aplicar(con, *k.segundo, ',');
+        for (const filacomparada& f : cotejar(con, pagado, true).comparada.filas)
+            EXPECT_NE(f.estado, estado::solocalculado) << f.cod << ": " << k.texto;
+    }
+}
+
 TEST(Causas, SinCausaSeDiceYSeMuestraComoSeCalculo) {
     const datosdocente d = ejemplos::cargo604().datos;
     cobrado pagado = pagadopor(d);
