@@ -203,11 +203,15 @@ std::string fechadehoy() {
 
 std::string nombrecompleto(const escalasalarial& e) { return e.nombre + " (vigente desde " + e.vigentedesde + ")"; }
 
-std::filesystem::path reemplazarinstalada(const std::filesystem::path& archivo, const std::filesystem::path& instalada,
-                                          const carpetasescalas& carpetas) {
+namespace {
+
+const std::string seusaigual = " La escala se usa igual, pero no se ofrecerá la próxima vez.";
+
+// The file's bytes, once the user's folder of scales is there to copy them
+// into; what fails says the scale is used anyway.
+std::string leerparacopiar(const std::filesystem::path& archivo, const carpetasescalas& carpetas) {
     if (carpetas.usuario.empty())
         throw errorescala("No se sabe cuál es su carpeta personal (falta HOME): la escala se usa sin guardarla.");
-    const std::string seusaigual = " La escala se usa igual, pero no se ofrecerá la próxima vez.";
     std::string contenido;
     try {
         contenido = leerentero(archivo, mayorarchivoescala);
@@ -219,6 +223,14 @@ std::filesystem::path reemplazarinstalada(const std::filesystem::path& archivo, 
     if (error)
         throw errorescala("No se pudo crear la carpeta de escalas " + citada(carpetas.usuario) + ": " +
                           razonsistema(error) + "." + seusaigual);
+    return contenido;
+}
+
+}  // namespace
+
+std::filesystem::path reemplazarinstalada(const std::filesystem::path& archivo, const std::filesystem::path& instalada,
+                                          const carpetasescalas& carpetas) {
+    const std::string contenido = leerparacopiar(archivo, carpetas);
     // The package's file stays; one of the same name in the user's folder
     // overrides it.
     const std::filesystem::path destino = carpetas.usuario / instalada.filename();
@@ -231,24 +243,12 @@ std::filesystem::path reemplazarinstalada(const std::filesystem::path& archivo, 
 }
 
 std::filesystem::path copiarausuario(const std::filesystem::path& archivo, const carpetasescalas& carpetas) {
-    if (carpetas.usuario.empty())
-        throw errorescala("No se sabe cuál es su carpeta personal (falta HOME): la escala se usa sin guardarla.");
-    const std::string seusaigual = " La escala se usa igual, pero no se ofrecerá la próxima vez.";
-    std::string contenido;
-    try {
-        contenido = leerentero(archivo, mayorarchivoescala);
-    } catch (const errorarchivo& e) {
-        throw errorescala(e.what() + seusaigual);
-    }
-    std::error_code error;
-    std::filesystem::create_directories(carpetas.usuario, error);
-    if (error)
-        throw errorescala("No se pudo crear la carpeta de escalas " + citada(carpetas.usuario) + ": " +
-                          razonsistema(error) + "." + seusaigual);
+    const std::string contenido = leerparacopiar(archivo, carpetas);
     // Another scale of the same file name is kept: the copy takes a free name,
     // one the folder search takes (a character it would refuse is spelt out).
     const std::string base = avista(archivo.stem().string());
     std::filesystem::path copia = carpetas.usuario / (base + extension);
+    std::error_code error;
     for (int n = 2; std::filesystem::exists(copia, error); ++n) {
         if (tiene(copia, contenido)) return copia;
         copia = carpetas.usuario / (base + "-" + std::to_string(n) + extension);
