@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "archivoentero.h"
+#include "limitetamano.h"
 #include "errorsistema.h"
 
 namespace haberes {
@@ -91,27 +92,7 @@ protected:
     std::vector<fs::path> montadas_;
 };
 
-// A limit on the size of any file this process writes, for the length of one
-// save: the write past it fails with EFBIG (the signal that would end the
-// process is ignored), as it fails on a full disk.
-class limitetamano {
-public:
-    explicit limitetamano(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &antes_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~limitetamano() {
-        ::setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, senal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*senal_)(int) = nullptr;
-};
+using ejemplos::limitetamano;
 
 // Each way a save can fail, with an old file in place: the message says why,
 // the old file keeps its bytes and permissions, nothing else is left.

@@ -20,6 +20,7 @@
 #include "ejemplos.h"
 #include "entrada.h"
 #include "escritorjson.h"
+#include "limitetamano.h"
 
 namespace haberes {
 namespace {
@@ -159,26 +160,7 @@ protected:
     fs::path carpeta_;
 };
 
-// A limit on the size of any file this process writes, for one save: the
-// write past it fails (the signal is ignored) as it would on a full disk.
-class limitetamano {
-public:
-    explicit limitetamano(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &antes_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~limitetamano() {
-        ::setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, senal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*senal_)(int) = nullptr;
-};
+using ejemplos::limitetamano;
 
 // A save that fails leaves last month's slip as it was, byte for byte, with
 // nothing beside it, and says why in words.
