@@ -1,7 +1,8 @@
 #include "periodo.h"
 
 #include <array>
-#include <ctime>
+
+#include "escalas.h"
 
 namespace haberes {
 namespace {
@@ -23,14 +24,7 @@ bool periodovalido(std::string_view p) {
     return mes >= 1 && mes <= 12 && p.substr(0, 4) >= primeranio;
 }
 
-std::string periododehoy() {
-    const std::time_t ahora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&ahora, &local);
-    char texto[16];
-    std::strftime(texto, sizeof texto, "%Y-%m", &local);
-    return texto;
-}
+std::string periododehoy() { return fechadehoy().substr(0, 7); }
 
 std::string primerdia(std::string_view periodo) { return std::string(periodo) + "-01"; }
 
