@@ -556,7 +556,8 @@ void Cobrado::alPulsarImprimir() {
     QWidget marco;
     QStringList textos;
     for (int i = 0; i < causas->count(); ++i) textos << causas->item(i)->text();
-    const hojacobrado::encabezado cabeza{q(datos_.Docente), q(haberes::nombrecompleto(escala_))};
+    const hojacobrado::encabezado cabeza{q(datos_.Docente), q(haberes::nombrecompleto(escala_)),
+                                         q(haberes::rotuloperiodo(datos_.periodo))};
     const paginarecibo::contenido c =
         hojacobrado::armar(&marco, comparacion_, cabeza, resumen->text(), textos, separador_);
     const impresion::envio hecho = impresion::imprimir(c, QString::fromUtf8(hojacobrado::titulo));

@@ -114,6 +114,10 @@ paginarecibo::contenido armar(QWidget* marco, const haberes::comparacion& c, con
         h.texto(QString::fromUtf8(rotulodocente) + cabeza.docente.trimmed(), 0, h.ancho, a::px(altofila));
         h.y += a::px(altofila);
     }
+    if (!cabeza.periodo.isEmpty()) {
+        h.texto(cabeza.periodo, 0, h.ancho, a::px(altofila));
+        h.y += a::px(altofila);
+    }
     h.texto(QString::fromUtf8(rotuloescala) + cabeza.escala, 0, h.ancho, a::px(altofila));
     h.y += a::px(altofila) + a::px(separacion);
     QStringList titulos;

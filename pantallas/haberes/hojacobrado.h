@@ -24,6 +24,7 @@ QString textoestado(haberes::estado e);
 struct encabezado {
     QString docente;  // as typed; none when blank
     QString escala;   // the scale's full name
+    QString periodo;  // "Período: octubre de 2026"; none when the slip has no month
 };
 
 // Builds the sheet as the only child of `marco`, a widget never shown, and

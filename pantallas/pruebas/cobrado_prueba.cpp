@@ -31,6 +31,7 @@
 #include "cobrado.h"
 #include "escalas.h"
 #include "hojacobrado.h"
+#include "periodo.h"
 
 using namespace ayudas;
 using pantallas::ingreso;
@@ -454,11 +455,13 @@ void PruebaCobrado::abrirdatosconlocobrado() {
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Solo en el recibo calculado"));
 }
 
-// The printed sheet holds every row, the totals, the teacher, the scale and
-// every cause in full, and no control of the window; its pages end between rows.
+// The printed sheet holds every row, the totals, the teacher, the month, the
+// scale and every cause in full, and no control of the window; its pages end
+// between rows.
 void PruebaCobrado::hojaimpresa() {
     haberes::datosdocente d = ejemplos::cargo604().datos;
     d.Docente = "Pérez, Ana";
+    d.periodo = "2026-10";
     haberes::datosdocente pagada = d;
     pagada.antig = 50;
     haberes::cobrado pagado;
@@ -472,9 +475,10 @@ void PruebaCobrado::hojaimpresa() {
     QVERIFY(!causas.isEmpty());
     QWidget marco;
     const QString escala = QString::fromStdString(haberes::nombrecompleto(ejemplos::escala()));
+    const hojacobrado::encabezado cabeza{QString::fromStdString(d.Docente), escala,
+                                         QString::fromStdString(haberes::rotuloperiodo(d.periodo))};
     const paginarecibo::contenido hoja =
-        hojacobrado::armar(&marco, c, {QString::fromStdString(d.Docente), escala},
-                           QString::fromStdString(diag.resumen), causas, ',');
+        hojacobrado::armar(&marco, c, cabeza, QString::fromStdString(diag.resumen), causas, ',');
     QStringList textos;
     for (const QLabel* l : marco.findChildren<QLabel*>()) textos << l->text();
     const QString todo = textos.join('\n');
@@ -483,6 +487,7 @@ void PruebaCobrado::hojaimpresa() {
         QVERIFY2(textos.contains(QString::fromStdString(f.descripcion)), f.descripcion.c_str());
     for (const QString& causa : causas) QVERIFY2(textos.contains(causa), qPrintable(causa));
     QVERIFY(todo.contains(QString::fromUtf8("Pérez, Ana")));
+    QVERIFY(todo.contains(QString::fromUtf8("Período: octubre de 2026")));
     QVERIFY(todo.contains(escala));
     QVERIFY(marco.findChildren<QAbstractButton*>().isEmpty());
     QVERIFY(std::is_sorted(hoja.cortes.begin(), hoja.cortes.end()));
