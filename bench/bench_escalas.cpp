@@ -31,7 +31,7 @@ struct historia50 {
         texto << prueba.rdbuf();
         for (int i = 0; i < cantidad; ++i) {
             std::string escala = texto.str();
-            char fecha[16];
+            char fecha[32];  // room for any int, so no build warns of a cut
             std::snprintf(fecha, sizeof fecha, "%04d-%02d-01", 2022 + i / 12, 1 + i % 12);
             escala.replace(escala.find("2030-05-01"), 10, fecha);
             escala.replace(escala.find("Escala de prueba"), 16, "Escala " + std::to_string(i));
