@@ -19,6 +19,7 @@
 #include "escala.h"
 #include "hechos.h"
 #include "invariantes.h"
+#include "invisibles.h"
 #include "recomputo.h"
 #include "lectura.h"
 #include "leerescala.h"
@@ -35,6 +36,8 @@ bool todolegible(const datosdocente& d, char s) {
     // Points, hours and kilometres must be 0 or more; days of absence may be negative.
     const auto puntos = [s](const std::string& t) { return leerentero16(t, s).value_or(-1) >= 0; };
     const auto horas = [s](const std::string& t) { return leerreal(t, s).value_or(-1) >= 0; };
+    // A name with a control character or a mark that turns the text is refused.
+    if (primerinvisible(d.Docente)) return false;
     bool legible = true;
     switch (d.categoria) {
         case categoria::ninguna:
