@@ -12,7 +12,7 @@
 #include "cadena.h"
 #include "catalogo.h"
 #include "ejemplos.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escala.h"
 #include "liquidarlinea.h"
 #include "objetolinea.h"
@@ -56,7 +56,7 @@ std::vector<std::string> entradagenerada() {
     return lineas;
 }
 
-const std::vector<std::string>& entrada() {
+const std::vector<std::string>& lineasdeentrada() {
     static const std::vector<std::string> lineas = entradagenerada();
     return lineas;
 }
@@ -99,7 +99,7 @@ void calculartodas(const std::vector<haberes::objetoleido>& objetos, bool explic
 // the explained calculation.
 void lineaycalculo(benchmark::State& estado) {
     const bool explicar = estado.range(0) != 0;
-    const auto& lineas = entrada();
+    const auto& lineas = lineasdeentrada();
     std::vector<haberes::objetoleido> objetos;
     for (const std::string& linea : lineas) objetos.push_back(haberes::leerobjeto(linea, ejemplos::escala()));
     std::string salida;
@@ -125,7 +125,7 @@ BENCHMARK(lineaycalculo)->ArgName("explicar")->Arg(0)->Arg(1)->Unit(benchmark::k
 
 // The same lines only parsed into their objects: the floor set by the JSON library.
 void sololeerjson(benchmark::State& estado) {
-    const auto& lineas = entrada();
+    const auto& lineas = lineasdeentrada();
     for (auto _ : estado)
         for (const std::string& linea : lineas) benchmark::DoNotOptimize(haberes::leerobjeto(linea, ejemplos::escala()));
     estado.SetItemsProcessed(estado.iterations() * static_cast<std::int64_t>(lineas.size()));
@@ -136,7 +136,7 @@ BENCHMARK(sololeerjson)->Unit(benchmark::kMillisecond);
 // beforehand: the cost of the output alone.
 void soloescribir(benchmark::State& estado) {
     std::vector<haberes::liquidado> hechos;
-    for (const std::string& linea : entrada()) {
+    for (const std::string& linea : lineasdeentrada()) {
         const haberes::datosdocente datos = haberes::leerdatos(haberes::leerobjeto(linea, ejemplos::escala()), ejemplos::escala());
         hechos.push_back(haberes::liquidar(datos, ejemplos::escala(), ',', false));
     }

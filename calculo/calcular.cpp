@@ -17,45 +17,45 @@ namespace {
 
 // Each entry by the caption under which the user sees it and the field of
 // datosdocente it comes from.
-struct entrada {
+struct rotulodato {
     const char* titulo;
     const char* campo;
 };
-constexpr entrada entradapunbas{"Puntos básicos", "punbas"};
-constexpr entrada entradajorcom{"Jorn. completa", "jorcom"};
-constexpr entrada entradaproljor{"Prol. de jornada", "proljor"};
-constexpr entrada entradatardif{"Tarea diferenc.", "tardif"};
-constexpr entrada entradahorasmedio{"Número de horas N. Medio", "numerohorasmed"};
-constexpr entrada entradahorassup{"Número de horas N. Superior", "numerohorassup"};
-constexpr entrada entradacod06{"Número de horas con código 06", "numhorascod06"};
-constexpr entrada entradaincentivo{"Número de horas con incentivo", "numhorasincen"};
-constexpr entrada entradacod113{"Número de horas con código 113", "numhorascod113"};
-constexpr entrada entradakm{"cantidad de km semanales", "cantkm"};
-constexpr entrada entradahijos{"Hijos", "cantidadhijos"};
-constexpr entrada entradahijosdisc{"Hijos Diferenc", "cantidadhijosdisc"};
-constexpr entrada entradadias{"Inasistencias", "dinasist"};
+constexpr rotulodato entradapunbas{"Puntos básicos", "punbas"};
+constexpr rotulodato entradajorcom{"Jorn. completa", "jorcom"};
+constexpr rotulodato entradaproljor{"Prol. de jornada", "proljor"};
+constexpr rotulodato entradatardif{"Tarea diferenc.", "tardif"};
+constexpr rotulodato entradahorasmedio{"Número de horas N. Medio", "numerohorasmed"};
+constexpr rotulodato entradahorassup{"Número de horas N. Superior", "numerohorassup"};
+constexpr rotulodato entradacod06{"Número de horas con código 06", "numhorascod06"};
+constexpr rotulodato entradaincentivo{"Número de horas con incentivo", "numhorasincen"};
+constexpr rotulodato entradacod113{"Número de horas con código 113", "numhorascod113"};
+constexpr rotulodato entradakm{"cantidad de km semanales", "cantkm"};
+constexpr rotulodato entradahijos{"Hijos", "cantidadhijos"};
+constexpr rotulodato entradahijosdisc{"Hijos Diferenc", "cantidadhijosdisc"};
+constexpr rotulodato entradadias{"Inasistencias", "dinasist"};
 
-constexpr entrada entradadocente{"Apellido y nombre", "Docente"};
+constexpr rotulodato entradadocente{"Apellido y nombre", "Docente"};
 
 constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
 constexpr const char* sincargo = "No hay un cargo elegido: faltan los puntos básicos del cargo.";
 
 // The start of every message about an entry's text; a long text is quoted
 // only by its start.
-std::string dato(const entrada& e, std::string_view texto) {
+std::string dato(const rotulodato& e, std::string_view texto) {
     std::string mostrado = texto.empty() ? std::string("vacío") : citar(texto);
     return "El dato «" + std::string(e.titulo) + "» no es válido (" + mostrado + "): ";
 }
 
 std::string comoseparador(char separador) { return std::string("«") + separador + "»"; }
 
-[[noreturn]] void noesreal(const entrada& e, std::string_view texto, char separador) {
+[[noreturn]] void noesreal(const rotulodato& e, std::string_view texto, char separador) {
     throw errorentrada(dato(e, texto) + "escriba un número, con " + comoseparador(separador) +
                            " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).",
                        e.campo);
 }
 
-double real(const entrada& e, std::string_view texto, char separador) {
+double real(const rotulodato& e, std::string_view texto, char separador) {
     const auto valor = leerreal(texto, separador);
     if (!valor) noesreal(e, texto, separador);
     return *valor;
@@ -63,19 +63,19 @@ double real(const entrada& e, std::string_view texto, char separador) {
 
 // Points and kilometres are whole numbers of 16 bits that cannot be negative:
 // a negative count would pay an item whose receipt row is never shown.
-std::int16_t entero(const entrada& e, std::string_view texto, char separador, const char* que) {
+std::int16_t entero(const rotulodato& e, std::string_view texto, char separador, const char* que) {
     const auto valor = leerentero16(texto, separador);
     if (!valor || *valor < 0)
         throw errorentrada(dato(e, texto) + "escriba un número entero de " + que + " entre 0 y 32767.", e.campo);
     return *valor;
 }
 
-std::int16_t puntos(const entrada& e, std::string_view texto, char separador) {
+std::int16_t puntos(const rotulodato& e, std::string_view texto, char separador) {
     return entero(e, texto, separador, "puntos");
 }
 
 // Hours cannot be negative either; days of absence may be (they then reduce nothing).
-double horas(const entrada& e, std::string_view texto, char separador) {
+double horas(const rotulodato& e, std::string_view texto, char separador) {
     const auto valor = leerreal(texto, separador);
     if (!valor || *valor < 0)
         throw errorentrada(dato(e, texto) + "escriba un número de horas, 0 o más, con " +
@@ -85,7 +85,7 @@ double horas(const entrada& e, std::string_view texto, char separador) {
     return *valor;
 }
 
-int cantidad(const entrada& e, std::string_view texto, char separador) {
+int cantidad(const rotulodato& e, std::string_view texto, char separador) {
     const auto valor = leerbyte(texto, separador);
     if (!valor) throw errorentrada(dato(e, texto) + "escriba una cantidad entera entre 0 y 255.", e.campo);
     return *valor;
@@ -94,7 +94,7 @@ int cantidad(const entrada& e, std::string_view texto, char separador) {
 // The largest number of points an importe holds, about 9 × 10^14.
 constexpr double mayoresimporte = 9e14;
 
-importe puntosimporte(const entrada& e, std::string_view texto, char separador) {
+importe puntosimporte(const rotulodato& e, std::string_view texto, char separador) {
     const auto valor = leerimporte(texto, separador);
     if (!valor) {
         const auto real = leerreal(texto, separador);
@@ -116,7 +116,7 @@ bool estavacio(std::string_view texto) { return texto.find_first_not_of(" \t") =
 
 // The name goes on the receipt, in windows and on a terminal: a control
 // character or a mark that turns the text around would garble it there.
-void nombrevisible(const entrada& e, std::string_view texto) {
+void nombrevisible(const rotulodato& e, std::string_view texto) {
     if (const std::optional<invisible> c = primerinvisible(texto))
         throw errorentrada("El dato «" + std::string(e.titulo) + "» tiene " + nombreinvisible(c->codigo) +
                                " en el carácter " + std::to_string(c->caracter) +
@@ -180,7 +180,7 @@ namespace {
 // An amount out of range can only come from an unbounded entry: the tarea
 // diferenciada points of a position, or the hours of the level (the other hour
 // counts are capped).
-const entrada& desbordada(const datosleidos& d) {
+const rotulodato& desbordada(const datosleidos& d) {
     if (d.categoria == categoria::horasmedio) return entradahorasmedio;
     if (d.categoria == categoria::horassup) return entradahorassup;
     return entradatardif;
@@ -213,7 +213,7 @@ liquidacion calcular(const datosleidos& d, const escalasalarial& escala, registr
         pasos::descuentos(escala, d, l, traza);
         pasos::totales(escala, d, l, traza);
     } catch (const fueraderango&) {
-        const entrada& e = desbordada(d);
+        const rotulodato& e = desbordada(d);
         throw errorentrada("El dato «" + std::string(e.titulo) +
                                "» da importes demasiado grandes para calcular: escriba un valor menor.",
                            e.campo);

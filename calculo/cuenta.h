@@ -17,16 +17,16 @@ namespace haberes {
 
 // An amount of the scale as an importe: whole pesos directly, any other
 // amount rounded as a real.
-inline importe pesos(double valor) {
+inline importe aimporte(double valor) {
     constexpr double mayorentero = 1e15;
     const bool entero = valor > -mayorentero && valor < mayorentero &&
                         valor == static_cast<double>(static_cast<std::int64_t>(valor));
     return entero ? importe::desdeentero(static_cast<std::int64_t>(valor)) : importe::desdereal(valor);
 }
-inline importe pesos(const escalasalarial& e, const escala::parametro& p) { return pesos(e.valor(p)); }
+inline importe aimporte(const escalasalarial& e, const escala::parametro& p) { return aimporte(e.valor(p)); }
 
 // Figures, after where they come from.
-inline figura entrada(double valor, unidad medida) {
+inline figura ingresada(double valor, unidad medida) {
     return {.valor = valor, .medida = medida, .origen = origen::entrada};
 }
 // A value of the scale, written by its value and unit.
@@ -159,7 +159,7 @@ public:
     // monto × a whole cantidad, exactly.
     importe veces(figura cantidad, figura monto, const nota& n = {}) {
         const importe total =
-            (monto.esimporte ? monto.monto : pesos(monto.valor)) * static_cast<std::int64_t>(real(cantidad));
+            (monto.esimporte ? monto.monto : aimporte(monto.valor)) * static_cast<std::int64_t>(real(cantidad));
         if (operaciones_) cerrar(anotar(forma::producto, &cantidad, {&monto, 1}, n, total.real()), total, false);
         return total;
     }
@@ -177,7 +177,7 @@ public:
     // Below the cap the real rounded; from the cap on, the cap.
     importe topar(double exacto, figura tope) {
         if (exacto < tope.valor) return redondear(exacto);
-        const importe monto = pesos(tope.valor);
+        const importe monto = aimporte(tope.valor);
         if (operaciones_) topado(tope, monto);
         return monto;
     }

@@ -44,9 +44,9 @@ void buscaren(const std::filesystem::path& carpeta, escalasencontradas& encontra
     if (!std::filesystem::is_directory(estado))
         return anotar(encontradas, carpeta, noseleyo + "no es una carpeta. Borre o cambie de nombre ese archivo.");
     std::vector<std::filesystem::path> archivos;
-    std::filesystem::directory_iterator entrada(carpeta, error);
-    for (; !error && entrada != std::filesystem::directory_iterator(); entrada.increment(error))
-        if (entrada->path().extension() == extension) archivos.push_back(entrada->path());
+    std::filesystem::directory_iterator elemento(carpeta, error);
+    for (; !error && elemento != std::filesystem::directory_iterator(); elemento.increment(error))
+        if (elemento->path().extension() == extension) archivos.push_back(elemento->path());
     if (error) anotar(encontradas, carpeta, noseleyo + razonsistema(error) + ".");
     std::sort(archivos.begin(), archivos.end());
     for (const auto& archivo : archivos) {

@@ -36,8 +36,8 @@ importe celdaart23(cuenta& c, const escalasalarial& e, const escala::banda& b, c
     const importe monto = importe::desdeentero(b.adicionalart23[static_cast<std::size_t>(col.indice)]);
     const figura banda = llamada(b.leyenda);
     const figura jornada = de(e, escala::puntosjornadaart23);
-    const figura punbas = entrada(d.punbas, unidad::puntos);
-    const figura jorcom = entrada(d.jorcom, unidad::puntos);
+    const figura punbas = ingresada(d.punbas, unidad::puntos);
+    const figura jorcom = ingresada(d.jorcom, unidad::puntos);
     if (col.conjornada && col.hasta != nullptr)
         return c.fijo(monto, {.motivo = "tabla del art. 2 y 3, banda {}, columna de {} de jornada completa o más y "
                                         "hasta {} básicos (cargo de {} básicos y {} de jornada completa)",
@@ -64,23 +64,23 @@ importe celdaart23(cuenta& c, const escalasalarial& e, const escala::banda& b, c
 void asignacion(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::asignacion);
     if (d.categoria == categoria::cargo) {
-        l.asignacion = c.redondear(c.producto({entrada(d.punbas, unidad::puntos), de(e, escala::valorpunto)}));
+        l.asignacion = c.redondear(c.producto({ingresada(d.punbas, unidad::puntos), de(e, escala::valorpunto)}));
         return;
     }
     if (!eshoras(d)) return;
     const escala::nivelhoras& nivel = escala::nivel(d.categoria);
     l.puntoshoras = d.horas * e.valor(nivel.puntosporhora);
     l.asignacion = c.redondear(
-        c.producto({entrada(d.horas, unidad::horas), de(e, nivel.puntosporhora), de(e, escala::valorpunto)}));
+        c.producto({ingresada(d.horas, unidad::horas), de(e, nivel.puntosporhora), de(e, escala::valorpunto)}));
 }
 
 // The two longer-day supplements are only ever shown and added as their sum.
 void jornadas(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     if (d.categoria != categoria::cargo) return;
     cuenta c(traza, campo::jornadas);
-    l.jornadacompleta = c.redondear(c.producto({entrada(d.jorcom, unidad::puntos), de(e, escala::valorpuntojornada)},
+    l.jornadacompleta = c.redondear(c.producto({ingresada(d.jorcom, unidad::puntos), de(e, escala::valorpuntojornada)},
                                                {.titulo = nombre(campo::jornadacompleta)}));
-    l.prolongacion = c.redondear(c.producto({entrada(d.proljor, unidad::puntos), de(e, escala::valorpuntojornada)},
+    l.prolongacion = c.redondear(c.producto({ingresada(d.proljor, unidad::puntos), de(e, escala::valorpuntojornada)},
                                             {.titulo = nombre(campo::prolongacion)}));
     l.jornadas = c.suma(l, {campo::jornadacompleta, campo::prolongacion});
 }
@@ -93,7 +93,7 @@ void tareadiferenciada(const escalasalarial& e, const datosleidos& d, liquidacio
         return;
     }
     const nota redondeados{.motivo = "los puntos se escribieron con más de 4 decimales y se redondearon a 4 al leerlos"};
-    l.tareadiferenciada = c.redondear(c.producto({entrada(d.tardif.real(), unidad::puntos), de(e, escala::valorpunto)},
+    l.tareadiferenciada = c.redondear(c.producto({ingresada(d.tardif.real(), unidad::puntos), de(e, escala::valorpunto)},
                                                  d.tardifredondeado ? redondeados : nota{}));
 }
 
@@ -111,12 +111,12 @@ void adicart23(const escalasalarial& e, const datosleidos& d, liquidacion& l, re
     const escala::parametro& tope = escala::nivel(d.categoria).topehorascod06;
     if (d.horascod06 < e.valor(tope)) {
         l.adicart23 = c.redondear(
-            c.producto({entrada(d.horascod06, unidad::horas), de(e, escala::adicionalporhoracod06)}));
+            c.producto({ingresada(d.horascod06, unidad::horas), de(e, escala::adicionalporhoracod06)}));
         return;
     }
     l.adicart23 = c.redondear(c.producto(
         {de(e, tope), de(e, escala::adicionalporhoracod06)},
-        {.motivo = "{} con código 06, tope {}", .datos = {entrada(d.horascod06, unidad::horas), de(e, tope)}}));
+        {.motivo = "{} con código 06, tope {}", .datos = {ingresada(d.horascod06, unidad::horas), de(e, tope)}}));
 }
 
 // The incentive box is read for a position only; hours pay the incentive per hour.
@@ -130,9 +130,9 @@ void incentivonacion(const escalasalarial& e, const datosleidos& d, liquidacion&
         const figura jornada = de(e, escala::puntosjornadadoble);
         l.incentivonacion =
             d.jorcom < e.valor(escala::puntosjornadadoble)
-                ? c.fijo(pesos(e, escala::incentivocargo),
+                ? c.fijo(aimporte(e, escala::incentivocargo),
                          {.motivo = "cargo con menos de {} de jornada completa", .datos = {jornada}})
-                : c.fijo(pesos(e, escala::incentivocargodoble),
+                : c.fijo(aimporte(e, escala::incentivocargodoble),
                          {.motivo = "cargo con {} de jornada completa o más", .datos = {jornada}});
         return;
     }
@@ -142,7 +142,7 @@ void incentivonacion(const escalasalarial& e, const datosleidos& d, liquidacion&
         return;
     }
     l.incentivonacion = c.topar(
-        c.producto({entrada(d.horasincen, unidad::horas), de(e, escala::nivel(d.categoria).incentivoporhora)}),
+        c.producto({ingresada(d.horasincen, unidad::horas), de(e, escala::nivel(d.categoria).incentivoporhora)}),
         de(e, escala::topeincentivo));
 }
 
@@ -151,21 +151,21 @@ void cod113(const escalasalarial& e, const datosleidos& d, liquidacion& l, regis
     if (d.categoria == categoria::cargo) {
         const figura jornada = de(e, escala::puntosjornadadoble);
         l.cod113 = d.jorcom < e.valor(escala::puntosjornadadoble)
-                       ? c.fijo(pesos(e, escala::cod113cargo),
+                       ? c.fijo(aimporte(e, escala::cod113cargo),
                                 {.motivo = "cargo con menos de {} de jornada completa", .datos = {jornada}})
-                       : c.fijo(pesos(e, escala::cod113cargodoble),
+                       : c.fijo(aimporte(e, escala::cod113cargodoble),
                                 {.motivo = "cargo con {} de jornada completa o más", .datos = {jornada}});
         return;
     }
     if (!eshoras(d)) return;
     l.cod113 = c.topar(
-        c.producto({entrada(d.horascod113, unidad::horas), de(e, escala::nivel(d.categoria).cod113porhora)}),
+        c.producto({ingresada(d.horascod113, unidad::horas), de(e, escala::nivel(d.categoria).cod113porhora)}),
         de(e, escala::topecod113));
 }
 
 void antiguedad(const escalasalarial&, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::antiguedad);
-    l.antiguedad = c.redondear(c.porcentaje(entrada(d.antig, unidad::porcentaje), l,
+    l.antiguedad = c.redondear(c.porcentaje(ingresada(d.antig, unidad::porcentaje), l,
                                             {campo::asignacion, campo::tareadiferenciada, campo::jornadas}));
 }
 
@@ -203,7 +203,7 @@ void plusproductividad(const escalasalarial& e, const datosleidos&, liquidacion&
 // more take it all; anything else (a fraction, 0 or less) nothing.
 void reajuste(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::reajuste);
-    const figura dias = entrada(d.dinasist, unidad::dias);
+    const figura dias = ingresada(d.dinasist, unidad::dias);
     for (const escala::reajustedias& r : escala::reajustes)
         if (d.dinasist == r.dias) {
             l.reajuste = c.redondear(c.tasa(de(e, r.parte), l, {campo::plusproductividad},
@@ -269,7 +269,7 @@ void transportekm(const escalasalarial& e, const datosleidos& d, liquidacion& l,
         return;
     }
     l.transportekm = c.topar(
-        c.producto({entrada(d.cantkm, unidad::km), de(e, escala::pesosporkm), de(e, escala::semanaspormes)}),
+        c.producto({ingresada(d.cantkm, unidad::km), de(e, escala::pesosporkm), de(e, escala::semanaspormes)}),
         de(e, escala::topetransporte));
 }
 
@@ -277,7 +277,7 @@ void transportekm(const escalasalarial& e, const datosleidos& d, liquidacion& l,
 // allowances and travel are not part of that pay.
 void salfamhijo(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::salfamhijo);
-    const figura hijos = entrada(d.cantidadhijos, unidad::hijos);
+    const figura hijos = ingresada(d.cantidadhijos, unidad::hijos);
     if (d.cantidadhijos == 0) {
         c.fijo(importe(), {.motivo = "{} contados", .datos = {hijos}});
         return;
@@ -288,10 +288,10 @@ void salfamhijo(const escalasalarial& e, const datosleidos& d, liquidacion& l, r
                                  campo::adicminimo, campo::zonaimporte, campo::incentivonacion, campo::cod113},
                                 {.titulo = sumafamiliar});
     const figura sumada = intermedia(sumafamiliar, suma);
-    if (suma <= pesos(e, escala::limiteprimertramo))
+    if (suma <= aimporte(e, escala::limiteprimertramo))
         l.salfamhijo = c.veces(hijos, de(e, escala::hijoprimertramo),
                                {.motivo = "{} hasta {}", .datos = {sumada, de(e, escala::limiteprimertramo)}});
-    else if (suma <= pesos(e, escala::limitesegundotramo))
+    else if (suma <= aimporte(e, escala::limitesegundotramo))
         l.salfamhijo = c.veces(hijos, de(e, escala::hijosegundotramo),
                                {.motivo = "{} de más de {} hasta {}",
                                 .datos = {sumada, de(e, escala::limiteprimertramo), de(e, escala::limitesegundotramo)}});
@@ -302,7 +302,7 @@ void salfamhijo(const escalasalarial& e, const datosleidos& d, liquidacion& l, r
 
 void salfamhijodisc(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::salfamhijodisc);
-    l.salfamhijodisc = c.veces(entrada(d.cantidadhijosdisc, unidad::hijos), de(e, escala::hijodiscapacidad));
+    l.salfamhijodisc = c.veces(ingresada(d.cantidadhijosdisc, unidad::hijos), de(e, escala::hijodiscapacidad));
 }
 
 // Children and children with a disability counted together; a count whose
@@ -310,10 +310,10 @@ void salfamhijodisc(const escalasalarial& e, const datosleidos& d, liquidacion& 
 void familianumerosa(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::familianumerosa);
     const int contados = d.cantidadhijos + d.cantidadhijosdisc;
-    const figura hijos = entrada(contados, unidad::hijos);
+    const figura hijos = ingresada(contados, unidad::hijos);
     const figura minimo = de(e, escala::hijosfamilianumerosa);
     if (escala::esfamilianumerosa(e, contados))
-        l.familianumerosa = c.fijo(pesos(e, escala::familianumerosa),
+        l.familianumerosa = c.fijo(aimporte(e, escala::familianumerosa),
                                    {.motivo = "{} contados, {} o más", .datos = {hijos, minimo}});
     else
         c.fijo(importe(), {.motivo = "{} contados, menos de {}", .datos = {hijos, minimo}});
@@ -321,7 +321,7 @@ void familianumerosa(const escalasalarial& e, const datosleidos& d, liquidacion&
 
 void salfamcony(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     cuenta c(traza, campo::salfamcony);
-    if (d.conyuge) l.salfamcony = c.fijo(pesos(e, escala::conyuge), {.motivo = "cónyuge"});
+    if (d.conyuge) l.salfamcony = c.fijo(aimporte(e, escala::conyuge), {.motivo = "cónyuge"});
     else c.fijo(importe(), {.motivo = "«Conyuge» sin marcar"});
 }
 

@@ -3,7 +3,7 @@
 #include "archivorecibo.h"
 
 #include "archivoentero.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escritorjson.h"
 #include "invisibles.h"
 #include "objetolinea.h"

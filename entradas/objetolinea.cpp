@@ -14,7 +14,7 @@
 #include <cstring>
 #include <optional>
 
-#include "entrada.h"
+#include "camposlinea.h"
 
 namespace haberes {
 namespace {

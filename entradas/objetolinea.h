@@ -32,7 +32,7 @@ struct valorleido {
 
 struct campoleido {
     std::string_view nombre;  // the field's own name, as the fields' table holds it
-    int indice = 0;  // its place among the fields, as indicecampo (entrada.h) gives it
+    int indice = 0;  // its place among the fields, as indicecampo (camposlinea.h) gives it
     valorleido valor;
 };
 
@@ -52,7 +52,7 @@ struct objetoleido {
 };
 
 // Throws errorlinea when the line is not JSON, not an object, holds a NUL
-// byte or a byte that is not UTF-8; errorcampo (entrada.h) for a name that is
+// byte or a byte that is not UTF-8; errorcampo (camposlinea.h) for a name that is
 // no field, a field given twice, or a number too large to read given to a field
 // (what the field accepts comes from the scale in use).
 objetoleido leerobjeto(std::string_view linea, const escalasalarial& escala);

@@ -101,13 +101,13 @@ inline constexpr descripcionentrada entradas[] = {
 };
 
 // The row of a field; a name that is no field does not compile.
-consteval const descripcionentrada& entrada(std::string_view campo) {
+consteval const descripcionentrada& entradade(std::string_view campo) {
     for (const descripcionentrada& e : entradas)
         if (e.campo == campo) return e;
     throw "no hay una entrada con ese nombre de campo";
 }
 // The caption of an entry, for the windows' tables.
-consteval const char* leyenda(std::string_view campo) { return entrada(campo).leyenda; }
+consteval const char* leyenda(std::string_view campo) { return entradade(campo).leyenda; }
 
 // The row of a tick by the member it fills; nullptr for none.
 constexpr const descripcionentrada* entradademarca(bool datosdocente::*marca) {

@@ -12,7 +12,7 @@ using namespace haberes;
 
 // One numeric entry: arbitrary bytes, a whole number near the scale's
 // thresholds, any 32-bit whole number, or a number with up to five decimals.
-std::string entrada(FuzzedDataProvider& p, char separador) {
+std::string textoazar(FuzzedDataProvider& p, char separador) {
     switch (p.ConsumeIntegralInRange(0, 3)) {
         case 0:
             return p.ConsumeRandomLengthString(24);
@@ -38,28 +38,28 @@ datosdocente hechosdesde(FuzzedDataProvider& p, char separador) {
     d.codigocargo = p.ConsumeRandomLengthString(8);
     d.cargox = p.ConsumeRandomLengthString(40);
     d.puntosbasicos = p.ConsumeRandomLengthString(8);
-    d.punbas = entrada(p, separador);
-    d.jorcom = entrada(p, separador);
-    d.proljor = entrada(p, separador);
-    d.tardif = entrada(p, separador);
-    d.numerohorasmed = entrada(p, separador);
-    d.numerohorassup = entrada(p, separador);
-    d.numhorascod06 = entrada(p, separador);
-    d.numhorasincen = entrada(p, separador);
-    d.numhorascod113 = entrada(p, separador);
+    d.punbas = textoazar(p, separador);
+    d.jorcom = textoazar(p, separador);
+    d.proljor = textoazar(p, separador);
+    d.tardif = textoazar(p, separador);
+    d.numerohorasmed = textoazar(p, separador);
+    d.numerohorassup = textoazar(p, separador);
+    d.numhorascod06 = textoazar(p, separador);
+    d.numhorasincen = textoazar(p, separador);
+    d.numhorascod113 = textoazar(p, separador);
     d.antig = p.ConsumeBool() ? p.PickValueInArray(escalaincluida().bandas).antig : p.ConsumeIntegral<std::uint8_t>();
     d.porcantig = p.ConsumeRandomLengthString(8);
     d.zona = p.ConsumeBool() ? static_cast<std::int16_t>(p.ConsumeIntegralInRange(escala::sinzona, escala::ultimazona))
                              : p.ConsumeIntegral<std::int16_t>();
     d.opincentivo = p.ConsumeBool();
     d.transporte = p.ConsumeBool();
-    d.cantkm = entrada(p, separador);
+    d.cantkm = textoazar(p, separador);
     d.hijos = p.ConsumeBool();
-    d.cantidadhijos = entrada(p, separador);
+    d.cantidadhijos = textoazar(p, separador);
     d.hijosdisc = p.ConsumeBool();
-    d.cantidadhijosdisc = entrada(p, separador);
+    d.cantidadhijosdisc = textoazar(p, separador);
     d.conyuge = p.ConsumeBool();
-    d.dinasist = entrada(p, separador);
+    d.dinasist = textoazar(p, separador);
     for (const escala::descuento& descuento : escala::descuentos) d.*descuento.marca = p.ConsumeBool();
     return d;
 }

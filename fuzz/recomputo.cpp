@@ -79,7 +79,7 @@ std::optional<importe> rehechaexacta(const operacion& op, char s, const std::str
     if (op.como == forma::suma) return sumaimportes(op.figuras, 0, s, donde);
     if (op.como == forma::producto && op.figuras.size() == 2) {
         const figura& monto = op.figuras[1];
-        const importe m = monto.esimporte ? releidoimporte(monto, s, donde) : pesos(releida(monto, s, donde));
+        const importe m = monto.esimporte ? releidoimporte(monto, s, donde) : aimporte(releida(monto, s, donde));
         return m * static_cast<std::int64_t>(releida(op.figuras[0], s, donde));
     }
     return std::nullopt;

@@ -10,7 +10,7 @@
 #include "causas.h"
 #include "comparacion.h"
 #include "escala.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escritorjson.h"
 #include "objetolinea.h"
 

@@ -6,7 +6,7 @@
 
 #include "cadena.h"
 #include "comparar.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escalas.h"
 #include "escritorjson.h"
 #include "leerescala.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escala.h"
 #include "escalas.h"
 #include "leerescala.h"

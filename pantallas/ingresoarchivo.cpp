@@ -6,7 +6,7 @@
 
 #include "apariencia.h"
 #include "archivorecibo.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escritorjson.h"
 #include "escalas.h"
 #include "haberes.h"

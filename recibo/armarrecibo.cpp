@@ -12,7 +12,7 @@ namespace haberes {
 namespace {
 
 // The position's code is named as the windows name it.
-constexpr std::string_view titulocodigocargo = entrada("codigocargo").leyenda;
+constexpr std::string_view titulocodigocargo = entradade("codigocargo").leyenda;
 constexpr std::string_view titulocantidadhoras = "Cantidad de horas";
 constexpr std::string_view carselmedio = "Horas de nivel medio";
 constexpr std::string_view carselsuperior = "Horas de nivel superior";

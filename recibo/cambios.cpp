@@ -32,7 +32,7 @@ constexpr std::string_view marcado = " marcado";
 constexpr std::string_view sinmarcar = " sin marcar";
 
 // What the values worth trying are worked out from.
-struct busqueda {
+struct basecambios {
     const datosleidos& leidos;
     const escalasalarial& escala;
     const comparacion& comparada;
@@ -51,7 +51,7 @@ struct filadato {
     // The facts read with another value.
     void (*cambiar)(datosleidos&, const cambio&);
     // The values worth trying, in order; those equal to its own are passed over.
-    void (*probar)(const busqueda&, std::vector<cambio>&);
+    void (*probar)(const basecambios&, std::vector<cambio>&);
     // Its name with the value, as the data-entry window names the entry.
     std::string (*nombrar)(const cambio&, const escalasalarial&, categoria de, char separador);
     // The facts as typed with the value; `texto` is the value as the entry's
@@ -70,7 +70,7 @@ std::string marca(const descripcionentrada& tilde, bool puesta) {
 
 // The value that makes a linear item give the amount paid for the row that
 // shows it, to two decimals; nothing when the row was not paid or the rate is 0.
-std::optional<double> despejado(const busqueda& b, campo monto, double porunidad) {
+std::optional<double> despejado(const basecambios& b, campo monto, double porunidad) {
     if (porunidad <= 0) return std::nullopt;
     const std::string_view cod = codigode(monto);
     for (const filacomparada& f : b.comparada.filas)
@@ -87,7 +87,7 @@ void enmitades(dato que, double tope, std::optional<double> pagadas, std::vector
 
 // Hours of an item paid by the hour up to an amount: in halves up to the
 // hours that reach it, and those that give the amount paid for its row.
-void hastaeltope(const busqueda& b, dato que, escala::parametro escala::nivelhoras::*porhora,
+void hastaeltope(const basecambios& b, dato que, escala::parametro escala::nivelhoras::*porhora,
                  const escala::parametro& tope, campo monto, std::vector<cambio>& lista) {
     if (!b.eshoras()) return;
     const double tasa = b.escala.valor(b.nivel().*porhora);
@@ -105,7 +105,7 @@ constexpr filadato filas[] = {
     {dato::antiguedad,
      [](const datosleidos& d, const cambio&) -> double { return d.antig; },
      [](datosleidos& d, const cambio& c) { d.antig = static_cast<std::uint8_t>(c.valor); },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          for (const escala::banda& banda : b.escala.bandas) l.push_back({dato::antiguedad, static_cast<double>(banda.antig)});
      },
      [](const cambio& c, const escalasalarial& e, categoria, char) {
@@ -119,7 +119,7 @@ constexpr filadato filas[] = {
     {dato::zona,
      [](const datosleidos& d, const cambio&) -> double { return d.zona; },
      [](datosleidos& d, const cambio& c) { d.zona = static_cast<std::int16_t>(c.valor); },
-     [](const busqueda&, std::vector<cambio>& l) {
+     [](const basecambios&, std::vector<cambio>& l) {
          for (int z = 0; z <= escala::ultimazona; ++z) l.push_back({dato::zona, static_cast<double>(z)});
      },
      [](const cambio& c, const escalasalarial& e, categoria, char) {
@@ -130,7 +130,7 @@ constexpr filadato filas[] = {
     {dato::horas,
      [](const datosleidos& d, const cambio&) { return d.horas; },
      [](datosleidos& d, const cambio& c) { d.horas = c.valor; },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          if (!b.eshoras()) return;
          const double porhora = b.escala.valor(b.nivel().puntosporhora) * b.escala.valor(escala::valorpunto);
          enmitades(dato::horas, horasmaximas, despejado(b, campo::asignacion, porhora), l);
@@ -145,7 +145,7 @@ constexpr filadato filas[] = {
     {dato::horascod06,
      [](const datosleidos& d, const cambio&) { return d.horascod06; },
      [](datosleidos& d, const cambio& c) { d.horascod06 = c.valor; },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          if (!b.eshoras()) return;
          enmitades(dato::horascod06, b.escala.valor(b.nivel().topehorascod06),
                    despejado(b, campo::adicart23, b.escala.valor(escala::adicionalporhoracod06)), l);
@@ -157,7 +157,7 @@ constexpr filadato filas[] = {
     {dato::horasincen,
      [](const datosleidos& d, const cambio&) { return d.horasincen; },
      [](datosleidos& d, const cambio& c) { d.horasincen = c.valor; },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          hastaeltope(b, dato::horasincen, &escala::nivelhoras::incentivoporhora, escala::topeincentivo,
                      campo::incentivonacion, l);
      },
@@ -168,7 +168,7 @@ constexpr filadato filas[] = {
     {dato::horascod113,
      [](const datosleidos& d, const cambio&) { return d.horascod113; },
      [](datosleidos& d, const cambio& c) { d.horascod113 = c.valor; },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          hastaeltope(b, dato::horascod113, &escala::nivelhoras::cod113porhora, escala::topecod113, campo::cod113, l);
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
@@ -180,7 +180,7 @@ constexpr filadato filas[] = {
      [](datosleidos& d, const cambio& c) { d.punbas = static_cast<std::int16_t>(c.valor); },
      // The points of every position of the catalogue, and those next to the
      // points that give the basic assignment paid, lowest first.
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          if (b.eshoras()) return;
          std::set<int> puntos;
          for (const itemcargo& c : catalogocargos) puntos.insert(c.puntosbasicos);
@@ -200,7 +200,7 @@ constexpr filadato filas[] = {
          d.cantkm = static_cast<std::int16_t>(std::max(0.0, c.valor));
      },
      // Not ticked, then every km up to those at which the cap is reached.
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          l.push_back({dato::cantkm, -1});
          const escalasalarial& e = b.escala;
          const double porsemana = e.valor(escala::pesosporkm) * e.valor(escala::semanaspormes);
@@ -209,7 +209,7 @@ constexpr filadato filas[] = {
          for (int k = 0; k <= kmmaximo; ++k) l.push_back({dato::cantkm, static_cast<double>(k)});
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
-         return c.valor < 0 ? marca(entrada("transporte"), false) : textoreal(c.valor, s) + " km por semana";
+         return c.valor < 0 ? marca(entradade("transporte"), false) : textoreal(c.valor, s) + " km por semana";
      },
      [](datosdocente& d, const cambio& c, const std::string& texto) {
          d.transporte = c.valor >= 0;
@@ -221,11 +221,11 @@ constexpr filadato filas[] = {
          d.hijos = c.valor > 0;
          d.cantidadhijos = static_cast<int>(c.valor);
      },
-     [](const busqueda&, std::vector<cambio>& l) {
+     [](const basecambios&, std::vector<cambio>& l) {
          for (int n = 0; n <= hijosmaximos; ++n) l.push_back({dato::hijos, static_cast<double>(n)});
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
-         return c.valor == 0 ? marca(entrada("hijos"), false) : cuantos(c.valor, "hijo", "hijos", s);
+         return c.valor == 0 ? marca(entradade("hijos"), false) : cuantos(c.valor, "hijo", "hijos", s);
      },
      [](datosdocente& d, const cambio& c, const std::string& texto) {
          d.hijos = c.valor > 0;
@@ -237,11 +237,11 @@ constexpr filadato filas[] = {
          d.hijosdisc = c.valor > 0;
          d.cantidadhijosdisc = static_cast<int>(c.valor);
      },
-     [](const busqueda&, std::vector<cambio>& l) {
+     [](const basecambios&, std::vector<cambio>& l) {
          for (int n = 0; n <= hijosmaximos; ++n) l.push_back({dato::hijosdisc, static_cast<double>(n)});
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
-         return c.valor == 0 ? marca(entrada("hijosdisc"), false)
+         return c.valor == 0 ? marca(entradade("hijosdisc"), false)
                              : cuantos(c.valor, "hijo diferenciado", "hijos diferenciados", s);
      },
      [](datosdocente& d, const cambio& c, const std::string& texto) {
@@ -251,13 +251,13 @@ constexpr filadato filas[] = {
     {dato::conyuge,
      [](const datosleidos& d, const cambio&) -> double { return d.conyuge ? 1 : 0; },
      [](datosleidos& d, const cambio& c) { d.conyuge = c.valor != 0; },
-     [](const busqueda& b, std::vector<cambio>& l) { l.push_back(otramarca(dato::conyuge, b.leidos.conyuge)); },
-     [](const cambio& c, const escalasalarial&, categoria, char) { return marca(entrada("conyuge"), c.valor != 0); },
+     [](const basecambios& b, std::vector<cambio>& l) { l.push_back(otramarca(dato::conyuge, b.leidos.conyuge)); },
+     [](const cambio& c, const escalasalarial&, categoria, char) { return marca(entradade("conyuge"), c.valor != 0); },
      [](datosdocente& d, const cambio& c, const std::string&) { d.conyuge = c.valor != 0; }},
     {dato::dinasist,
      [](const datosleidos& d, const cambio&) { return d.dinasist; },
      [](datosleidos& d, const cambio& c) { d.dinasist = c.valor; },
-     [](const busqueda&, std::vector<cambio>& l) {
+     [](const basecambios&, std::vector<cambio>& l) {
          for (int dias = 0; dias <= diasmaximos; ++dias) l.push_back({dato::dinasist, static_cast<double>(dias)});
      },
      [](const cambio& c, const escalasalarial&, categoria, char s) {
@@ -267,7 +267,7 @@ constexpr filadato filas[] = {
     {dato::descuento,
      [](const datosleidos& d, const cambio& c) -> double { return descuentode(d, c) ? 1 : 0; },
      [](datosleidos& d, const cambio& c) { descuentode(d, c) = c.valor != 0; },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          for (std::size_t i = 0; i < escala::descuentos.size(); ++i)
              l.push_back(otramarca(dato::descuento, b.leidos.descuentos[i], static_cast<int>(i)));
      },
@@ -278,11 +278,11 @@ constexpr filadato filas[] = {
     {dato::opincentivo,
      [](const datosleidos& d, const cambio&) -> double { return d.opincentivo ? 1 : 0; },
      [](datosleidos& d, const cambio& c) { d.opincentivo = c.valor != 0; },
-     [](const busqueda& b, std::vector<cambio>& l) {
+     [](const basecambios& b, std::vector<cambio>& l) {
          if (!b.eshoras()) l.push_back(otramarca(dato::opincentivo, b.leidos.opincentivo));
      },
      [](const cambio& c, const escalasalarial&, categoria, char) {
-         return marca(entrada("opincentivo"), c.valor != 0);
+         return marca(entradade("opincentivo"), c.valor != 0);
      },
      [](datosdocente& d, const cambio& c, const std::string&) { d.opincentivo = c.valor != 0; }},
 };
@@ -308,7 +308,7 @@ datosleidos conelcambio(datosleidos leidos, const cambio& c) {
 
 std::vector<cambio> candidatos(const datosleidos& leidos, const escalasalarial& escala,
                                const comparacion& comparada) {
-    const busqueda b{leidos, escala, comparada};
+    const basecambios b{leidos, escala, comparada};
     std::vector<cambio> lista;
     std::vector<cambio> probados;
     for (const filadato& f : filas) {

@@ -137,7 +137,7 @@ std::string sincausa(const filacomparada& f, const registro& traza, char separad
 
 // What one search works on: the facts compared, their scale and
 // calculation, and the comparison.
-struct busqueda {
+struct busquedacausas {
     const datosleidos& leidos;
     const escalasalarial& escala;
     const comparacion& comparada;
@@ -145,7 +145,7 @@ struct busqueda {
     registro traza;  // of the calculation of `leidos`
     liquidacion base;
 
-    busqueda(const datosleidos& l, const escalasalarial& e, const comparacion& c, char s)
+    busquedacausas(const datosleidos& l, const escalasalarial& e, const comparacion& c, char s)
         : leidos(l), escala(e), comparada(c), separador(s), base(calcular(l, e, &traza)) {}
 };
 
@@ -168,7 +168,7 @@ struct objetivos {
     bool vacio() const { return conmonto.empty() && sinmonto.empty(); }
 };
 
-objetivos objetivosde(const busqueda& b) {
+objetivos objetivosde(const busquedacausas& b) {
     objetivos o;
     const auto agregar = [&](const filacomparada& f) {
         if (!tecleado(f) || !f.cobro) return;  // not given, or cannot be read
@@ -217,7 +217,7 @@ bool explicatodo(const objetivos& o, const liquidacion& l) {
     return std::all_of(o.conmonto.begin(), o.conmonto.end(), [&](const objetivo& x) { return cumple(x, l); });
 }
 
-hallazgos probar(const busqueda& b, const objetivos& o) {
+hallazgos probar(const busquedacausas& b, const objetivos& o) {
     hallazgos h;
     h.porfila.resize(o.conmonto.size());
     h.parejas.resize(o.conmonto.size());
@@ -262,7 +262,7 @@ std::vector<std::string> quedifieren(const objetivos& o) {
 // Two changes of different entries made together, nearest the facts as typed,
 // that make every typed amount agree; tried only among the changes that
 // explain some differing amount, and at most cambiosenpareja of them.
-std::optional<causa> pareja(const busqueda& b, const objetivos& o, const hallazgos& h) {
+std::optional<causa> pareja(const busquedacausas& b, const objetivos& o, const hallazgos& h) {
     if (!o.sinmonto.empty()) return std::nullopt;
     std::vector<hallado> probables;
     for (const std::vector<hallado>& defila : h.parejas)
@@ -302,7 +302,7 @@ constexpr std::string_view hayilegibles =
 
 // The one change that explains every difference, nearest the facts as typed,
 // or two changes together, and what is said first.
-void resumir(const busqueda& b, const objetivos& o, const hallazgos& h, diagnostico& resultado) {
+void resumir(const busquedacausas& b, const objetivos& o, const hallazgos& h, diagnostico& resultado) {
     if (!h.todas.empty()) {
         const hallado* mejor = &h.todas.front();
         for (const hallado& candidato : h.todas)
@@ -324,7 +324,7 @@ void resumir(const busqueda& b, const objetivos& o, const hallazgos& h, diagnost
 
 // For each typed amount that differs, in the comparison's order, its causes (a
 // change that alters nothing else first), or why there is none.
-std::vector<causasfila> causasporfila(const busqueda& b, const objetivos& o, const hallazgos& h) {
+std::vector<causasfila> causasporfila(const busquedacausas& b, const objetivos& o, const hallazgos& h) {
     std::vector<causasfila> filas;
     const auto agregar = [&](const filacomparada& f) {
         for (const filacomparada* sin : o.sinmonto)
@@ -355,7 +355,7 @@ std::vector<causasfila> causasporfila(const busqueda& b, const objetivos& o, con
 diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
                          const comparacion& comparada, char separador) {
     diagnostico resultado;
-    const busqueda b(leidos, escala, comparada, separador);
+    const busquedacausas b(leidos, escala, comparada, separador);
     const objetivos o = objetivosde(b);
     const std::string ilegibles = comparada.hayilegibles ? std::string(hayilegibles) : std::string();
     if (o.vacio() && !comparada.hayilegibles) {

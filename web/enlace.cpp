@@ -21,7 +21,7 @@
 #include "causas.h"
 #include "comparacion.h"
 #include "datosdocente.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escala.h"
 #include "escalas.h"
 #include "escritorjson.h"

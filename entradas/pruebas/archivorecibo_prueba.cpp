@@ -18,7 +18,7 @@
 
 #include "archivorecibo.h"
 #include "ejemplos.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escritorjson.h"
 #include "limitetamano.h"
 

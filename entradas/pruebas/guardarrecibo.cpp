@@ -7,7 +7,7 @@
 #include <string>
 
 #include "archivorecibo.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "escalas.h"
 #include "leerescala.h"
 #include "objetolinea.h"

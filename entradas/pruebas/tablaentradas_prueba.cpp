@@ -50,8 +50,8 @@ TEST(TablaEntradas, ElCalculoNombraCadaDatoIlegibleConSuLeyenda) {
         calcular(sinbanda, ejemplos::escala(), ',');
         ADD_FAILURE() << "una antigüedad sin banda se calculó";
     } catch (const errorentrada& error) {
-        EXPECT_EQ(error.campo, entrada("antig").campo);
-        EXPECT_NE(std::string(error.what()).find(citada(entrada("antig"))), std::string::npos) << error.what();
+        EXPECT_EQ(error.campo, entradade("antig").campo);
+        EXPECT_NE(std::string(error.what()).find(citada(entradade("antig"))), std::string::npos) << error.what();
     }
 }
 
@@ -60,9 +60,9 @@ TEST(TablaEntradas, LasExplicacionesNombranLasMarcasConSuLeyenda) {
         const descripcionentrada& marca;
         campo decide;  // the amount it decides
     } casos[] = {
-        {entrada("opincentivo"), campo::incentivonacion},
-        {entrada("transporte"), campo::transportekm},
-        {entrada("conyuge"), campo::salfamcony},
+        {entradade("opincentivo"), campo::incentivonacion},
+        {entradade("transporte"), campo::transportekm},
+        {entradade("conyuge"), campo::salfamcony},
     };
     for (const auto& c : casos) {
         datosdocente d = ejemplos::cargo604().datos;

@@ -26,7 +26,7 @@
 #include "renglones.h"
 #include "tablaentradas.h"
 #include "disenohaberes.h"
-#include "entrada.h"
+#include "camposlinea.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <set>
 
 #include "archivorecibo.h"
-#include "entrada.h"
+#include "camposlinea.h"
 #include "ayudas.h"
 #include "calcular.h"
 #include "cadena.h"

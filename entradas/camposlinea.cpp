@@ -1,5 +1,5 @@
 // The facts of one slip from a JSON object, as the windows would hand them on.
-#include "entrada.h"
+#include "camposlinea.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +26,11 @@ namespace haberes {
 namespace {
 
 // Fields with a reading of their own.
-constexpr std::string_view campocategoria = entrada("categoria").campo;
-constexpr std::string_view campocodigo = entrada("codigo").campo;
-constexpr std::string_view campoporcantig = entrada("porcantig").campo;
-constexpr std::string_view campopunbas = entrada("punbas").campo;
-constexpr std::string_view campodocente = entrada("Docente").campo;
+constexpr std::string_view campocategoria = entradade("categoria").campo;
+constexpr std::string_view campocodigo = entradade("codigo").campo;
+constexpr std::string_view campoporcantig = entradade("porcantig").campo;
+constexpr std::string_view campopunbas = entradade("punbas").campo;
+constexpr std::string_view campodocente = entradade("Docente").campo;
 
 // The values of "categoria".
 struct nombrecategoria {

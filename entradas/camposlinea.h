@@ -25,11 +25,11 @@ struct errorcampo : std::runtime_error {
 
 // The fields of a line that are no fact: the paid slip, by receipt code, and
 // the name of the scale the slip was kept with.
-inline constexpr std::string_view campocobrado = entrada("cobrado").campo;
-inline constexpr std::string_view campoescala = entrada("escala").campo;
-inline constexpr std::string_view campocompleto = entrada("completo").campo;
-inline constexpr std::string_view campoperiodo = entrada("periodo").campo;
-inline constexpr std::string_view campootraescala = entrada("comparar_escala").campo;
+inline constexpr std::string_view campocobrado = entradade("cobrado").campo;
+inline constexpr std::string_view campoescala = entradade("escala").campo;
+inline constexpr std::string_view campocompleto = entradade("completo").campo;
+inline constexpr std::string_view campoperiodo = entradade("periodo").campo;
+inline constexpr std::string_view campootraescala = entradade("comparar_escala").campo;
 
 // The month of a line's "periodo", read before its other fields (it chooses
 // the scale they are read with); empty when the line gives none. Throws
