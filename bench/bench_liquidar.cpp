@@ -17,7 +17,7 @@
 #include "liquidarlinea.h"
 #include "objetolinea.h"
 #include "recibo.h"
-#include "salida.h"
+#include "recibojson.h"
 
 namespace {
 

@@ -37,7 +37,6 @@ constexpr rotulodato entradadias{"Inasistencias", "dinasist"};
 
 constexpr rotulodato entradadocente{"Apellido y nombre", "Docente"};
 
-constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
 constexpr const char* sincargo = "No hay un cargo elegido: faltan los puntos básicos del cargo.";
 
 // The start of every message about an entry's text; a long text is quoted

@@ -21,6 +21,10 @@ struct errorentrada : std::runtime_error {
     std::string_view campo;
 };
 
+// A slip with no category, as a teacher at any form is told: the windows'
+// error dialog, the page and the calculation say it alike.
+inline constexpr const char* sincategoria = "seleccione cargo u horas de nivel medio o superior";
+
 // Reads every entry of the chosen category as a number. `separador` is the
 // regional decimal separator the entries were typed with. Throws errorentrada
 // when an entry cannot be read. The category must not be `ninguna` (the

@@ -2,6 +2,8 @@
 // amounts and the scale's name.
 #include "archivorecibo.h"
 
+#include <utility>
+
 #include "archivoentero.h"
 #include "camposlinea.h"
 #include "escritorjson.h"
@@ -36,9 +38,9 @@ reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& 
         const objetoleido objeto = leerobjeto(linea, escala);
         reciboguardado leido;
         leido.datos = leerdatos(objeto, escala);
-        if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado)))
-            leido.cobrado = leercobrados(*pagado, cualquierseparador, false);
-        leido.completo = leercompleto(objeto);
+        pagadoleido pagado = leerpagado(objeto, cualquierseparador, false);
+        leido.cobrado = std::move(pagado.cobrado);
+        leido.completo = pagado.completo;
         if (const valorleido* nombrada = objeto.busca(indicecampo(campoescala))) {
             if (nombrada->clase != clasevalor::texto)
                 throw errorcampo("el campo «" + std::string(campoescala) + "» debe ser el nombre de la escala entre comillas");
@@ -64,27 +66,19 @@ reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const esc
     return leerreciboguardado(texto, escala, archivo.string());
 }
 
+std::string avisootraescala(const reciboguardado& leido, std::string_view enuso) {
+    if (leido.escala.empty() || leido.escala == enuso) return {};
+    return "Los datos se guardaron con la escala «" + leido.escala + "»; se calcularán con la escala en uso, «" +
+           std::string(enuso) + "».";
+}
+
 std::string escribirreciboguardado(const reciboguardado& guardado) {
     std::string texto;
     {
         escritorjson json(texto);
         json.abrirobjeto();
         escribirdatos(guardado.datos, json);
-        if (!guardado.cobrado.empty()) {
-            json.clave(campocobrado);
-            json.abrirobjeto();
-            // The codes are typed by the teacher: written as texts are.
-            for (const importecobrado& c : guardado.cobrado) {
-                json.clave(c.cod);
-                if (c.ausente) json.nulo();
-                else json.texto(c.texto);
-            }
-            json.cerrarobjeto();
-        }
-        if (guardado.completo) {
-            json.clave(campocompleto);
-            json.marca(true);
-        }
+        escribirpagado(guardado.cobrado, guardado.completo, json);
         if (!guardado.escala.empty()) json.clavetexto(campoescala, guardado.escala);
         json.cerrarobjeto();
     }

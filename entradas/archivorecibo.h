@@ -40,6 +40,11 @@ reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& 
                                   std::string_view archivo);
 reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const escalasalarial& escala);
 
+// What a teacher is told when a slip kept with one scale is computed with
+// another, `enuso`, in every front end; empty when the file names no scale or
+// names that one.
+std::string avisootraescala(const reciboguardado& leido, std::string_view enuso);
+
 // One line of JSON and a newline, which leerreciboguardado reads back whole.
 std::string escribirreciboguardado(const reciboguardado& guardado);
 // Written whole or not at all (escribirentero): when the file cannot be

@@ -32,16 +32,15 @@ constexpr std::string_view campoporcantig = entradade("porcantig").campo;
 constexpr std::string_view campopunbas = entradade("punbas").campo;
 constexpr std::string_view campodocente = entradade("Docente").campo;
 
-// The values of "categoria".
-struct nombrecategoria {
-    std::string_view nombre;
-    categoria valor;
-};
-constexpr nombrecategoria categorias[] = {
-    {"cargo", categoria::cargo},
-    {"horasmedio", categoria::horasmedio},
-    {"horassup", categoria::horassup},
-};
+// The values of "categoria" as the messages list them: «cargo», «horasmedio» o «horassup».
+std::string nombrescategorias() {
+    std::string lista;
+    for (std::size_t i = 0; i < std::size(categorias); ++i) {
+        if (i > 0) lista += i + 1 < std::size(categorias) ? ", " : " o ";
+        lista += citar(categorias[i].nombre);
+    }
+    return lista;
+}
 
 // What each kind of field accepts, as the messages say it.
 constexpr std::string_view aceptatexto = "un texto entre comillas";
@@ -112,12 +111,12 @@ void rechazar(std::string_view campo, std::string_view acepta, const valorleido&
 
 void leercategoria(const valorleido& valor, datosdocente& datos) {
     const std::string& leido = texto(valor, campocategoria);
-    for (const nombrecategoria& c : categorias)
+    for (const descripcioncategoria& c : categorias)
         if (leido == c.nombre) {
             datos.categoria = c.valor;
             return;
         }
-    noacepta(campocategoria, "«cargo», «horasmedio» o «horassup»", leido);
+    noacepta(campocategoria, nombrescategorias(), leido);
 }
 
 // The position as the position dialog hands it on: code, name, listed points
@@ -250,6 +249,8 @@ void valorrechazado(std::string_view campo, const valorleido& valor, const escal
     rechazar(campo, *acepta, valor);
 }
 
+std::string faltacategoria() { return "falta el campo " + citar(campocategoria) + " (" + nombrescategorias() + ")"; }
+
 std::string mensajedelcalculo(const errorentrada& e) {
     return "el campo " + citar(e.campo) + ": " + e.what();
 }
@@ -258,7 +259,7 @@ void escribirdatos(const datosdocente& datos, escritorjson& salida) {
     for (const descripcionentrada& e : entradas) {
         switch (e.clase) {
             case claseentrada::categoria:
-                for (const nombrecategoria& c : categorias)
+                for (const descripcioncategoria& c : categorias)
                     if (datos.categoria == c.valor) salida.clavetexto(e.campo, c.nombre);
                 break;
             case claseentrada::texto: salida.clavetexto(e.campo, datos.*e.texto); break;
@@ -368,6 +369,34 @@ bool leercompleto(const objetoleido& objeto) {
     if (valor == nullptr) return false;
     if (valor->clase != clasevalor::marca) rechazar(campocompleto, aceptamarca, *valor);
     return valor->marca;
+}
+
+pagadoleido leerpagado(const objetoleido& objeto, char separador, bool legibles) {
+    pagadoleido leido;
+    leido.completo = leercompleto(objeto);
+    if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
+        leido.cobrado = leercobrados(*pagado, separador, legibles);
+        leido.concobrado = true;
+    }
+    return leido;
+}
+
+void escribirpagado(const cobrado& pagado, bool completo, escritorjson& salida) {
+    if (!pagado.empty()) {
+        salida.clave(campocobrado);
+        salida.abrirobjeto();
+        // The codes are typed by the teacher: written as texts are.
+        for (const importecobrado& c : pagado) {
+            salida.clave(c.cod);
+            if (c.ausente) salida.nulo();
+            else salida.texto(c.texto);
+        }
+        salida.cerrarobjeto();
+    }
+    if (completo) {
+        salida.clave(campocompleto);
+        salida.marca(true);
+    }
 }
 
 }  // namespace haberes

@@ -62,6 +62,21 @@ cobrado leercobrados(const valorleido& valor, char separador, bool legibles);
 // it is no tick.
 bool leercompleto(const objetoleido& objeto);
 
+// The paid slip of a line or a slip file, read in one place for every front
+// end: "completo" first, then "cobrado" (leercobrados, with `separador` and
+// `legibles`).
+struct pagadoleido {
+    haberes::cobrado cobrado;
+    bool completo = false;
+    bool concobrado = false;  // the line gives "cobrado", even an empty one
+};
+pagadoleido leerpagado(const objetoleido& objeto, char separador, bool legibles);
+
+// The paid slip as a slip file holds it, into an object the writer has open:
+// "cobrado" with the amounts as typed (null for a row not on the paid slip)
+// unless there are none, and "completo" only when true.
+void escribirpagado(const cobrado& pagado, bool completo, escritorjson& salida);
+
 // For the reader of a line, which meets these before any object is whole:
 // the place of a name among the fields of the facts in the byte order of their
 // names (below cantidadcamposdedatos), or -1 when it is no field; and the
@@ -79,6 +94,10 @@ std::string_view nombrecampo(int indice);
 
 // The names of the mark fields (true or false), the deductions among them.
 std::vector<std::string_view> nombresdemarcas();
+
+// A line with no "categoria": the field and its values named, for the tool's
+// users, who write the field.
+std::string faltacategoria();
 
 // The calculation's message about an entry, led by the field it comes from.
 std::string mensajedelcalculo(const errorentrada& e);

@@ -50,6 +50,26 @@ inline constexpr const char* hijos = "Hijos";
 inline constexpr const char* hijosdisc = "Hijos Diferenc";
 }  // namespace leyendas
 
+// The categories of work: each one's value in a slip line, and the caption and
+// tooltip of its option in every form.
+struct descripcioncategoria {
+    haberes::categoria valor;
+    std::string_view nombre;  // "cargo"
+    const char* leyenda;      // "Cargo"
+    const char* ayuda;
+};
+inline constexpr descripcioncategoria categorias[] = {
+    {categoria::cargo, "cargo", "Cargo", "Seleccione para evaluar un cargo"},
+    {categoria::horasmedio, "horasmedio", "Hs. N. Medio", "Seleccione para evaluar horas de nivel medio"},
+    {categoria::horassup, "horassup", "Hs. N. Superior", "Seleccione para evaluar horas de nivel superior"},
+};
+// The row of a category; `ninguna` has none and does not compile.
+consteval const descripcioncategoria& categoriade(haberes::categoria c) {
+    for (const descripcioncategoria& d : categorias)
+        if (d.valor == c) return d;
+    throw "no hay una fila para esa categoría";
+}
+
 // In the order a slip file writes the facts; "cobrado", "completo", "escala"
 // and "comparar_escala" (which no file writes) last.
 inline constexpr descripcionentrada entradas[] = {

@@ -16,7 +16,7 @@
 #include "cita.h"
 #include "periodo.h"
 #include "recibo.h"
-#include "salida.h"
+#include "recibojson.h"
 
 namespace haberes {
 namespace {
@@ -39,39 +39,6 @@ struct comparada {
     comparacion filas;
     diagnostico causas;
 };
-
-// An amount with a point, or null for a side that has no such row.
-void montoopcional(const std::optional<importe>& m, escritorjson& json) {
-    if (m) json.texto(m->texto('.'));
-    else json.nulo();
-}
-
-void escribirfilas(std::string_view nombre, const std::vector<filaentreescalas>& filas, escritorjson& json) {
-    json.clave(nombre);
-    json.abrirarreglo();
-    for (const filaentreescalas& f : filas) {
-        json.abrirobjeto();
-        json.clavetexto("cod", f.cod);
-        json.clavetexto("descripcion", f.descripcion);
-        json.clave("enuso");
-        montoopcional(f.enuso, json);
-        json.clave("otra");
-        montoopcional(f.otra, json);
-        json.clavetexto("diferencia", f.diferencia.texto('.'));
-        json.cerrarobjeto();
-    }
-    json.cerrararreglo();
-}
-
-// The same slip on another scale: amounts and differences with a point.
-void escribirentreescalas(const entreescalas& e, escritorjson& json) {
-    json.abrirobjeto();
-    json.clavetexto("escala", e.escalaenuso);
-    json.clavetexto("otra", e.escalaotra);
-    escribirfilas("renglones", e.filas, json);
-    escribirfilas("totales", e.totales, json);
-    json.cerrarobjeto();
-}
 
 void escribir(const liquidacion& liq, const recibo& hecho, bool explicar, const std::optional<comparada>& conpagado,
               const std::optional<entreescalas>& conotra, std::string& salida) {
@@ -173,22 +140,20 @@ bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char s
             datosdocente datos = leerdatos(objeto, escala);
             datos.periodo = periodo;
             if (datos.categoria == categoria::ninguna) {
-                fallo("falta el campo «categoria» («cargo», «horasmedio» o «horassup»)", escala, salida);
+                fallo(faltacategoria(), escala, salida);
                 return false;
             }
             const liquidado hecho = liquidar(datos, escala, separador, explicar);
-            const bool completo = leercompleto(objeto);
+            const pagadoleido pagado = leerpagado(objeto, separador, true);
             std::optional<comparada> conpagado;
-            if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado))) {
-                comparacion filas =
-                    comparar(hecho.hecho, hecho.liq, leercobrados(*pagado, separador, true), separador, completo);
+            if (pagado.concobrado) {
+                comparacion filas = comparar(hecho.hecho, hecho.liq, pagado.cobrado, separador, pagado.completo);
                 diagnostico causas = buscarcausas(hecho.leidos, escala, filas, separador);
                 // With no entry to explain it all, the scale may: the slip was
                 // paid on another one.
                 if (!causas.todas && haydiferencias(filas) && escalas.instaladas != nullptr)
                     if (const auto porescala = buscarescalacausa(datos, escala, historia(*escalas.instaladas),
-                                                                 leercobrados(*pagado, separador, true), separador,
-                                                                 completo))
+                                                                 pagado.cobrado, separador, pagado.completo))
                         causas.resumen = porescala->texto;
                 conpagado = comparada{std::move(filas), std::move(causas)};
             }

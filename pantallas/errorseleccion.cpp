@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "buscar.h"
+#include "calcular.h"
 #include "controles.h"
 #include "dibujos.h"
 #include "estilo.h"
@@ -21,7 +22,7 @@ constexpr int fondo = 0x80FF80;
 constexpr int ancho = 4380, alto = 3945;
 
 constexpr control controles[] = {
-    {"Label1", clase::etiqueta, "seleccione cargo u horas de nivel medio o superior", 0, 2640,
+    {"Label1", clase::etiqueta, haberes::sincategoria, 0, 2640,
      4410, 690, {.tinta = 0x000000, .tipo = {familia::arial, 14.25, true}, .centrado = true}},
     {"Aceptar", clase::boton, textoaceptar, 1320, 3360, 1800, 540,
      {.fondo = 0x00FFFF, .tipo = {familia::arial, 14.25, true}}},

@@ -47,7 +47,6 @@ constexpr const char* sincargo =
     "o elija su nombre, y pulse «Listo».";
 
 // The salary scale: how the window names it, its menu and its file dialog.
-constexpr const char* rotuloescala = "Escala: ";
 constexpr const char* incluida = " — incluida en el programa";
 constexpr const char* abrirescala = "Abrir archivo de escala…";
 constexpr const char* tituloabrirescala = "Abrir archivo de escala";
@@ -621,7 +620,7 @@ void ingreso::usarescala(const haberes::escalasalarial& e) {
     auto* enuso = apariencia::buscar<QLabel>(this, "escalaenuso");
     // Names from a scale file are shown as written, never read as markup.
     enuso->setTextFormat(Qt::PlainText);
-    enuso->setText(textode(rotuloescala) + QString::fromStdString(haberes::nombrecompleto(escala_)));
+    enuso->setText(textode(haberes::rotuloescala) + QString::fromStdString(haberes::nombrecompleto(escala_)));
     enuso->setToolTip(Qt::convertFromPlainText(QString::fromStdString(escala_.fuente)));
     for (std::size_t i = 0; i < t::bandas.size(); ++i) {
         QAbstractButton* opcion = boton(t::bandas[i].opcion);

@@ -23,8 +23,6 @@ constexpr const char* tituloabrir = "Abrir datos";
 constexpr const char* preguntaabrir = "Los datos de la ventana cambiaron y no se guardaron.\n\n"
                                       "¿Abrir «%1» en su lugar? Los datos de la ventana se perderán.";
 constexpr const char* botonabrir = "Abrir";
-constexpr const char* otraescala =
-    "Los datos se guardaron con la escala «%1», que no está instalada; se calcularán con la escala en uso, «%2».";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -113,9 +111,8 @@ void ingreso::ponerleido(const haberes::reciboguardado& leido, const std::option
     }
     ponerdatos(leido.datos);
     conocidos_ = textodedatos();
-    if (!leido.escala.empty() && !suya)
-        avisar(QString::fromUtf8(tituloarchivo),
-               QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
+    const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala_));
+    if (!otraescala.empty() && !suya) avisar(QString::fromUtf8(tituloarchivo), q(otraescala));
     // A slip with paid amounts goes straight to its receipt and comparison.
     if (leido.cobrado.empty() && !leido.completo) return;
     alPulsarCalcular();

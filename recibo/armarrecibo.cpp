@@ -36,6 +36,9 @@ void encabezado(const datosdocente& datos, const liquidacion& liq, char separado
     destino.punbasicos = datos.puntosbasicos;
     destino.carsel = datos.cargox;
     destino.muestrapuntos = true;
+    destino.proljor = datos.proljor;
+    destino.jorcom = datos.jorcom;
+    destino.tardif = datos.tardif;
 }
 
 void totales(const liquidacion& liq, char separador, const registro* traza, recibo& destino) {
@@ -50,6 +53,17 @@ void totales(const liquidacion& liq, char separador, const registro* traza, reci
 }
 
 }  // namespace
+
+std::vector<datolateral> datoslaterales(const recibo& r) {
+    std::vector<datolateral> datos;
+    for (const descripcionlateral& l : lateral) {
+        if (l.depuntos && !r.muestrapuntos) continue;
+        datos.push_back({l.clave, l.leyenda != nullptr ? std::string(l.leyenda) : r.titulonumcargo, r.*l.texto});
+    }
+    return datos;
+}
+
+std::string lineaescala(const recibo& r) { return rotuloescala + r.escala; }
 
 recibo armarrecibo(const datosdocente& datos, const datosleidos& leidos, const liquidacion& liq,
                    const escalasalarial& escala, char separador, const registro* traza) {

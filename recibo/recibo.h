@@ -1,15 +1,20 @@
 #pragma once
 // The slip as rows of code, quantity, description and one amount, with its
-// header, side-panel and total texts. Built whole from one calculation.
+// header, side-panel and total texts. Built whole from one calculation; every
+// front end shows a slip from it alone, texts and captions included.
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "datosdocente.h"
 #include "datosleidos.h"
 #include "escala.h"
 #include "liquidacion.h"
 #include "registro.h"
+#include "tablaentradas.h"
 
 namespace haberes {
 
@@ -34,6 +39,11 @@ struct recibo {
     std::string punbasicos;
     std::string carsel;
     bool muestrapuntos = false;
+    // The position's supplement points as they were computed (position only;
+    // empty for hours).
+    std::string proljor;
+    std::string jorcom;
+    std::string tardif;
     std::string thaberes;
     std::string tdescuentos;
     std::string liquido;
@@ -46,6 +56,51 @@ struct recibo {
     std::string explicacionliquido;
     std::string explicacionremunerativo;
 };
+
+// What names the teacher over the rows, and the line that names the scale.
+inline constexpr const char* rotulodocente = "Recibo de sueldos de:";
+inline constexpr const char* rotuloescala = "Escala: ";
+
+// The side panel beside the rows, in the order shown: each text of the
+// receipt there, its key (the page's and the receipt window's name for it)
+// and its caption. Every front end shows it from this table.
+struct descripcionlateral {
+    std::string_view clave;
+    // Its caption; nullptr for the one whose caption the receipt gives
+    // (titulonumcargo).
+    const char* leyenda;
+    std::string recibo::*texto;
+    bool depuntos;  // a supplement's points: shown only with muestrapuntos
+};
+inline constexpr descripcionlateral lateral[] = {
+    {"carsel", entradade("cargox").leyenda, &recibo::carsel, false},
+    {"numcargo", nullptr, &recibo::numcargo, false},
+    {"punbasicos", "Puntaje", &recibo::punbasicos, false},
+    {"proljor", "Prol jorn", &recibo::proljor, true},
+    {"jorcom", "Jorn Comp", &recibo::jorcom, true},
+    {"tardif", "Tarea dif", &recibo::tardif, true},
+};
+
+// The row of the side panel by its key; a key that is no row's does not compile.
+consteval const descripcionlateral& lateralde(std::string_view clave) {
+    for (const descripcionlateral& l : lateral)
+        if (l.clave == clave) return l;
+    throw "no hay un dato del panel lateral con esa clave";
+}
+
+// One text of the side panel as a front end shows it.
+struct datolateral {
+    std::string_view clave;
+    std::string leyenda;
+    std::string texto;
+};
+// What the side panel of `r` shows, in its order: the supplements' points
+// only with muestrapuntos, the caption of numcargo from the receipt.
+std::vector<datolateral> datoslaterales(const recibo& r);
+
+// The line under the receipt that names its scale: "Escala: Escala de
+// referencia (vigente desde 2008-01-01)".
+std::string lineaescala(const recibo& r);
 
 // Builds the receipt of a successful calculation: `datos` gives the texts shown
 // as typed, `leidos` the numbers they were read as, `liq` the amounts, `escala`

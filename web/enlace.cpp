@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "archivorecibo.h"
 #include "cadena.h"
-#include "cambios.h"
 #include "catalogo.h"
 #include "causas.h"
 #include "comparacion.h"
@@ -29,6 +29,7 @@
 #include "objetolinea.h"
 #include "periodo.h"
 #include "recibo.h"
+#include "recibojson.h"
 #include "tablaentradas.h"
 
 namespace {
@@ -37,9 +38,6 @@ using namespace haberes;
 
 // The page is in Spanish: amounts and typed numbers with a decimal comma.
 constexpr char separador = ',';
-
-constexpr const char* sincategoria = "Elija una categoría: «Cargo», «Hs. N. Medio» o «Hs. N. Superior».";
-constexpr const char* otraescala = "Los datos se guardaron con la escala «%1»; se calcularán con la escala en uso, «%2».";
 
 // The scale in use: the built-in one until the teacher opens a scale file.
 std::optional<escalasalarial> abierta;
@@ -63,11 +61,12 @@ const char* fallar(std::string_view mensaje) {
 // The entries of a line, read as the tool and the windows read them, and its
 // paid slip: "cobrado" (amounts as typed, null for a row not on the paid
 // slip) and "completo".
-reciboguardado leerpagado(std::string_view linea) {
+reciboguardado leerlinea(std::string_view linea) {
     const objetoleido objeto = leerobjeto(linea, escalaenuso());
-    reciboguardado leido{leerdatos(objeto, escalaenuso()), {}, nombrecompleto(escalaenuso()), leercompleto(objeto)};
-    if (const valorleido* pagado = objeto.busca(indicecampo(campocobrado)))
-        leido.cobrado = leercobrados(*pagado, separador, false);
+    reciboguardado leido{leerdatos(objeto, escalaenuso()), {}, nombrecompleto(escalaenuso())};
+    pagadoleido pagado = leerpagado(objeto, separador, false);
+    leido.cobrado = std::move(pagado.cobrado);
+    leido.completo = pagado.completo;
     return leido;
 }
 
@@ -99,131 +98,10 @@ const char* responder(Hacer hacer) {
     }
 }
 
-void celda(escritorjson& json, std::string_view clave, const std::optional<std::string>& valor) {
-    json.clave(clave);
-    if (valor)
-        json.texto(*valor);
-    else
-        json.nulo();
-}
-
-// The receipt as the tool writes it, with every explanation.
-void escribirrecibo(const recibo& r, escritorjson& json) {
-    json.abrirobjeto();
-    json.clave("renglones");
-    json.abrirarreglo();
-    for (int i = 0; i < r.usados; ++i) {
-        const renglon& f = r.renglones[static_cast<std::size_t>(i)];
-        json.abrirobjeto();
-        json.clavetexto("cod", f.cod);
-        celda(json, "cantidad", f.cantidad);
-        json.clavetexto("descripcion", f.descripcion);
-        celda(json, "haber", f.haber);
-        celda(json, "descuento", f.descuento);
-        json.clavetexto("explicacion", f.explicacion);
-        json.cerrarobjeto();
-    }
-    json.cerrararreglo();
-    json.clave("usados");
-    json.entero(r.usados);
-    json.clavetexto("docente", r.docente);
-    if (!r.periodo.empty()) json.clavetexto("periodo", r.periodo);
-    json.clavetexto("titulonumcargo", r.titulonumcargo);
-    json.clavetexto("numcargo", r.numcargo);
-    json.clavetexto("punbasicos", r.punbasicos);
-    json.clavetexto("carsel", r.carsel);
-    json.clave("muestrapuntos");
-    json.marca(r.muestrapuntos);
-    json.clavetexto("thaberes", r.thaberes);
-    json.clavetexto("tdescuentos", r.tdescuentos);
-    json.clavetexto("liquido", r.liquido);
-    json.clave("explicacion");
-    json.abrirobjeto();
-    json.clavetexto("thaberes", r.explicacionthaberes);
-    json.clavetexto("tdescuentos", r.explicaciontdescuentos);
-    json.clavetexto("liquido", r.explicacionliquido);
-    json.clavetexto("remunerativo", r.explicacionremunerativo);
-    json.cerrarobjeto();
-    json.cerrarobjeto();
-}
-
 // Every entry as a field, as a slip file holds it.
 void escribirentradas(const datosdocente& datos, escritorjson& json) {
     json.abrirobjeto();
     escribirdatos(datos, json);
-    json.cerrarobjeto();
-}
-
-void escribircobrado(const cobrado& pagado, bool completo, escritorjson& json) {
-    json.clave("cobrado");
-    json.abrirobjeto();
-    for (const importecobrado& c : pagado) {
-        json.clave(c.cod);
-        if (c.ausente)
-            json.nulo();
-        else
-            json.texto(c.texto);
-    }
-    json.cerrarobjeto();
-    json.clave("completo");
-    json.marca(completo);
-}
-
-// A cause: its text and the entries with its change made, for the page to use them.
-void escribircausa(const causa& c, const datosdocente& datos, escritorjson& json) {
-    datosdocente cambiados = aplicar(datos, c.cambio, separador);
-    if (c.segundo) cambiados = aplicar(cambiados, *c.segundo, separador);
-    json.abrirobjeto();
-    json.clavetexto("texto", c.texto);
-    json.clave("datos");
-    escribirentradas(cambiados, json);
-    json.cerrarobjeto();
-}
-
-void escribirfila(const filacomparada& f, const diagnostico& causas, const datosdocente& datos, escritorjson& json) {
-    json.abrirobjeto();
-    json.clavetexto("cod", f.cod);
-    json.clavetexto("descripcion", f.descripcion);
-    json.clave("diferencia");
-    if (f.cobro)
-        json.texto(f.diferencia.texto(separador));
-    else
-        json.nulo();
-    json.clavetexto("estado", nombrede(f.estado).clave);
-    json.clavetexto("textoestado", nombrede(f.estado).texto);
-    json.clave("causas");
-    json.abrirarreglo();
-    for (const causasfila& suyas : causas.filas) {
-        if (suyas.cod != f.cod) continue;
-        for (const causa& c : suyas.causas) escribircausa(c, datos, json);
-        if (!suyas.sincausa.empty()) {
-            json.abrirobjeto();
-            json.clavetexto("texto", suyas.sincausa);
-            json.cerrarobjeto();
-        }
-    }
-    json.cerrararreglo();
-    json.cerrarobjeto();
-}
-
-// The receipt beside the paid slip, with what would explain each difference.
-void escribircomparacion(const comparacion& filas, const diagnostico& causas, const datosdocente& datos,
-                         escritorjson& json) {
-    json.abrirobjeto();
-    json.clavetexto("resumen", causas.resumen);
-    json.clave("todas");
-    if (causas.todas)
-        escribircausa(*causas.todas, datos, json);
-    else
-        json.nulo();
-    json.clave("renglones");
-    json.abrirarreglo();
-    for (const filacomparada& f : filas.filas) escribirfila(f, causas, datos, json);
-    json.cerrararreglo();
-    json.clave("totales");
-    json.abrirarreglo();
-    for (const filacomparada& t : filas.totales) escribirfila(t, causas, datos, json);
-    json.cerrararreglo();
     json.cerrarobjeto();
 }
 
@@ -243,6 +121,17 @@ void escribiropciones(escritorjson& json) {
     json.clave("zonas");
     json.abrirarreglo();
     for (const escala::zona& z : e.zonas) json.texto(z.nombre);
+    json.cerrararreglo();
+    // The categories of work, as every form offers them.
+    json.clave("categorias");
+    json.abrirarreglo();
+    for (const descripcioncategoria& c : categorias) {
+        json.abrirobjeto();
+        json.clavetexto("nombre", c.nombre);
+        json.clavetexto("leyenda", c.leyenda);
+        json.clavetexto("ayuda", c.ayuda);
+        json.cerrarobjeto();
+    }
     json.cerrararreglo();
     // The captions of the entries, by field, from the one table of entries.
     json.clave("leyendas");
@@ -305,15 +194,17 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_opciones() {
 // `explicar` (not 0), every row and total says how it was obtained.
 EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea, int explicar) {
     return responder([=](escritorjson& json) {
-        const reciboguardado leido = leerpagado(linea);
+        const reciboguardado leido = leerlinea(linea);
         datosdocente datos = leido.datos;
         // A slip without its month is one of this month, as the tool takes it.
         if (datos.periodo.empty()) datos.periodo = periododehoy();
         if (datos.categoria == categoria::ninguna) throw errorcampo(sincategoria);
         const liquidado hecho = liquidar(datos, escalaenuso(), separador, explicar != 0);
         json.clave("recibo");
-        escribirrecibo(hecho.hecho, json);
+        escribirrecibo(hecho.hecho, explicar != 0, json);
         json.clavetexto("escala", hecho.hecho.escala);
+        json.clave("vista");
+        escribirvista(hecho.hecho, json);
         // With a paid slip, the comparison as the tool makes it.
         const bool tecleado = leido.completo || std::any_of(leido.cobrado.begin(), leido.cobrado.end(),
             [](const importecobrado& c) { return c.ausente || !c.texto.empty(); });
@@ -321,7 +212,8 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea, int explica
             const comparacion filas = comparar(hecho.hecho, hecho.liq, leido.cobrado, separador, leido.completo);
             const diagnostico causas = buscarcausas(hecho.leidos, escalaenuso(), filas, separador);
             json.clave("comparacion");
-            escribircomparacion(filas, causas, datos, json);
+            const propuestas conpropuestas{datos, separador};
+            escribircomparacion(filas, causas, json, &conpropuestas);
         }
     });
 }
@@ -330,10 +222,10 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_liquidar(const char* linea, int explica
 // {"datos": {...}} or {"error": "..."}. The page fills its form with them.
 EMSCRIPTEN_KEEPALIVE const char* haberes_leerdatos(const char* linea) {
     return responder([linea](escritorjson& json) {
-        const reciboguardado leido = leerpagado(linea);
+        const reciboguardado leido = leerlinea(linea);
         json.clave("datos");
         escribirentradas(leido.datos, json);
-        escribircobrado(leido.cobrado, leido.completo, json);
+        escribirpagado(leido.cobrado, leido.completo, json);
     });
 }
 
@@ -341,7 +233,7 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_leerdatos(const char* linea) {
 // {"texto": "..."} or {"error": "..."}.
 EMSCRIPTEN_KEEPALIVE const char* haberes_guardarrecibo(const char* linea) {
     return responder([linea](escritorjson& json) {
-        const reciboguardado guardado = leerpagado(linea);
+        const reciboguardado guardado = leerlinea(linea);
         json.clavetexto("texto", escribirreciboguardado(guardado));
     });
 }
@@ -354,14 +246,9 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_abrirrecibo(const char* texto, std::siz
         const reciboguardado leido = leerreciboguardado({texto, largo}, escalaenuso(), archivo);
         json.clave("datos");
         escribirentradas(leido.datos, json);
-        escribircobrado(leido.cobrado, leido.completo, json);
-        const std::string enuso = nombrecompleto(escalaenuso());
-        if (!leido.escala.empty() && leido.escala != enuso) {
-            std::string aviso = otraescala;
-            aviso.replace(aviso.find("%2"), 2, enuso);
-            aviso.replace(aviso.find("%1"), 2, leido.escala);
-            json.clavetexto("aviso", aviso);
-        }
+        escribirpagado(leido.cobrado, leido.completo, json);
+        const std::string aviso = avisootraescala(leido, nombrecompleto(escalaenuso()));
+        if (!aviso.empty()) json.clavetexto("aviso", aviso);
     });
 }
 

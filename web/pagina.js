@@ -73,6 +73,20 @@ function ponerOpciones(nuevas) {
   if (antes.zona !== '') zona.value = antes.zona;
   if (antig.selectedIndex < 0) antig.selectedIndex = 0;
   if (zona.selectedIndex < 0) zona.value = '-1';
+  const grupo = porid('categorias');
+  if (!grupo.querySelector('input'))
+    for (const c of opciones.categorias) {
+      const rotulo = document.createElement('label');
+      rotulo.className = 'boton';
+      rotulo.title = c.ayuda;
+      const radio = document.createElement('input');
+      radio.type = 'radio';
+      radio.name = 'categoria';
+      radio.id = 'categoria-' + c.nombre;
+      radio.value = c.nombre;
+      rotulo.append(radio, ' ' + c.leyenda);
+      grupo.append(rotulo);
+    }
   const descuentos = porid('descuentos');
   if (!descuentos.querySelector('input')) {
     for (const campo of opciones.descuentos) {
@@ -231,11 +245,12 @@ function conExplicacion(fila, explicacion, columnas) {
   fila.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); abrir(); } });
 }
 
-function dato(lista, titulo, valor) {
+function dato(lista, titulo, valor, clave) {
   const t = document.createElement('dt');
   t.textContent = titulo;
   const v = document.createElement('dd');
   v.textContent = valor;
+  v.dataset.clave = clave;
   lista.append(t, v);
 }
 
@@ -284,24 +299,23 @@ function filaCobro(cod, descripcion, comparada) {
   let estado = '';
   if (comparada) {
     estado = comparada.textoestado;
-    if (comparada.estado === 'difiere' && comparada.diferencia) estado += ' en $ ' + comparada.diferencia;
     fila.dataset.estado = comparada.estado;
   }
   celda(fila, estado, 'estado');
   return fila;
 }
 
-// A cause and, where it names entries, the button that types them.
-function parrafoCausa(causa) {
+// A cause and, where it proposes entries, the button that types them.
+function parrafoCausa(texto, datos) {
   const p = document.createElement('p');
   p.className = 'causa';
-  p.textContent = causa.texto + ' ';
-  if (causa.datos) {
+  p.textContent = texto + ' ';
+  if (datos) {
     const usar = document.createElement('button');
     usar.type = 'button';
     usar.textContent = 'Usar este dato';
     usar.addEventListener('click', () => {
-      ponerDatos(causa.datos);
+      ponerDatos(datos);
       ponerDireccion();
       calcular();
     });
@@ -331,13 +345,13 @@ function mostrarComparacion(recibo, comparacion) {
   causas.replaceChildren();
   if (!comparacion) return;
   // First the one change that explains everything, when there is one.
-  if (comparacion.todas) causas.append(parrafoCausa(comparacion.todas));
+  if (comparacion.todas) causas.append(parrafoCausa(comparacion.todas.texto, comparacion.todas.datos));
   if (comparacion.todas) causas.lastChild.classList.add('todas');
   for (const f of [...comparacion.renglones, ...comparacion.totales])
-    for (const c of f.causas) causas.append(parrafoCausa(c));
+    f.explicaciones.forEach((texto, i) => causas.append(parrafoCausa(texto, f.propuestas[i])));
 }
 
-function mostrarRecibo(recibo, escala, linea) {
+function mostrarRecibo(recibo, vista) {
   const cuerpo = porid('renglones');
   cuerpo.replaceChildren();
   for (const r of recibo.renglones) {
@@ -366,19 +380,14 @@ function mostrarRecibo(recibo, escala, linea) {
     pie.append(fila);
     conExplicacion(fila, recibo.explicacion[total.clave], 5);
   });
+  porid('titulardocente').textContent = vista.titular;
   porid('docente').textContent = recibo.docente;
   porid('periodorecibo').textContent = recibo.periodo ?? '';
   const lateral = porid('lateral');
   lateral.replaceChildren();
-  if (recibo.carsel.trim() !== '') dato(lateral, 'Cargo', recibo.carsel.trim());
-  dato(lateral, recibo.titulonumcargo, recibo.numcargo);
-  dato(lateral, 'Puntaje', recibo.punbasicos);
-  if (recibo.muestrapuntos) {
-    dato(lateral, 'Prol jorn', linea.proljor ?? '');
-    dato(lateral, 'Jorn Comp', linea.jorcom ?? '');
-    dato(lateral, 'Tarea dif', linea.tardif ?? '');
-  }
-  porid('escalarecibo').textContent = 'Calculado con la ' + escala.charAt(0).toLowerCase() + escala.slice(1) + '.';
+  // What the receipt window's side panel shows; an empty text is left out.
+  for (const d of vista.lateral) if (d.texto.trim() !== '') dato(lateral, d.leyenda, d.texto.trim(), d.clave);
+  porid('escalarecibo').textContent = vista.escala;
   porid('recibo').hidden = false;
 }
 
@@ -387,7 +396,7 @@ function calcular() {
   const respuesta = llamar('haberes_liquidar', ['string', 'number'], [JSON.stringify(linea), 1]);
   avisar('', respuesta.error || '');
   if (respuesta.recibo) {
-    mostrarRecibo(respuesta.recibo, respuesta.escala, linea);
+    mostrarRecibo(respuesta.recibo, respuesta.vista);
     mostrarComparacion(respuesta.recibo, respuesta.comparacion);
     performance.mark('recibo');
   }

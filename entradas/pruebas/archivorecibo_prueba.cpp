@@ -103,6 +103,20 @@ TEST(ArchivoRecibo, UnArchivoRotoDaUnMensajeQueNombraElCampo) {
 
 // Many more paid codes than a receipt holds are refused with the count, and
 // read in linear time up to the cap.
+// Kept with another scale, the slip is computed with the one in use, and
+// every front end says so in the same words; kept with it, or with none, it
+// says nothing.
+TEST(ArchivoRecibo, AvisoDeOtraEscala) {
+    reciboguardado leido{ejemplos::cargo604().datos, {}, "Escala de 2030 (vigente desde 2030-01-01)"};
+    EXPECT_EQ(avisootraescala(leido, nombreescala),
+              "Los datos se guardaron con la escala «Escala de 2030 (vigente desde 2030-01-01)»; se calcularán "
+              "con la escala en uso, «" + nombreescala + "».");
+    leido.escala = nombreescala;
+    EXPECT_EQ(avisootraescala(leido, nombreescala), "");
+    leido.escala.clear();
+    EXPECT_EQ(avisootraescala(leido, nombreescala), "");
+}
+
 TEST(ArchivoRecibo, DemasiadosCodigosCobrados) {
     for (const std::size_t cantidad : {maximocobrados, maximocobrados + 1, 80 * maximocobrados}) {
         reciboguardado guardado{ejemplos::cargo604().datos, {}, nombreescala};

@@ -89,7 +89,6 @@ constexpr const char* negativo = "El importe cobrado de «%1» es negativo («%2
                                  "en el recibo.";
 constexpr const char* titulodialogo = "Recibo guardado";
 constexpr const char* filtro = "Recibos guardados (*.json);;Todos los archivos (*)";
-constexpr const char* otraescala = "El recibo se guardó con la escala «%1»; se compara con «%2».";
 constexpr const char* reemplazar = "Lo cobrado que escribió se reemplazará por lo del recibo guardado. ¿Abrirlo?";
 constexpr const char* botonreemplazar = "&Abrir y reemplazar";
 constexpr const char* botonconservar = "&Conservar lo escrito";
@@ -532,8 +531,8 @@ void Cobrado::alElegirArchivoAbrir(const QString& archivo) {
 void Cobrado::abrirguardado(const haberes::reciboguardado& leido) {
     ponerpagado(leido);
     poner(leido.datos, escala_, separador_);
-    if (!leido.escala.empty() && leido.escala != haberes::nombrecompleto(escala_))
-        aviso->setText(QString::fromUtf8(otraescala).arg(q(leido.escala), q(haberes::nombrecompleto(escala_))));
+    const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala_));
+    if (!otraescala.empty()) aviso->setText(q(otraescala));
     emit usardatos(datos_, escala_);
 }
 

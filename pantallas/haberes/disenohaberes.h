@@ -5,6 +5,9 @@
 #include <QRgb>
 #include <Qt>
 
+#include <string_view>
+
+#include "recibo.h"
 #include "tablaentradas.h"
 
 namespace disenohaberes {
@@ -66,7 +69,6 @@ inline constexpr const char* textoimprimiendo = "Imprimiendo…";
 inline constexpr caja comparar{7665, 7050, 3750, 375};
 inline constexpr caja estado{7665, 7470, 3780, 600};
 inline constexpr caja escala{7665, 8100, 3750, 480};
-inline constexpr const char* rotuloescala = "Escala: ";
 // The button that shows the same slip on another scale (never on paper),
 // right of the point boxes, above the three buttons.
 inline constexpr caja compararescala{9720, 4320, 1695, 570};
@@ -74,7 +76,9 @@ inline constexpr caja compararescala{9720, 4320, 1695, 570};
 inline constexpr caja periodo{7665, 240, 3750, 375};
 
 // Side panel, right of the sheet: bordered labels and centred text boxes,
-// all in 9.75-point type.
+// all in 9.75-point type. Each text box (and carsel) shows the text of the
+// receipt's side panel of its name (recibo.h, lateral); each caption is that
+// of the box it names, or the receipt's own for numcargo.
 enum class tipo { rotulo, texto };
 enum class fondo { propio, blanco, resaltado };
 struct control {
@@ -87,19 +91,40 @@ struct control {
     bool depuntos;      // one of the six point controls
     const char* rotulo = nullptr;  // a text box: the label that names it, for screen readers
 };
+using haberes::lateralde;
 inline constexpr control panel[] = {
     {"carsel", tipo::rotulo, {7665, 735, 3360, 300}, fondo::blanco, Qt::AlignLeft, nullptr, false},
     {"Label11", tipo::rotulo, {7665, 1365, 1890, 300}, fondo::resaltado, Qt::AlignLeft, nullptr, false},
     {"numcargo", tipo::texto, {7980, 1785, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, false, "Label11"},
-    {"Label12", tipo::rotulo, {7680, 2400, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Puntaje", false},
+    {"Label12", tipo::rotulo, {7680, 2400, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, lateralde("punbasicos").leyenda, false},
     {"punbasicos", tipo::texto, {7980, 2835, 1275, 360}, fondo::blanco, Qt::AlignCenter, nullptr, false, "Label12"},
-    {"Label14", tipo::rotulo, {7665, 3465, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Prol jorn", true},
+    {"Label14", tipo::rotulo, {7665, 3465, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, lateralde("proljor").leyenda, true},
     {"proljor", tipo::texto, {7980, 3885, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true, "Label14"},
-    {"Label20", tipo::rotulo, {7665, 4515, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Jorn Comp", true},
+    {"Label20", tipo::rotulo, {7665, 4515, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, lateralde("jorcom").leyenda, true},
     {"jorcom", tipo::texto, {7980, 4935, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true, "Label20"},
-    {"Label21", tipo::rotulo, {7665, 5565, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, "Tarea dif", true},
+    {"Label21", tipo::rotulo, {7665, 5565, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, lateralde("tardif").leyenda, true},
     {"tardif", tipo::texto, {7980, 5985, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, true, "Label21"},
 };
+
+// Every text of the receipt's side panel has its control here, and every
+// control of the panel that shows one of them (a text box, carsel) is one.
+consteval bool panelbien() {
+    for (const haberes::descripcionlateral& l : haberes::lateral) {
+        int veces = 0;
+        for (const control& c : panel)
+            if (l.clave == c.nombre) veces += c.depuntos == l.depuntos ? 1 : 100;
+        if (veces != 1) return false;
+    }
+    for (const control& c : panel) {
+        if (c.clase != tipo::texto && std::string_view(c.nombre) != "carsel") continue;
+        bool esta = false;
+        for (const haberes::descripcionlateral& l : haberes::lateral) esta = esta || l.clave == c.nombre;
+        if (!esta) return false;
+    }
+    return true;
+}
+static_assert(panelbien(), "cada dato del panel lateral del recibo (recibo.h) necesita su control en «panel», "
+                           "con los puntos entre los controles de puntos, y cada caja del panel muestra uno");
 
 // Watermark words in the window's left margin, shown only while printing.
 struct marca {
@@ -124,7 +149,7 @@ struct rotulo {
     Qt::Alignment alineacion;
     const char* texto;
 };
-inline constexpr rotulo Label18{"Label18", {525, 210, 2295, 375}, Qt::AlignRight, "Recibo de sueldos de:"};
+inline constexpr rotulo Label18{"Label18", {525, 210, 2295, 375}, Qt::AlignRight, haberes::rotulodocente};
 inline constexpr rotulo docente{"docente", {3030, 210, 3135, 375}, Qt::AlignLeft, nullptr};
 
 struct linea {

@@ -1,6 +1,7 @@
 #include "haberes.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -344,7 +345,7 @@ void Haberes::mostrarrecibo(const haberes::recibo& r) {
     colocartotales(usados);
     llenartotales(r, usados);
     docente->setText(texto(r.docente));
-    escala->setText(QString::fromUtf8(d::rotuloescala) + texto(r.escala));
+    escala->setText(texto(haberes::lineaescala(r)));
     periodo->setText(texto(r.periodo));
     explicaciones->poner(r);
     estado->clear();
@@ -374,11 +375,15 @@ void Haberes::ocultarfilas() {
     for (QLabel* celda : cod) celda->hide();
 }
 
+// Every text of the receipt's side panel in the control of its name.
 void Haberes::llenarpanel(const haberes::recibo& r) {
     Label11->setText(texto(r.titulonumcargo));
-    numcargo->setText(texto(r.numcargo));
-    punbasicos->setText(texto(r.punbasicos));
-    carsel->setText(texto(r.carsel));
+    for (const haberes::descripcionlateral& l : haberes::lateral) {
+        const QString valor = texto(r.*l.texto);
+        QWidget* control = apariencia::buscar<QWidget>(this, std::string(l.clave).c_str());
+        if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->setText(valor);
+        else qobject_cast<QLabel*>(control)->setText(valor);
+    }
     // carsel wraps its text within its width and grows downward to fit it:
     // the height the label itself needs, border and text indent included.
     const d::caja& lugar = d::panel[0].lugar;

@@ -8,6 +8,7 @@
 
 #include "apariencia.h"
 #include "disenohaberes.h"
+#include "recibo.h"
 #include "renglones.h"
 #include "tablaentradas.h"
 
@@ -34,7 +35,6 @@ constexpr columna columnas[] = {
     {"Diferencia", 1600, Qt::AlignRight}, {"Estado", 1800, Qt::AlignLeft},
 };
 constexpr const char* rotulodocente = "Docente: ";
-constexpr const char* rotuloescala = "Escala: ";
 constexpr double puntos = 9;
 constexpr double puntostitulo = 12;
 
@@ -118,7 +118,7 @@ paginarecibo::contenido armar(QWidget* marco, const haberes::comparacion& c, con
         h.texto(cabeza.periodo, 0, h.ancho, a::px(altofila));
         h.y += a::px(altofila);
     }
-    h.texto(QString::fromUtf8(rotuloescala) + cabeza.escala, 0, h.ancho, a::px(altofila));
+    h.texto(QString::fromUtf8(haberes::rotuloescala) + cabeza.escala, 0, h.ancho, a::px(altofila));
     h.y += a::px(altofila) + a::px(separacion);
     QStringList titulos;
     for (const columna& col : columnas) titulos << QString::fromUtf8(col.titulo);

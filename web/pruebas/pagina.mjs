@@ -85,6 +85,9 @@ async function avisoTrasAbrir(pagina, selector, archivo) {
   return pagina.textContent('#aviso');
 }
 
+// A slip with no category, as the desktop's error dialog says it.
+const SINCATEGORIA = 'seleccione cargo u horas de nivel medio o superior';
+
 // The receipt as the page shows it, and as the tool's rows and totals say it must look.
 async function reciboMostrado(pagina) {
   await pagina.waitForSelector('#recibo:not([hidden])');
@@ -93,14 +96,21 @@ async function reciboMostrado(pagina) {
     totales: ['thaberes', 'tdescuentos', 'liquido'].map((t) => document.getElementById(t).textContent),
     docente: document.getElementById('docente').textContent,
     periodo: document.getElementById('periodorecibo').textContent,
+    lateral: Object.fromEntries([...document.querySelectorAll('#lateral dd')].map((dd) => [dd.dataset.clave, dd.textContent])),
   }));
 }
-function reciboEsperado(recibo) {
+// The side panel: the receipt's texts, and for a position the points of the
+// slip (`puntos`: the catalogue's, or those typed over them).
+function reciboEsperado(recibo, puntos = {}) {
+  const lateral = { carsel: recibo.carsel.trim(), numcargo: recibo.numcargo, punbasicos: recibo.punbasicos };
+  if (recibo.muestrapuntos) Object.assign(lateral, puntos);
+  for (const [clave, texto] of Object.entries(lateral)) if (texto === '') delete lateral[clave];
   return {
     filas: recibo.renglones.map((r) => [r.cod, r.cantidad ?? '', r.descripcion, r.haber ?? '', r.descuento ?? '']),
     totales: [recibo.thaberes, recibo.tdescuentos, recibo.liquido],
     docente: recibo.docente,
     periodo: recibo.periodo ?? '',
+    lateral,
   };
 }
 
@@ -123,8 +133,9 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   await pagina.goto(`${base}/index.html`);
   await pagina.waitForSelector('#calcular:enabled');
 
+  // No category: the desktop's error dialog says what the page says.
   await pagina.click('#calcular');
-  assert.match(await pagina.textContent('#aviso'), /categoría/);
+  assert.equal(await pagina.textContent('#aviso'), SINCATEGORIA);
 
   await pagina.getByLabel('Apellido y nombre:').click();
   await pagina.keyboard.type('Perez Ana');
@@ -151,8 +162,10 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
     Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', periodo: '2026-10', antig: 30, zona: 2,
     Iosper: true, APORTEJUB: true, ULDEP: true,
   });
-  assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado));
+  const puntos604 = { proljor: '0', jorcom: '0', tardif: '0' };
+  assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado, puntos604));
   assert.equal(await pagina.textContent('#aviso'), '');
+  assert.equal(await pagina.textContent('#escalarecibo'), 'Escala: ' + delPrograma('{"categoria":"cargo","codigo":"604"}\n')[0].escala);
   assert.ok(await pagina.evaluate(() => document.documentElement.scrollWidth <= innerWidth &&
     document.querySelector('.tabla').scrollWidth <= document.querySelector('.tabla').clientWidth), 'el recibo se sale de 360 px');
 
@@ -168,7 +181,7 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   assert.match(direccion, /#datos=/);
   const otra = await paginaNueva();
   await otra.pagina.goto(direccion);
-  assert.deepEqual(await reciboMostrado(otra.pagina), reciboEsperado(esperado));
+  assert.deepEqual(await reciboMostrado(otra.pagina), reciboEsperado(esperado, puntos604));
   assert.deepEqual([...errores, ...otra.errores], []);
   await otra.pagina.close();
 
@@ -207,7 +220,7 @@ test('unas miles de líneas generadas: el recibo del módulo es el de liquidar-h
     } else {
       // The page names its own category buttons where the tool names the field.
       igual = hecha.error === esperada.error ||
-        (esperada.error.startsWith('falta el campo «categoria»') && /^Elija una categoría/.test(hecha.error ?? ''));
+        (esperada.error.startsWith('falta el campo «categoria»') && hecha.error === SINCATEGORIA);
     }
     if (!igual && distintas.length < 3)
       distintas.push({ linea, esperada: esperada.recibo ?? esperada.error, hecha: hecha.recibo ?? hecha.error });
@@ -234,7 +247,7 @@ test('un recibo guardado por el escritorio se abre en la página, y el de la pá
   await pagina.goto(`${base}/index.html`);
   await pagina.waitForSelector('#calcular:enabled');
   await pagina.setInputFiles('#abrirdatos', delEscritorio);
-  assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado));
+  assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado, { proljor: '7', jorcom: '155', tardif: '0' }));
   assert.equal(await pagina.inputValue('#proljor'), '7');
   assert.ok(await pagina.isVisible('#dinasist'));
 

@@ -194,10 +194,11 @@ private slots:
     }
 
     // Hours hide the six point controls; the next position shows them again
-    // with what the position dialog wrote last.
+    // with the points its receipt was computed with, whatever the position
+    // dialog wrote before.
     void controlesDePuntos() {
         Haberes* v = nueva();
-        v->ponerposicion("604", "3146", "10", "20", "30");
+        v->ponerposicion("604", "3146", "1", "2", "3");
         const char* puntos[] = {"Label14", "proljor", "Label20", "jorcom", "Label21", "tardif"};
         v->mostrarrecibo(dehoras(6));
         for (const char* c : puntos) QVERIFY2(control(v, c)->isHidden(), c);

@@ -21,6 +21,9 @@ inline haberes::recibo decargo(int usados, std::initializer_list<int> descuentos
     r.punbasicos = "3146";
     r.carsel = " ASESOR PEDAGOGICO";
     r.muestrapuntos = true;
+    r.proljor = "10";
+    r.jorcom = "20";
+    r.tardif = "30";
     r.thaberes = "$ 3042,6741";
     r.tdescuentos = "$ 597,0616";
     r.liquido = "$ 2445,6125";
@@ -45,6 +48,7 @@ inline haberes::recibo dehoras(int usados) {
     r.punbasicos = "776,4";
     r.carsel = "Horas de nivel medio";
     r.muestrapuntos = false;
+    r.proljor = r.jorcom = r.tardif = "";
     return r;
 }
 
