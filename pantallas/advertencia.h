@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace pantallas {
 
+// `advertencia` ("warning") is the position dialog: the name is the design's
+// own and is kept, though the dialog warns of nothing.
 class advertencia : public QDialog {
     Q_OBJECT
 public:

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "advertencia.h"
-#include "avisoescalas.h"
+#include "eleccionescala.h"
 #include "buscar.h"
 #include "cadena.h"
 #include "dibujos.h"
@@ -46,23 +46,6 @@ constexpr const char* sincargo =
     "No hay un cargo elegido: en la ventana «Selección de cargo» escriba el código del cargo "
     "o elija su nombre, y pulse «Listo».";
 
-// The salary scale: how the window names it, its menu and its file dialog.
-constexpr const char* incluida = " — incluida en el programa";
-constexpr const char* abrirescala = "Abrir archivo de escala…";
-constexpr const char* tituloabrirescala = "Abrir archivo de escala";
-constexpr const char* filtroescala = "Escalas salariales (*.toml);;Todos los archivos (*)";
-constexpr const char* tituloescalanovalida = "Escala no válida";
-constexpr const char* tituloescaladelmes = "Escala del período";
-constexpr const char* escaladelmes = "Para %1 se calcula con la escala «%2», la vigente ese mes (antes, «%3»).";
-constexpr const char* titulocopianoguardada = "Escala sin copia";
-constexpr const char* tituloyainstalada = "Escala ya instalada";
-constexpr const char* yainstalada = "La escala «%1» ya está instalada, con los mismos valores («%2»): se usa esa.";
-constexpr const char* tituloreemplazar = "Reemplazar escala";
-constexpr const char* otrosvalores =
-    "Ya hay una escala instalada «%1» («%2») con otros valores que la de «%3».\n\n"
-    "¿Reemplaza la instalada por la que abrió?";
-constexpr const char* textoreemplazar = "Reemplazar";
-constexpr const char* textocancelar = "Cancelar";
 constexpr const char* titulosalir = "Salir";
 constexpr const char* cobradosinguardar =
     "Lo cobrado que escribió en «Comparar con lo cobrado» no está guardado. ¿Sale sin guardarlo?";
@@ -80,15 +63,13 @@ QString textode(const char* texto) { return QString::fromUtf8(texto); }
 
 ingreso::ingreso(QWidget* padre) : ingreso(haberes::escalaincluida(), padre) {}
 
-ingreso::ingreso(const haberes::escalasalarial& enuso, QWidget* padre) : QWidget(padre), escala_(enuso) {
+ingreso::ingreso(const haberes::escalasalarial& enuso, QWidget* padre)
+    : QWidget(padre), escalas_(new eleccionescala(this, enuso)) {
     apariencia::usarestilo();
     construirventana();
-    usarescala(escala_);
+    mostrarescala();
     ordenarfoco();
     conectar();
-    apariencia::alaparecer(this, [this] {
-        if (escalaspendientes_) avisarescalas();
-    });
     conocidos_ = textodedatos();
 }
 
@@ -129,8 +110,6 @@ void ingreso::construirventana() {
     for (int i = 0; i < haberes::escala::cantidadzonas; ++i) zona->addItem(QString());
     zona->setCurrentIndex(-1);
     zona->setEditText(textode(t::textozona));
-    menuescalas_ = new QMenu(this);
-    menuescalas_->setObjectName(QStringLiteral("menuescalas"));
     const QDate hoy = QDate::currentDate();
     apariencia::buscar<QDateEdit>(this, "periodo")->setDate(QDate(hoy.year(), hoy.month(), 1));
 
@@ -180,18 +159,27 @@ void ingreso::conectar() {
     connect(boton("horassup"), &QAbstractButton::clicked, this, &ingreso::alPulsarHorassup);
     connect(boton("Command1"), &QAbstractButton::clicked, this, &ingreso::alPulsarCalcular);
     connect(boton("Command2"), &QAbstractButton::clicked, this, &ingreso::alPulsarSalir);
-    connect(boton("elegirescala"), &QAbstractButton::clicked, this, &ingreso::alPulsarElegirEscala);
+    connect(boton("elegirescala"), &QAbstractButton::clicked, this,
+            [this] { escalas_->alPulsarElegirEscala(control("elegirescala")); });
+    connect(escalas_, &eleccionescala::cambiada, this, &ingreso::mostrarescala);
+    connect(escalas_, &eleccionescala::aviso, this, qOverload<const QString&, const QString&>(&ingreso::avisar));
     connect(boton("guardardatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarGuardarDatos);
     connect(boton("abrirdatos"), &QAbstractButton::clicked, this, &ingreso::alPulsarAbrirDatos);
     auto* mes = apariencia::buscar<QDateEdit>(this, "periodo");
-    connect(mes, &QDateEdit::dateChanged, this, &ingreso::alCambiarPeriodo);
-    // The sheet follows the focus only as far as the text cursor inside the
-    // month control; its arrows must come into view with it.
-    connect(qApp, &QApplication::focusChanged, this, [this, mes](QWidget*, QWidget* ahora) {
-        if (ahora == nullptr || (ahora != mes && !mes->isAncestorOf(ahora))) return;
-        auto* desplazable = apariencia::buscar<QScrollArea>(this, "desplazable");
-        const QPoint centro = mes->mapTo(desplazable->widget(), mes->rect().center());
-        desplazable->ensureVisible(centro.x(), centro.y(), mes->width() / 2 + 1, mes->height() / 2 + 1);
+    connect(mes, &QDateEdit::dateChanged, this, [this] { escalas_->alCambiarPeriodo(periodo()); });
+    // The sheet follows the focus only as far as the text cursor inside a
+    // box; the control with the focus comes into view whole (the month
+    // control with its arrows).
+    // (While the window is destroyed, its controls go before this connection.)
+    QPointer<QScrollArea> desplazable = apariencia::buscar<QScrollArea>(this, "desplazable");
+    connect(qApp, &QApplication::focusChanged, this, [desplazable](QWidget*, QWidget* ahora) {
+        if (ahora == nullptr || !desplazable || !desplazable->widget()->isAncestorOf(ahora)) return;
+        QWidget* hoja = desplazable->widget();
+        QWidget* enfocado = ahora;
+        while (enfocado->parentWidget() != hoja && !qobject_cast<QGroupBox*>(enfocado->parentWidget()))
+            enfocado = enfocado->parentWidget();
+        const QPoint centro = enfocado->mapTo(hoja, enfocado->rect().center());
+        desplazable->ensureVisible(centro.x(), centro.y(), enfocado->width() / 2 + 1, enfocado->height() / 2 + 1);
     });
     for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, this, &ingreso::alPulsarEnter);
@@ -201,111 +189,8 @@ void ingreso::conectar() {
 // porcantig and antig.
 void ingreso::alPulsarAntiguedad(int banda) {
     banda_ = banda;
-    antig_ = escala_.bandas[static_cast<std::size_t>(banda)].antig;
+    antig_ = escala().bandas[static_cast<std::size_t>(banda)].antig;
     ponertexto("porcantig", QString::fromStdString(haberes::escala::porciento(antig_)));
-}
-
-// "Cambiar escala…": the menu of installed scales and of opening a file, under
-// the button; it does not hold the window.
-void ingreso::alPulsarElegirEscala() {
-    armarmenuescalas();
-    QWidget* cual = control("elegirescala");
-    menuescalas_->popup(cual->mapToGlobal(QPoint(0, cual->height())));
-}
-
-// A scale of the menu: the built-in one (-1) or an installed one.
-void ingreso::alElegirEscala(int indice) {
-    escalaamano_ = true;
-    if (indice < 0 || indice >= static_cast<int>(instaladas_.escalas.size())) usarescala(haberes::escalaincluida());
-    else usarescala(instaladas_.escalas[static_cast<std::size_t>(indice)].escala);
-}
-
-// One file dialog for scales at a time; one still open comes to the front.
-void ingreso::alPulsarAbrirEscala() {
-    if (dialogoescala_) {
-        apariencia::alfrente(dialogoescala_);
-        return;
-    }
-    dialogoescala_ =
-        apariencia::dialogoarchivo(this, "abrirescala", textode(tituloabrirescala), textode(filtroescala));
-    connect(dialogoescala_, &QFileDialog::fileSelected, this, &ingreso::alElegirArchivoEscala);
-    apariencia::alfrente(dialogoescala_);
-}
-
-// A scale file opened: read and checked whole; a file with any fault is
-// reported and the scale in use stays. A good one is copied into the user's
-// folder, so it is offered next time.
-void ingreso::alElegirArchivoEscala(const QString& archivo) {
-    const std::filesystem::path ruta = archivo.toStdString();
-    haberes::escalasalarial leida;
-    try {
-        leida = haberes::leerarchivoescala(ruta);
-    } catch (const haberes::errorescala& e) {
-        avisar(textode(tituloescalanovalida), QString::fromUtf8(e.what()));
-        return;
-    }
-    // A scale is known by its name and date: one already installed is used
-    // as it is, or replaced when the teacher says so.
-    for (const haberes::escalainstalada& e : instaladas_.escalas) {
-        if (e.escala.nombre != leida.nombre || e.escala.vigentedesde != leida.vigentedesde) continue;
-        const QString nombre = QString::fromStdString(haberes::nombrecompleto(e.escala));
-        const QString instalada = QString::fromStdString(e.archivo.string());
-        escalaamano_ = true;
-        if (haberes::mismaescala(e.escala, leida)) {
-            usarescala(e.escala);
-            avisar(textode(tituloyainstalada), textode(yainstalada).arg(nombre, instalada));
-        } else {
-            preguntarreemplazo(ruta, e.archivo, leida, textode(otrosvalores).arg(nombre, instalada, archivo));
-        }
-        return;
-    }
-    const haberes::carpetasescalas carpetas = haberes::carpetasdelentorno();
-    try {
-        haberes::copiarausuario(ruta, carpetas);
-        instaladas_ = haberes::buscarescalas(carpetas);
-    } catch (const haberes::errorescala& e) {
-        avisar(textode(titulocopianoguardada), QString::fromUtf8(e.what()));
-    }
-    escalaamano_ = true;
-    usarescala(leida);
-}
-
-// "Reemplazar" puts the file opened in place of the installed one and uses
-// it; "Cancelar" leaves both as they are. The question does not block.
-void ingreso::preguntarreemplazo(const std::filesystem::path& ruta, const std::filesystem::path& instalada,
-                                 const haberes::escalasalarial& leida, const QString& pregunta) {
-    auto* caja = new QMessageBox(QMessageBox::Question, textode(tituloreemplazar), pregunta, QMessageBox::NoButton,
-                                 this);
-    caja->setObjectName(QStringLiteral("reemplazarescala"));
-    caja->setTextFormat(Qt::PlainText);
-    caja->setAttribute(Qt::WA_DeleteOnClose);
-    caja->setWindowModality(Qt::NonModal);
-    QPushButton* reemplazar = caja->addButton(textode(textoreemplazar), QMessageBox::AcceptRole);
-    caja->addButton(textode(textocancelar), QMessageBox::RejectRole);
-    connect(reemplazar, &QAbstractButton::clicked, this, [this, ruta, instalada, leida] {
-        const haberes::carpetasescalas carpetas = haberes::carpetasdelentorno();
-        try {
-            haberes::reemplazarinstalada(ruta, instalada, carpetas);
-            instaladas_ = haberes::buscarescalas(carpetas);
-        } catch (const haberes::errorescala& e) {
-            avisar(textode(titulocopianoguardada), QString::fromUtf8(e.what()));
-        }
-        usarescala(leida);
-    });
-    apariencia::alfrente(caja);
-}
-
-// The month's scale, unless one was chosen by hand; a change is told.
-void ingreso::alCambiarPeriodo() {
-    if (escalaamano_) return;
-    const std::string mes = periodo();
-    const haberes::escalasalarial& delmes = haberes::escaladelperiodo(instaladas_, mes);
-    if (haberes::mismaescala(delmes, escala_)) return;
-    const QString antes = QString::fromStdString(haberes::nombrecompleto(escala_));
-    usarescala(delmes);
-    avisar(textode(tituloescaladelmes),
-           textode(escaladelmes).arg(QString::fromStdString(haberes::nombreperiodo(mes)),
-                                     QString::fromStdString(haberes::nombrecompleto(delmes)), antes));
 }
 
 // Each of these check boxes owns a count box (travel also its caption), which
@@ -367,7 +252,7 @@ void ingreso::alPulsarCalcular() {
     haberes::recibo r;
     try {
         // The receipt window explains every amount.
-        r = haberes::liquidar(datos, escala_, separador, true).hecho;
+        r = haberes::liquidar(datos, escala(), separador, true).hecho;
     } catch (const haberes::errorentrada& e) {
         // With no position chosen, the window says where to choose one.
         const bool faltacargo = std::string_view(e.campo) == "punbas" &&
@@ -375,7 +260,7 @@ void ingreso::alPulsarCalcular() {
         avisar(faltacargo ? textode(sincargo) : QString::fromUtf8(e.what()));
         return;
     }
-    ventanarecibo()->ponerdatos(datos, escala_, separador);
+    ventanarecibo()->ponerdatos(datos, escala(), separador);
     ventanarecibo()->mostrarrecibo(r);
     emit reciboarmado(r);
 }
@@ -436,7 +321,8 @@ void ingreso::alVolverRecibo() {
 
 // "Listo" of the position dialog: the position goes into the receipt window
 // and into the summary labels. A position dialog left at its first "0" or
-// empty takes the "Cargo" option back.
+// empty takes the "Cargo" option back. This window comes back to the front,
+// even from the minimised state.
 void ingreso::alListoPosicion() {
     const advertencia& dialogo = *advertencia_;
     mostrarposicion(dialogo);
@@ -446,7 +332,6 @@ void ingreso::alListoPosicion() {
     apariencia::alfrente(this);
 }
 
-// Back to this window, even from the minimised state.
 // The position of the dialog in the receipt window's side boxes and in this
 // window's summary labels.
 void ingreso::mostrarposicion(const advertencia& dialogo) {
@@ -560,7 +445,7 @@ void ingreso::ponerdatos(const haberes::datosdocente& d) {
                                       {"numhorascod113", &d.numhorascod113}})
         ponertexto(caja, q(*valor));
     for (int i = 0; i < static_cast<int>(t::bandas.size()); ++i)
-        if (escala_.bandas[static_cast<std::size_t>(i)].antig == d.antig && (d.antig != 0 || banda_ >= 0)) {
+        if (escala().bandas[static_cast<std::size_t>(i)].antig == d.antig && (d.antig != 0 || banda_ >= 0)) {
             boton(t::bandas[static_cast<std::size_t>(i)].opcion)->setChecked(true);
             alPulsarAntiguedad(i);
         }
@@ -588,77 +473,36 @@ void ingreso::ponerdatos(const haberes::datosdocente& d) {
             }
 }
 
-void ingreso::ponerescalaelegida(const haberes::escalasalarial& e) {
-    escalaamano_ = true;
-    usarescala(e);
-}
+void ingreso::ponerescalaelegida(const haberes::escalasalarial& e) { escalas_->elegidaamano(e); }
 
-// Installed scale files that cannot be used are not offered; the teacher is
-// told which and why, without being stopped.
 void ingreso::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
-    instaladas_ = std::move(encontradas);
-    usarescala(enuso);
-    escalaspendientes_ = !instaladas_.errores.empty();
-    // Shown before this window, the notice could end up under it.
-    if (escalaspendientes_ && isVisible()) avisarescalas();
+    escalas_->ponerescalas(std::move(encontradas), enuso);
 }
 
-void ingreso::avisarescalas() {
-    escalaspendientes_ = false;
-    if (!avisoescalas_) {
-        avisoescalas_ = new avisoescalas(this);
-        nominimizable(avisoescalas_);
-    }
-    avisoescalas_->abrir(instaladas_, haberes::nombrecompleto(escala_));
-}
+const haberes::escalasalarial& ingreso::escala() const { return escalas_->escala(); }
+
+QMenu* ingreso::menuescalas() const { return escalas_->menu(); }
 
 // The scale in use: its name under "Salir", the bands' captions and percents,
 // the zones' names. A band already chosen keeps its place and takes its
 // percent in the new scale; the zone keeps its index.
-void ingreso::usarescala(const haberes::escalasalarial& e) {
-    escala_ = e;
+void ingreso::mostrarescala() {
+    const haberes::escalasalarial& e = escala();
     auto* enuso = apariencia::buscar<QLabel>(this, "escalaenuso");
     // Names from a scale file are shown as written, never read as markup.
     enuso->setTextFormat(Qt::PlainText);
-    enuso->setText(textode(haberes::rotuloescala) + QString::fromStdString(haberes::nombrecompleto(escala_)));
-    enuso->setToolTip(Qt::convertFromPlainText(QString::fromStdString(escala_.fuente)));
+    enuso->setText(textode(haberes::rotuloescala) + QString::fromStdString(haberes::nombrecompleto(e)));
+    enuso->setToolTip(Qt::convertFromPlainText(QString::fromStdString(e.fuente)));
     for (std::size_t i = 0; i < t::bandas.size(); ++i) {
         QAbstractButton* opcion = boton(t::bandas[i].opcion);
-        opcion->setText(QString::fromStdString(escala_.bandas[i].leyenda));
-        apariencia::ayuda(opcion, QString::fromStdString(haberes::escala::porciento(escala_.bandas[i].antig)));
+        opcion->setText(QString::fromStdString(e.bandas[i].leyenda));
+        apariencia::ayuda(opcion, QString::fromStdString(haberes::escala::porciento(e.bandas[i].antig)));
     }
     auto* zona = apariencia::buscar<QComboBox>(this, "zona");
     for (int i = 0; i < zona->count(); ++i)
-        zona->setItemText(i, QString::fromStdString(escala_.zonas[static_cast<std::size_t>(i)].nombre));
+        zona->setItemText(i, QString::fromStdString(e.zonas[static_cast<std::size_t>(i)].nombre));
     if (zona->currentIndex() < 0) zona->setEditText(textode(t::textozona));
     if (banda_ >= 0) alPulsarAntiguedad(banda_);
-}
-
-// One entry per scale, the one in use checked, the built-in one when no
-// installed scale has its name and date; then opening a file.
-void ingreso::armarmenuescalas() {
-    menuescalas_->clear();
-    const auto agregar = [this](QString texto, bool enuso, int indice) {
-        // An "&" of a scale's name is shown, not taken for a shortcut.
-        QAction* accion = menuescalas_->addAction(texto.replace('&', QStringLiteral("&&")));
-        accion->setCheckable(true);
-        accion->setChecked(enuso);
-        connect(accion, &QAction::triggered, this, [this, indice] { alElegirEscala(indice); });
-    };
-    const auto esla = [this](const haberes::escalasalarial& e) { return haberes::mismaescala(e, escala_); };
-    bool marcada = false;
-    for (std::size_t i = 0; i < instaladas_.escalas.size(); ++i) {
-        const haberes::escalainstalada& e = instaladas_.escalas[i];
-        const bool enuso = !marcada && esla(e.escala);
-        marcada = marcada || enuso;
-        agregar(QString::fromStdString(haberes::nombrecompleto(e.escala)), enuso, static_cast<int>(i));
-    }
-    const haberes::escalasalarial& propia = haberes::escalaincluida();
-    agregar(QString::fromStdString(haberes::nombrecompleto(propia)) + textode(incluida), !marcada && esla(propia),
-            -1);
-    menuescalas_->addSeparator();
-    connect(menuescalas_->addAction(textode(abrirescala)), &QAction::triggered, this,
-            &ingreso::alPulsarAbrirEscala);
 }
 
 // A message that does not block: the user corrects the entry and presses

@@ -30,7 +30,7 @@ struct casillaconcuenta;
 }
 
 class advertencia;
-class avisoescalas;
+class eleccionescala;
 class error;
 
 class ingreso : public QWidget {
@@ -49,14 +49,13 @@ public:
     std::uint8_t antig() const { return antig_; }
 
     // The scales installed and the one to start with (the built-in scale
-    // when none is given): the window calculates with the scale in use, shows
-    // it, and lets the teacher choose another; a change of month takes the
-    // scale in force that month, and says so, unless one was chosen by hand. The files that could not be
-    // used are told in a notice over this window, once it is on the screen.
+    // when none is given): the window calculates with the scale in use and
+    // shows it; choosing another, by hand or by the month, is eleccionescala's
+    // (eleccionescala.h).
     void ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso);
-    const haberes::escalasalarial& escala() const { return escala_; }
+    const haberes::escalasalarial& escala() const;
     // The menu of "Cambiar escala…": one entry per scale, then opening a file.
-    QMenu* menuescalas() const { return menuescalas_; }
+    QMenu* menuescalas() const;
 
     // Every entry takes the value of the fact, as if the teacher had entered
     // it: the facts of a slip opened or of a cause used in the comparison.
@@ -65,8 +64,9 @@ public:
     void ponerescalaelegida(const haberes::escalasalarial& e);
 
 signals:
-    // "Salir" here or in the receipt window, or the window's close button:
-    // the application ends at once.
+    // The application is to end now: "Salir" here or in the receipt window,
+    // or the window's close button, once nothing typed would be lost (paid
+    // amounts typed and not saved are asked about first).
     void salir();
     // A receipt was calculated and handed to the receipt window.
     void reciboarmado(const haberes::recibo& r);
@@ -88,13 +88,6 @@ private:
     void alVolverRecibo();
     void alListoPosicion();
     void alSalirSinDatos();
-    void alPulsarElegirEscala();
-    void alElegirEscala(int indice);
-    void alPulsarAbrirEscala();
-    void alElegirArchivoEscala(const QString& archivo);
-    void preguntarreemplazo(const std::filesystem::path& ruta, const std::filesystem::path& instalada,
-                            const haberes::escalasalarial& leida, const QString& pregunta);
-    void alCambiarPeriodo();
     void nominimizable(QWidget* aviso);
     QWidget* hojadesplazable();
     void alPulsarGuardarDatos();
@@ -114,11 +107,9 @@ private:
     std::string periodo() const;
     haberes::categoria categoriaelegida() const;
     void mostrarposicion(const advertencia& dialogo);
-    void avisarescalas();
     void avisar(const QString& mensaje);
     void avisar(const QString& titulo, const QString& mensaje);
-    void usarescala(const haberes::escalasalarial& e);
-    void armarmenuescalas();
+    void mostrarescala();
     Haberes* ventanarecibo();
     advertencia* dialogocargo();
 
@@ -137,18 +128,10 @@ private:
     error* error_ = nullptr;
     QPointer<QMessageBox> aviso_;
     QPointer<QMessageBox> preguntasalir_;
-    avisoescalas* avisoescalas_ = nullptr;
-    bool escalaspendientes_ = false;  // a notice of scale files waits for the window to appear
     std::uint8_t antig_ = 0;
     int banda_ = -1;  // the chosen band's place, -1 while none has been chosen
-    haberes::escalasalarial escala_;
-    // A scale chosen by hand (the menu, a file, a slip opened with its scale)
-    // stays when the month changes; otherwise the month's scale is used.
-    bool escalaamano_ = false;
+    eleccionescala* escalas_;
     std::string conocidos_;  // the entries as last saved, opened or shown at start
-    haberes::escalasencontradas instaladas_;
-    QMenu* menuescalas_ = nullptr;
-    QPointer<QFileDialog> dialogoescala_;
     QPointer<QFileDialog> dialogodatos_;
 };
 

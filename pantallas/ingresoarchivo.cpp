@@ -7,6 +7,7 @@
 #include "apariencia.h"
 #include "archivorecibo.h"
 #include "camposlinea.h"
+#include "eleccionescala.h"
 #include "escritorjson.h"
 #include "escalas.h"
 #include "haberes.h"
@@ -64,7 +65,7 @@ std::string ingreso::textodedatos() const {
 // The entries as they are when the file is chosen; a file there already is
 // replaced only when the teacher says so.
 void ingreso::alElegirArchivoGuardarDatos(const QString& archivo) {
-    const haberes::reciboguardado guardado{datosdeventana(), {}, haberes::nombrecompleto(escala_)};
+    const haberes::reciboguardado guardado{datosdeventana(), {}, haberes::nombrecompleto(escala())};
     const std::string texto = textodedatos();
     apariencia::guardarconpregunta(this, archivo, [this, archivo, guardado, texto] {
         try {
@@ -82,11 +83,11 @@ void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
     haberes::reciboguardado leido;
     std::optional<haberes::escalasalarial> suya;
     try {
-        leido = haberes::leerarchivorecibo(archivo.toStdString(), escala_);
-        if (const haberes::escalasalarial* e = haberes::escalallamada(instaladas_, leido.escala)) {
+        leido = haberes::leerarchivorecibo(archivo.toStdString(), escala());
+        if (const haberes::escalasalarial* e = haberes::escalallamada(escalas_->instaladas(), leido.escala)) {
             suya = *e;
             // Its bands are read by its own scale.
-            if (!haberes::mismaescala(*suya, escala_)) leido = haberes::leerarchivorecibo(archivo.toStdString(), *suya);
+            if (!haberes::mismaescala(*suya, escala())) leido = haberes::leerarchivorecibo(archivo.toStdString(), *suya);
         }
     } catch (const haberes::errorarchivorecibo& e) {
         avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
@@ -106,12 +107,11 @@ void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
 // with the scale in use, and the teacher is told.
 void ingreso::ponerleido(const haberes::reciboguardado& leido, const std::optional<haberes::escalasalarial>& suya) {
     if (suya) {
-        escalaamano_ = true;
-        usarescala(*suya);
+        escalas_->elegidaamano(*suya);
     }
     ponerdatos(leido.datos);
     conocidos_ = textodedatos();
-    const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala_));
+    const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala()));
     if (!otraescala.empty() && !suya) avisar(QString::fromUtf8(tituloarchivo), q(otraescala));
     // A slip with paid amounts goes straight to its receipt and comparison.
     if (leido.cobrado.empty() && !leido.completo) return;

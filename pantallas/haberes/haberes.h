@@ -1,4 +1,7 @@
 #pragma once
+// The receipt window "Haberes": the slip as the province prints it, on a sheet
+// that scrolls, with the position's side panel, "Volver", "Imprimir" and
+// "Salir", and the ways into the comparisons and the explanation.
 #include <array>
 #include <vector>
 
@@ -18,6 +21,9 @@ class ExplicacionesHoja;
 class AccesoCobrado;
 class AccesoOtraEscala;
 
+// `Haberes` is the receipt window, named after its title; it is not the
+// namespace `haberes` of the plain libraries (the calculation, the receipt's
+// rows), which differs from it only by its capital.
 class Haberes : public QWidget {
     Q_OBJECT
 public:
@@ -57,7 +63,8 @@ signals:
     // data-entry window then clears the category options, hides its position
     // and hours controls, and comes to the front.
     void volver();
-    // "Salir": the application must end at once (main connects it to quit).
+    // "Salir": the data-entry window ends the application, once nothing typed
+    // would be lost (it asks about paid amounts not saved).
     void salir();
     // The comparison with the paid slip computed the receipt with other facts
     // ("Usar este dato", a slip opened): the data-entry window takes them.
