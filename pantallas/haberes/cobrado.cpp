@@ -25,7 +25,6 @@
 #include "impresion.h"
 #include "renglones.h"
 #include "tablaentradas.h"
-#include "disenohaberes.h"
 #include "camposlinea.h"
 
 namespace {
@@ -563,11 +562,11 @@ void Cobrado::alPulsarImprimir() {
     if (hecho.fallo) impresion::avisar(this, *hecho.fallo);
 }
 
-AccesoCobrado::AccesoCobrado(QWidget* ventana_, QMenu* menu) : QObject(ventana_), ventana(ventana_) {
+AccesoCobrado::AccesoCobrado(QWidget* ventana_, QMenu* menu, const QRect& lugar)
+    : QObject(ventana_), ventana(ventana_) {
     Comparar = new QPushButton(QString::fromUtf8(textocomparar), ventana);
     Comparar->setObjectName(QStringLiteral("Comparar"));
-    a::colocar(Comparar, disenohaberes::comparar.x, disenohaberes::comparar.y, disenohaberes::comparar.ancho,
-               disenohaberes::comparar.alto);
+    Comparar->setGeometry(lugar);
     connect(Comparar, &QPushButton::clicked, this, &AccesoCobrado::alPedirComparacion);
     accion = new QAction(QString::fromUtf8(textocomparar), ventana);
     accion->setObjectName(QStringLiteral("comparar"));

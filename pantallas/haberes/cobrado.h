@@ -31,6 +31,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QRect;
 class QTableWidget;
 
 class Cobrado : public QWidget {
@@ -122,7 +123,8 @@ private:
 class AccesoCobrado : public QObject {
     Q_OBJECT
 public:
-    AccesoCobrado(QWidget* ventana, QMenu* menu);
+    // The button goes at `lugar` (pixels) in `ventana`, the entry into `menu`.
+    AccesoCobrado(QWidget* ventana, QMenu* menu, const QRect& lugar);
 
     void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
     QPushButton* boton() const { return Comparar; }

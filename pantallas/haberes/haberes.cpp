@@ -149,11 +149,14 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     armarbotones();
     armarmarcas();
     explicaciones = new ExplicacionesHoja(this, sosten);
-    comparar = new AccesoCobrado(this, explicaciones->menuhoja());
+    // The comparisons' buttons go where this window's design has room for them.
+    comparar = new AccesoCobrado(this, explicaciones->menuhoja(),
+                                 apariencia::rect(d::comparar.x, d::comparar.y, d::comparar.ancho, d::comparar.alto));
     connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
     connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
     connect(comparar, &AccesoCobrado::escalausada, this, &Haberes::escalausada);
-    otraescala = new AccesoOtraEscala(this);
+    otraescala = new AccesoOtraEscala(this, apariencia::rect(d::compararescala.x, d::compararescala.y,
+                                                             d::compararescala.ancho, d::compararescala.alto));
 
     movedor = new QScrollBar(Qt::Vertical, this);
     movedor->setObjectName("movedor");

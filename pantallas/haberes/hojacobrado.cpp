@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "apariencia.h"
-#include "disenohaberes.h"
 #include "recibo.h"
 #include "renglones.h"
 #include "tablaentradas.h"
@@ -102,7 +101,7 @@ QString textoestado(haberes::estado e) {
 
 paginarecibo::contenido armar(QWidget* marco, const haberes::comparacion& c, const encabezado& cabeza,
                               const QString& resumen, const QStringList& causas, char separador) {
-    const int ancho = a::px(disenohaberes::ventana.ancho);
+    const int ancho = paginarecibo::anchoimpreso();
     auto* hoja = new QWidget(marco);
     hoja->setAutoFillBackground(true);
     a::fondo(hoja, Qt::white);

@@ -10,7 +10,6 @@
 #include "ventanas.h"
 #include "cadena.h"
 #include "calcular.h"
-#include "disenohaberes.h"
 #include "impresion.h"
 #include "otraescala.h"
 #include "periodo.h"
@@ -161,12 +160,11 @@ void OtraEscala::alPulsarImprimir() {
     if (hecho.fallo) impresion::avisar(this, *hecho.fallo);
 }
 
-AccesoOtraEscala::AccesoOtraEscala(QWidget* ventana_) : QObject(ventana_), ventana(ventana_) {
+AccesoOtraEscala::AccesoOtraEscala(QWidget* ventana_, const QRect& lugar) : QObject(ventana_), ventana(ventana_) {
     Comparar = new QPushButton(QStringLiteral("Comparar con\notra escala…"), ventana);
     Comparar->setObjectName(QStringLiteral("CompararEscala"));
     Comparar->setAccessibleName(QStringLiteral("Comparar con otra escala"));
-    const auto& l = disenohaberes::compararescala;
-    a::colocar(Comparar, l.x, l.y, l.ancho, l.alto);
+    Comparar->setGeometry(lugar);
     connect(Comparar, &QPushButton::clicked, this, &AccesoOtraEscala::alPulsarComparar);
 }
 

@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QRect;
 class QTableWidget;
 
 class OtraEscala : public QWidget {
@@ -44,12 +45,12 @@ private:
     QLabel* aviso = nullptr;
 };
 
-// The button of the receipt window that opens it, and the window, made on
-// first use.
+// The button of the receipt window that opens it, at `lugar` (pixels) in
+// `ventana`, and the window, made on first use.
 class AccesoOtraEscala : public QObject {
     Q_OBJECT
 public:
-    explicit AccesoOtraEscala(QWidget* ventana);
+    AccesoOtraEscala(QWidget* ventana, const QRect& lugar);
     void poner(const haberes::datosdocente& datos, const haberes::escalasalarial& escala, char separador);
     QPushButton* boton() const { return Comparar; }
 

@@ -115,7 +115,7 @@ void dibujarzona(const contenido& c, QPainter& pintor, const QRect& hoja, const 
 // is drawn over what the one before left around it.
 std::function<bool(const contenido&, const pagina&, int, QPainter&)> dibujar =
     [](const contenido& c, const pagina& p, int alto, QPainter& pintor) {
-        const int ancho = apariencia::px(disenohaberes::ventana.ancho);
+        const int ancho = anchoimpreso();
         const int x = c.lugarhoja.x(), y = c.lugarhoja.y(), hoja = c.hojarecibo->width();
         const int alton = c.fin + 1;
         int abajo = 0;  // the page's lower edge of the sheet
@@ -138,6 +138,8 @@ std::function<bool(const contenido&, const pagina&, int, QPainter&)> dibujar =
         return pintor.isActive();
     };
 
+int anchoimpreso() { return apariencia::px(disenohaberes::ventana.ancho); }
+
 QByteArray comopdf(const contenido& c, const hoja& h, const QString& titulo) {
     QByteArray pdf;
     QBuffer salida(&pdf);
@@ -152,8 +154,7 @@ QByteArray comopdf(const contenido& c, const hoja& h, const QString& titulo) {
     if (!pintor.begin(&escritor)) return {};
     // One scale whatever the window's size: its designed width fills the
     // width between the margins.
-    const int anchodisenado = apariencia::px(disenohaberes::ventana.ancho);
-    const double escala = double(escritor.width()) / anchodisenado;
+    const double escala = double(escritor.width()) / anchoimpreso();
     const int alto = int(escritor.height() / escala);
     pintor.scale(escala, escala);
     // The sheet is drawn at its place, from its top down to `fin`, wherever

@@ -57,6 +57,10 @@ struct pagina {
     bool primera = true;
 };
 
+// The width, in pixels, that fills the width between the margins: the receipt
+// window's designed width, so that every sheet prints at the receipt's scale.
+int anchoimpreso();
+
 // The pages for a page `alto` pixels of the window high.
 std::vector<pagina> paginas(const contenido& c, int alto);
 
