@@ -21,6 +21,7 @@ namespace pantallas {
 namespace {
 
 constexpr const char* propiedadmedida = "medida";
+constexpr const char* propiedadtope = "anchomaximo";
 
 QColor color(int rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
@@ -170,6 +171,7 @@ void construir(QWidget* contenedor, std::span<const control> tabla) {
         hundirsimarcado(w, c);
         if (c.ayuda) apariencia::ayuda(w, QString::fromUtf8(c.ayuda));
         w->setProperty(propiedadmedida, static_cast<int>(c.aspecto.tamano));
+        w->setProperty(propiedadtope, apariencia::px(c.ancho));
         ajustar(w);
         w->setVisible(c.estado == visible);
     }
@@ -215,7 +217,17 @@ void ajustar(QWidget* etiqueta) {
     switch (static_cast<medida>(e->property(propiedadmedida).toInt())) {
         case medida::fija: break;
         case medida::alto: e->resize(e->width(), e->heightForWidth(e->width())); break;
-        case medida::linea: e->resize(e->sizeHint()); break;
+        case medida::linea: {
+            const int tope = e->property(propiedadtope).toInt();
+            e->setWordWrap(false);
+            if (tope <= 0 || e->sizeHint().width() <= tope) {
+                e->resize(e->sizeHint());
+                break;
+            }
+            e->setWordWrap(true);
+            e->resize(tope, e->heightForWidth(tope));
+            break;
+        }
     }
 }
 

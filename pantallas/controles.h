@@ -32,7 +32,8 @@ enum class clase {
 enum class medida {
     fija,   // the size of the table
     alto,   // keeps its width; its height follows the wrapped text
-    linea,  // width and height follow the text on one line
+    linea,  // width and height follow the text on one line, as wide as the
+            // table's width at most, where a longer text wraps
 };
 
 constexpr int sincolor = -1;
@@ -92,7 +93,7 @@ void limpiar(QAbstractButton* opcion);
 void fondocontenedor(QWidget* contenedor, int rgb);
 
 // A label whose height follows its wrapped text, or whose size follows its
-// text on one line, as its table says.
+// text on one line (wrapped at its table's width, when wider), as its table says.
 void ajustar(QWidget* etiqueta);
 
 // A picture box: draws its picture at natural size from its top-left corner.

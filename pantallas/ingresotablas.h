@@ -20,9 +20,6 @@ inline constexpr letra letraventana = {familia::arial, 8.25};
 // Restored, the client area stands here; the window opens maximised.
 inline constexpr int x = 435, y = 1305, ancho = 10725, alto = 8085;
 
-// The deductions frame, which holds a tick box per deduction of the scale.
-inline constexpr int marcoancho = 2175, marcoalto = 2895;
-
 inline constexpr const char* cero = "0";
 inline constexpr const char* textozona = leyenda("zona");
 inline constexpr const char* ayudahoras = "Ingrese la cantidad de horas";
@@ -42,6 +39,71 @@ inline constexpr vista valorcargo = {.fondo = 0xFFFFC0, .tinta = 0x000040,
 inline constexpr vista palancaamarilla = {.fondo = 0xFFFF00, .tinta = 0x000080,
                                           .tipo = {familia::arial, 9}};
 inline constexpr vista casillafamilia = {.fondo = 0xFFFF80, .tinta = 0x000080};
+
+// The lists whose length comes from the scale: a control per deduction and
+// per seniority band, one under the other from below their frame's title,
+// each as tall as its step, and the frame as tall as its list needs. A longer
+// list makes its frame taller: where the window has no room for it, the
+// layout test names the control the frame runs into.
+
+// Deductions frame Frame3: a toggle-look check box per deduction of the scale,
+// at left 120 in the frame, 1935 x 375, all clear at start.
+struct casilladescuento {
+    const char* casilla;
+    const char* leyenda;
+    bool haberes::datosdocente::*marca;  // the fact it ticks
+    int arriba = 0;                      // placed by its position in the list
+};
+inline constexpr int descuentox = 120, descuentoancho = 1935, descuentoalto = 375;
+inline constexpr int primerafila = 270;  // under the frame's title
+inline constexpr int piemarco = 15;      // below the last box
+inline constexpr vista descuento = {.fondo = 0xFFFF80, .tinta = 0x000080, .tipo = {familia::arial, 9}};
+template <class T, std::size_t n>
+constexpr std::array<T, n> apilados(std::array<T, n> lista, int alto) {
+    for (std::size_t i = 0; i < n; ++i) lista[i].arriba = primerafila + alto * static_cast<int>(i);
+    return lista;
+}
+inline constexpr auto descuentos = apilados(std::to_array<casilladescuento>({
+    {"Iosper", leyenda("Iosper"), &haberes::datosdocente::Iosper},
+    {"Osplad", leyenda("Osplad"), &haberes::datosdocente::Osplad},
+    {"ULDEP", leyenda("ULDEP"), &haberes::datosdocente::ULDEP},
+    {"APORTEJUB", leyenda("APORTEJUB"), &haberes::datosdocente::APORTEJUB},
+    {"cajacomp", leyenda("cajacomp"), &haberes::datosdocente::cajacomp},
+    {"Ley4035", leyenda("Ley4035"), &haberes::datosdocente::Ley4035},
+    {"Seguro3011", leyenda("Seguro3011"), &haberes::datosdocente::Seguro3011},
+}), descuentoalto);
+inline constexpr int marcoancho = 2175;
+inline constexpr int marcoalto = primerafila + descuentoalto * static_cast<int>(descuentos.size()) + piemarco;
+// Every deduction of the scale has exactly one tick box.
+constexpr bool casillasdedescuentosbien() {
+    for (const haberes::escala::descuento& d : haberes::escala::descuentos) {
+        int veces = 0;
+        for (const casilladescuento& c : descuentos) veces += c.marca == d.marca ? 1 : 0;
+        if (veces != 1) return false;
+    }
+    return std::size(descuentos) == haberes::escala::descuentos.size();
+}
+static_assert(casillasdedescuentosbien(), "cada descuento de la escala necesita una casilla en el marco «Descuentos»");
+
+// Seniority frame Frame1: an option per band of the scale, in its order, with
+// the band's caption, at left 120 in the frame, 1815 x 255; the band's percent
+// is its tooltip and goes into porcantig, under the last band.
+struct banda {
+    const char* opcion;
+    int arriba = 0;  // placed by its position in the list
+};
+inline constexpr int bandax = 120, bandaancho = 1815, bandaalto = 255;
+inline constexpr vista opcionbanda = {.fondo = 0xFFFF80, .tinta = 0x000080};
+inline constexpr auto bandas = apilados(std::to_array<banda>({
+    {"Option1"}, {"Option2"}, {"Option3"}, {"Option4"}, {"Option5"}, {"Option6"},
+    {"Option7"}, {"Option8"}, {"Option9"}, {"Option10"}, {"Option11"}, {"Option12"},
+}), bandaalto);
+// The window shows the bands of the scale in use, option by option.
+static_assert(static_cast<int>(bandas.size()) == haberes::escala::cantidadbandas,
+              "cada banda de la escala necesita su opción en el marco «Antigüedad», y nada más");
+inline constexpr int porcantigarriba = primerafila + bandaalto * static_cast<int>(bandas.size()) + 15;
+inline constexpr int porcantigalto = 375;
+inline constexpr int antiguedadalto = porcantigarriba + porcantigalto + 120;
 
 // The window's client area. Shape1 comes before the family controls it stands behind.
 inline constexpr control ventana[] = {
@@ -108,7 +170,9 @@ inline constexpr control ventana[] = {
     {"punjorcomval", clase::etiqueta, "", 4440, 2520, 1380, 330, valorcargo, nullptr, oculto},
     {"puntardiftit", clase::etiqueta, "Puntos tarea difer", 5880, 2040, 1380, 330, titulocargo, nullptr, oculto},
     {"puntardifval", clase::etiqueta, "", 5880, 2520, 1380, 330, valorcargo, nullptr, oculto},
-    {"cargoselect", clase::etiqueta, "", 315, 1560, 0, 0,
+    // The position's name on one line as wide as it needs, up to the picture;
+    // a longer one takes two lines, down to the summary.
+    {"cargoselect", clase::etiqueta, "", 315, 1455, 6915, 0,
      {.fondo = 0x80FF80, .tinta = 0x000080, .tipo = {familia::arial, 9.75}, .enmarcado = true,
       .tamano = medida::linea},
      nullptr, oculto},
@@ -132,7 +196,7 @@ inline constexpr control ventana[] = {
     // Deductions and seniority frames.
     {"Frame3", clase::marco, "Descuentos", 2520, 4320, marcoancho, marcoalto,
      {.fondo = 0xFFFFC0, .tinta = 0x0000FF, .tipo = {familia::arial, 9.75}}},
-    {"Frame1", clase::marco, leyenda("antig"), 4830, 3600, 2055, 3645,
+    {"Frame1", clase::marco, leyenda("antig"), 4830, 3600, 2055, antiguedadalto,
      {.fondo = 0xFFFFC0, .tinta = 0x0000C0, .tipo = {familia::arial, 9.75}}},
 
     // Family group.
@@ -156,64 +220,12 @@ inline constexpr control categoria[] = {
      "Seleccione para evaluar horas de nivel superior"},
 };
 
-// Deductions frame Frame3 (2175 x 2895): a toggle-look check box per deduction
-// of the scale, at left 120 in the frame, 1935 x 375, all clear at start.
-struct casilladescuento {
-    const char* casilla;
-    const char* leyenda;
-    int arriba;
-    bool haberes::datosdocente::*marca;  // the fact it ticks
-};
-inline constexpr int descuentox = 120, descuentoancho = 1935, descuentoalto = 375;
-inline constexpr vista descuento = {.fondo = 0xFFFF80, .tinta = 0x000080, .tipo = {familia::arial, 9}};
-inline constexpr casilladescuento descuentos[] = {
-    {"Iosper", leyenda("Iosper"), 240, &haberes::datosdocente::Iosper},
-    {"Osplad", leyenda("Osplad"), 600, &haberes::datosdocente::Osplad},
-    {"ULDEP", leyenda("ULDEP"), 960, &haberes::datosdocente::ULDEP},
-    {"APORTEJUB", leyenda("APORTEJUB"), 1320, &haberes::datosdocente::APORTEJUB},
-    {"cajacomp", leyenda("cajacomp"), 1680, &haberes::datosdocente::cajacomp},
-    {"Ley4035", leyenda("Ley4035"), 2040, &haberes::datosdocente::Ley4035},
-    {"Seguro3011", leyenda("Seguro3011"), 2400, &haberes::datosdocente::Seguro3011},
-};
-// Every deduction of the scale has exactly one tick box, and every tick box
-// lies whole inside the frame.
-constexpr bool casillasdedescuentosbien() {
-    for (const haberes::escala::descuento& d : haberes::escala::descuentos) {
-        int veces = 0;
-        for (const casilladescuento& c : descuentos) veces += c.marca == d.marca ? 1 : 0;
-        if (veces != 1) return false;
-    }
-    for (const casilladescuento& c : descuentos)
-        if (c.arriba + descuentoalto > marcoalto || descuentox + descuentoancho > marcoancho) return false;
-    return std::size(descuentos) == haberes::escala::descuentos.size();
-}
-static_assert(casillasdedescuentosbien(),
-              "cada descuento de la escala necesita una casilla, entera dentro del marco «Descuentos»");
-
-// Seniority frame Frame1: an option per band of the scale, in its order, with
-// the band's caption, at left 120 in the frame, 1815 x 255; the band's percent
-// is its tooltip and goes into porcantig.
-struct banda {
-    const char* opcion;
-    int arriba;
-};
-inline constexpr int bandax = 120, bandaancho = 1815, bandaalto = 255;
-inline constexpr vista opcionbanda = {.fondo = 0xFFFF80, .tinta = 0x000080};
-inline constexpr auto bandas = std::to_array<banda>({
-    {"Option1", 240}, {"Option2", 480}, {"Option3", 720}, {"Option4", 960},
-    {"Option5", 1200}, {"Option6", 1440}, {"Option7", 1680}, {"Option8", 1920},
-    {"Option9", 2160}, {"Option10", 2400}, {"Option11", 2645}, {"Option12", 2880},
-});
-// The window shows the bands of the scale in use, option by option.
-static_assert(static_cast<int>(bandas.size()) == haberes::escala::cantidadbandas,
-              "cada banda de la escala necesita su opción en el marco «Antigüedad», y nada más");
 inline constexpr control antiguedad[] = {
-    {"porcantig", clase::textofijo, "", 720, 3150, 615, 375,
+    {"porcantig", clase::textofijo, "", 720, porcantigarriba, 615, porcantigalto,
      {.tinta = 0x000080, .tipo = {familia::arial, 9.75}, .centrado = true},
      leyenda("porcantig")},
 };
 
-// The position summary that the position dialog fills and shows.
 // The check boxes that own a count box (travel also the caption beside it):
 // the box shows while the check box is set and goes back to "0" when cleared.
 struct casillaconcuenta {
@@ -228,6 +240,7 @@ inline constexpr casillaconcuenta casillasconcuenta[] = {
     {"transporte", "cantkm", "mensajekm"},
 };
 
+// The position summary that the position dialog fills and shows.
 inline constexpr const char* resumencargo[] = {
     "cargoselect", "codcartit", "codcarval", "puncartit", "puncarval", "punproljortit",
     "punproljorval", "punjorcomtit", "punjorcomval", "puntardiftit", "puntardifval"};

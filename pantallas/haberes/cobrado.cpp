@@ -40,10 +40,11 @@ constexpr caja ventana{600, 600, 10500, 8700};
 constexpr caja nota{120, 60, 10260, 480};
 constexpr caja rotulotabla{120, 560, 10260, 255};
 constexpr caja tabla{120, 840, 10260, 3720};
-constexpr caja rotulocodigo{120, 4710, 1440, 255};
-constexpr caja codigo{1560, 4680, 2160, 330};
-constexpr caja agregar{3840, 4680, 1800, 330};
-constexpr caja completo{5760, 4680, 4620, 330};
+constexpr caja rotulocodigo{120, 4710, 840, 255};
+// Wide enough for the longest known code with its description.
+constexpr caja codigo{960, 4680, 3720, 330};
+constexpr caja agregar{4800, 4680, 1800, 330};
+constexpr caja completo{6720, 4680, 3660, 330};
 constexpr caja aviso{120, 5070, 10260, 480};
 constexpr caja resumen{120, 5610, 10260, 630};
 constexpr caja rotulocausas{120, 6270, 10260, 255};

@@ -24,9 +24,10 @@ inline constexpr QRgb blanco = 0xFFFFFF;
 inline constexpr double puntosbase = 8.25;
 inline constexpr double puntosgrandes = 9.75;
 
-// The sheet. Its top follows the scroll value: `arribaenvalorcero` minus it.
+// The sheet, up to the side panel. Its top follows the scroll value:
+// `arribaenvalorcero` minus it.
 inline constexpr const char* titulohoja = "Recibo de haberes";
-inline constexpr caja sosten{840, 0, 6840, 12000};
+inline constexpr caja sosten{840, 0, 6825, 12000};
 inline constexpr int arribaenvalorcero = 100;
 
 // The scroll bar: its height is the window's outer height less `margenmovedor`.
@@ -73,7 +74,7 @@ inline constexpr caja escala{7665, 8100, 3750, 480};
 // right of the point boxes, above the three buttons.
 inline constexpr caja compararescala{9720, 4320, 1695, 570};
 // The month the slip pays, above the side panel (on screen and on paper).
-inline constexpr caja periodo{7665, 240, 3750, 375};
+inline constexpr caja periodo{7665, 240, 3750, 300};
 
 // Side panel, right of the sheet: bordered labels and centred text boxes,
 // all in 9.75-point type. Each text box (and carsel) shows the text of the
@@ -93,7 +94,8 @@ struct control {
 };
 using haberes::lateralde;
 inline constexpr control panel[] = {
-    {"carsel", tipo::rotulo, {7665, 735, 3360, 300}, fondo::blanco, Qt::AlignLeft, nullptr, false},
+    // The position's name, in as many lines as it needs down to Label11: three.
+    {"carsel", tipo::rotulo, {7665, 600, 3750, 300}, fondo::blanco, Qt::AlignLeft, nullptr, false},
     {"Label11", tipo::rotulo, {7665, 1365, 1890, 300}, fondo::resaltado, Qt::AlignLeft, nullptr, false},
     {"numcargo", tipo::texto, {7980, 1785, 1275, 360}, fondo::propio, Qt::AlignCenter, nullptr, false, "Label11"},
     {"Label12", tipo::rotulo, {7680, 2400, 1905, 330}, fondo::resaltado, Qt::AlignHCenter, lateralde("punbasicos").leyenda, false},
@@ -169,14 +171,16 @@ inline constexpr int lineaderecha = 6570;
 enum class columna { codigo, cantidad, descripcion, haber, descuento };
 
 // One cell of a row. A cell sized to its text keeps `derecha` as its right
-// edge and extends leftward as far as its text needs.
+// edge and extends leftward as far as its text needs. Cells stand between the
+// rules: a pixel under the row's top rule, clear of the next one.
+inline constexpr int bajofila = 15;
 struct celda {
     int izquierda = 0;
     int ancho = 0;
     int alto = 0;
     int derecha = 0;
     bool atexto = false;
-    int bajar = 0;  // top below the row's top
+    int bajar = bajofila;  // top below the row's top
     bool borde = false;
     Qt::Alignment alineacion = Qt::AlignRight;
     double puntos = puntosbase;
@@ -202,8 +206,7 @@ struct desvio {
     bool borde = false;
 };
 inline constexpr desvio desvios[] = {
-    {.desde = 0, .hasta = 0, .cual = columna::haber, .bajar = -15},
-    {.desde = 0, .hasta = 11, .cual = columna::descuento, .bajar = 105},
+    {.desde = 0, .hasta = 11, .cual = columna::descuento, .bajar = 75},
     {.desde = 21, .hasta = 23, .cual = columna::haber, .cajadesde = 4245, .cajahasta = 5250, .alto = 300},
     {.desde = 21, .hasta = 24, .cual = columna::descuento, .alto = 300, .borde = true},
     {.desde = 23, .hasta = 23, .cual = columna::cantidad, .izquierda = 1155},
@@ -244,21 +247,21 @@ struct rotulototal {
     int y;
 };
 inline constexpr int rotulototalx = 1770;
-inline constexpr int rotulototalalto = 330;
+inline constexpr int rotulototalalto = 300;
 inline constexpr rotulototal rotulostotales[] = {
     {"Label15", haberes::totalde("thaberes").leyenda, 1600, 1250},
     {"Label16", haberes::totalde("tdescuentos").leyenda, 1605, 1650},
     {"Label17", haberes::totalde("liquido").leyenda, 1605, 2050},
 };
 
-// The three totals, sized to their text, bold.
+// The three totals, sized to their text, bold, inside their columns.
 struct total {
     const char* nombre;
     int derecha;
     int y;
 };
 inline constexpr int totalalto = 240;
-inline constexpr total thaberes{"thaberes", 5355, 1250};
+inline constexpr total thaberes{"thaberes", 5325, 1250};
 inline constexpr total tdescuentos{"tdescuentos", 6475, 1650};
 inline constexpr total liquido{"liquido", 6475, 2050};
 

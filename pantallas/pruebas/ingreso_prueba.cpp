@@ -98,9 +98,9 @@ void PruebaIngreso::disenoentwips() {
     const caso casos[] = {
         {"Command1", QRect(525, 248, 137, 25)},   // 7875, 3720, 2055 x 375
         {"Docente", QRect(175, 8, 204, 23)},      // 2625, 120, 3060 x 345
-        {"Frame1", QRect(322, 240, 137, 243)},    // 4830, 3600, 2055 x 3645
-        {"Option11", QRect(8, 176, 121, 17)},     // 120, 2645 in Frame1
-        {"Seguro3011", QRect(8, 160, 129, 25)},   // 120, 2400 in Frame3
+        {"Frame1", QRect(322, 240, 137, 256)},    // 4830, 3600, 2055 x 3840
+        {"Option11", QRect(8, 188, 121, 17)},     // 120, 2820 in Frame1
+        {"Seguro3011", QRect(8, 168, 129, 25)},   // 120, 2520 in Frame3
         {"zona", QRect(8, 288, 153, 21)},         // 120, 4320, 2295 x 315
     };
     for (const caso& c : casos) QCOMPARE(de(&v, c.control)->geometry(), c.lugar);

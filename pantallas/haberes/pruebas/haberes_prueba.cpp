@@ -84,7 +84,7 @@ private slots:
         QVERIFY(v->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(v->windowTitle(), QStringLiteral("Haberes"));
         QCOMPARE(v->geometry(), apariencia::rect(60, 345, 11880, 8595));
-        QCOMPARE(control(v, "sosten")->geometry(), apariencia::rect(840, 0, 6840, 12000));
+        QCOMPARE(control(v, "sosten")->geometry(), apariencia::rect(840, 0, 6825, 12000));
         QCOMPARE(control<MarcoHoja>(v, "sosten")->titulo(), QStringLiteral("Recibo de haberes"));
         QCOMPARE(control(v, "Imprimir")->geometry(), apariencia::rect(9870, 5565, 1215, 375));
         QCOMPARE(control(v, "tardif")->geometry(), apariencia::rect(7980, 5985, 1275, 360));
@@ -137,7 +137,7 @@ private slots:
         for (int k = 0; k < 6; ++k)
             QVERIFY2(control(v, rotulos[k])->y() == px(bloque[enbloque[k]]),
                      qPrintable(QStringLiteral("%1: esperado %2 twips").arg(rotulos[k]).arg(bloque[enbloque[k]])));
-        QCOMPARE(control(v, "thaberes")->geometry().right() + 1, px(5355));
+        QCOMPARE(control(v, "thaberes")->geometry().right() + 1, px(5325));
         QCOMPARE(control(v, "liquido")->geometry().right() + 1, px(6475));
         QCOMPARE(control<QLabel>(v, "liquido")->text(), QStringLiteral("$ 2445,6125"));
         for (const char* columna : {"Line3_0", "Line3_1", "Line7", "Line5", "Line2", "Line1"})
@@ -147,27 +147,28 @@ private slots:
         QCOMPARE(control(v, "Line2")->y(), px(735));
     }
 
-    // A deduction in rows 0 to 11 sits 105 twips below its row; from row 12
-    // on it is level with the code. Amounts keep their right edges.
+    // Cells stand a pixel under their row's rule; a deduction in rows 0 to
+    // 11 sits 75 twips below its row; from row 12 on it is level with the
+    // code. Amounts keep their right edges.
     void montosEnSuColumna() {
         Haberes* v = nueva();
         v->mostrarrecibo(decargo(25, {5, 12, 24}));
-        const int tope5 = px(735 + 315 * 5);
+        const int tope5 = px(735 + 315 * 5 + 15);
         QCOMPARE(control(v, "cod_5")->y(), tope5);
-        QCOMPARE(control(v, "Label1_32")->y(), px(735 + 315 * 5 + 105));
+        QCOMPARE(control(v, "Label1_32")->y(), px(735 + 315 * 5 + 75));
         QCOMPARE(control(v, "Label1_39")->y(), control(v, "cod_12")->y());
-        QCOMPARE(control(v, "Label1_39")->y(), px(735 + 315 * 12));
+        QCOMPARE(control(v, "Label1_39")->y(), px(735 + 315 * 12 + 15));
         QVERIFY(control(v, "Label1_32")->isVisible());
         QVERIFY(control(v, "Label1_5")->isHidden());
         QCOMPARE(control(v, "Label1_32")->geometry().right() + 1, px(6450));
-        QCOMPARE(control(v, "Label1_0")->y(), px(720));
+        QCOMPARE(control(v, "Label1_0")->y(), px(735 + 15));
         QCOMPARE(control(v, "Label1_0")->geometry().right() + 1, px(5250));
         QCOMPARE(control(v, "Label1_3")->geometry().right() + 1, px(5250));
         QCOMPARE(control(v, "Label1_3")->height(), px(240));
         // A longer text widens the cell leftward.
         QVERIFY(control(v, "Label1_20")->width() > control(v, "Label1_0")->width());
         // Rows 21 to 23: a fixed box; row 24: bordered cells.
-        QCOMPARE(control(v, "Label1_22")->geometry(), apariencia::rect(4245, 735 + 315 * 22, 1005, 300));
+        QCOMPARE(control(v, "Label1_22")->geometry(), apariencia::rect(4245, 735 + 315 * 22 + 15, 1005, 300));
         QCOMPARE(control<QLabel>(v, "cod_24")->frameShape(), QFrame::Box);
         QCOMPARE(control<QLabel>(v, "Label1_51")->frameShape(), QFrame::Box);
         QCOMPARE(control<QLabel>(v, "cod_23")->frameShape(), QFrame::NoFrame);
@@ -220,7 +221,7 @@ private slots:
         r.carsel = "PROFESOR DE ENSEÑANZA MEDIA Y SUPERIOR EN CIENCIAS DE LA EDUCACION CON ORIENTACION";
         v->mostrarrecibo(r);
         QLabel* carsel = control<QLabel>(v, "carsel");
-        QCOMPARE(carsel->width(), px(3360));
+        QCOMPARE(carsel->width(), px(3750));
         QVERIFY2(carsel->height() > px(300), qPrintable(QString::number(carsel->height())));
         v->mostrarrecibo(decargo(6));
         QCOMPARE(carsel->height(), px(300));
@@ -370,7 +371,7 @@ private slots:
         QTRY_VERIFY(ventana.isNull());
         Haberes* otra = nueva();
         QCOMPARE(otra->geometry(), apariencia::rect(60, 345, 11880, 8595));
-        QCOMPARE(control(otra, "sosten")->geometry(), apariencia::rect(840, 0, 6840, 12000));
+        QCOMPARE(control(otra, "sosten")->geometry(), apariencia::rect(840, 0, 6825, 12000));
         QCOMPARE(control<QScrollBar>(otra, "movedor")->value(), 0);
         for (const char* c : {"proljor", "jorcom", "tardif"})
             QVERIFY2(control<QLineEdit>(otra, c)->text().isEmpty(), c);
