@@ -191,26 +191,7 @@ liquidacion calcular(const datosleidos& d, const escalasalarial& escala, registr
     if (traza != nullptr) *traza = registro();
     liquidacion l;
     try {
-        pasos::asignacion(escala, d, l, traza);
-        pasos::jornadas(escala, d, l, traza);
-        pasos::tareadiferenciada(escala, d, l, traza);
-        pasos::adicart23(escala, d, l, traza);
-        pasos::incentivonacion(escala, d, l, traza);
-        pasos::cod113(escala, d, l, traza);
-        pasos::antiguedad(escala, d, l, traza);
-        pasos::zona(escala, d, l, traza);
-        pasos::productividad(escala, d, l, traza);
-        pasos::plusproductividad(escala, d, l, traza);
-        pasos::reajuste(escala, d, l, traza);
-        pasos::remunerativo(escala, d, l, traza);
-        pasos::adicminimo(escala, d, l, traza);
-        pasos::transportekm(escala, d, l, traza);
-        pasos::salfamhijo(escala, d, l, traza);
-        pasos::salfamhijodisc(escala, d, l, traza);
-        pasos::familianumerosa(escala, d, l, traza);
-        pasos::salfamcony(escala, d, l, traza);
-        pasos::descuentos(escala, d, l, traza);
-        pasos::totales(escala, d, l, traza);
+        for (const pasos::paso hacer : pasos::orden) hacer(escala, d, l, traza);
     } catch (const fueraderango&) {
         const rotulodato& e = desbordada(d);
         throw errorentrada("El dato «" + std::string(e.titulo) +

@@ -122,11 +122,13 @@ public:
         return exacto;
     }
     // Rate × the exact sum of the base as a real.
-    double tasa(figura tasa, const liquidacion& l, std::initializer_list<termino> base, const nota& n = {}) {
-        const std::span<const termino> terminos(base.begin(), base.size());
-        const double exacto = real(tasa) * sumaexacta(l, terminos).real();
-        if (operaciones_) anotar(forma::porcentaje, &tasa, l, terminos, n, exacto);
+    double tasa(figura tasa, const liquidacion& l, std::span<const termino> base, const nota& n = {}) {
+        const double exacto = real(tasa) * sumaexacta(l, base).real();
+        if (operaciones_) anotar(forma::porcentaje, &tasa, l, base, n, exacto);
         return exacto;
+    }
+    double tasa(figura tasa, const liquidacion& l, std::initializer_list<termino> base, const nota& n = {}) {
+        return this->tasa(tasa, l, std::span<const termino>(base.begin(), base.size()), n);
     }
     double tasa(figura tasa, std::initializer_list<figura> base, const nota& n = {}) {
         const std::span<const figura> figuras(base.begin(), base.size());

@@ -325,8 +325,7 @@ void salfamcony(const escalasalarial& e, const datosleidos& d, liquidacion& l, r
     else c.fijo(importe(), {.motivo = "«Conyuge» sin marcar"});
 }
 
-// Each ticked deduction is its rate of the remunerative base, the union dues
-// of the base and the national incentive.
+// Each ticked deduction is its rate of the fields its kind of base names.
 void descuentos(const escalasalarial& e, const datosleidos& d, liquidacion& l, registro* traza) {
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
         const escala::descuento& descuento = escala::descuentos[i];
@@ -336,10 +335,7 @@ void descuentos(const escalasalarial& e, const datosleidos& d, liquidacion& l, r
             monto = c.fijo(importe(), {.motivo = "sin marcar"});
             continue;
         }
-        const figura tasa = de(e, descuento.tasa);
-        monto = c.redondear(descuento.base == escala::basedescuento::remunerativo
-                                ? c.tasa(tasa, l, {campo::remunerativo})
-                                : c.tasa(tasa, l, {campo::remunerativo, campo::incentivonacion}));
+        monto = c.redondear(c.tasa(de(e, descuento.tasa), l, basede(descuento.base)));
     }
 }
 

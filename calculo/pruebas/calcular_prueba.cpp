@@ -220,17 +220,24 @@ TEST(Pasos, MinimoSoloParaCargosDeMasDe900Puntos) {
     }
 }
 
-TEST(Pasos, SieteDescuentosSobreElRemunerativo) {
+// Each deduction on its own base: the union dues also on the national
+// incentive. A deduction added to the scale's table without its case here
+// fails, naming its code.
+TEST(Pasos, CadaDescuentoSobreSuBase) {
     datosleidos d;
     d.descuentos.fill(true);
     liquidacion l;
     l.remunerativo = importe::desdeentero(1000);
     l.incentivonacion = importe::desdeentero(110);
     pasos::descuentos(ejemplos::escala(), d, l);
-    const std::pair<importe, const char*> esperados[] = {
-        {l.desciosper, "30"}, {l.descosplad, "30"}, {l.descaportejub, "160"}, {l.descley4035, "6"},
-        {l.desculdep, "22.2"}, {l.desccajacomp, "45"}, {l.descseguro, "20"}};
-    for (const auto& [valor, texto] : esperados) EXPECT_EQ(valor.texto('.'), texto);
+    const std::map<campo, std::string> esperados = {
+        {campo::desciosper, "30"}, {campo::descosplad, "30"}, {campo::descaportejub, "160"}, {campo::descley4035, "6"},
+        {campo::desculdep, "22.2"}, {campo::desccajacomp, "45"}, {campo::descseguro, "20"}};
+    for (const escala::descuento& descuento : escala::descuentos) {
+        const auto esperado = esperados.find(descuento.destino);
+        ASSERT_NE(esperado, esperados.end()) << "el descuento " << descuento.cod << " no tiene su caso";
+        EXPECT_EQ(monto(l, descuento.destino).texto('.'), esperado->second) << "descuento " << descuento.cod;
+    }
     pasos::totales(ejemplos::escala(), d, l);
     EXPECT_EQ(l.totaldescuentos.texto('.'), "313.2");
 
@@ -241,6 +248,28 @@ TEST(Pasos, SieteDescuentosSobreElRemunerativo) {
     pasos::descuentos(ejemplos::escala(), ninguno, sin);
     pasos::totales(ejemplos::escala(), ninguno, sin);
     EXPECT_EQ(sin.totaldescuentos, sin.reajuste);
+}
+
+// Each step reads only fields filled by itself or by the steps before it: on
+// every example slip, each earlier field an operation quotes comes from a step
+// no later in the run order.
+TEST(OrdenDeCalculo, CadaPasoLeeCamposYaCalculados) {
+    for (const ejemplos::ejemplo& e :
+         {ejemplos::cargo604(), ejemplos::cargo750hijos(), ejemplos::horasmedio7coma5(), ejemplos::maslargo()}) {
+        registro traza;
+        calcular(leerentradas(e.datos, ejemplos::escala(), ','), ejemplos::escala(), &traza);
+        for (const descripcioncampo& c : haberes::campos)
+            for (const operacion& op : traza.de(c.id)) {
+                std::vector<figura> leidas = op.figuras;
+                leidas.insert(leidas.end(), op.datosmotivo.begin(), op.datosmotivo.end());
+                for (const figura& f : leidas) {
+                    if (f.origen != origen::campo) continue;
+                    EXPECT_LE(pasos::lugarde(pasos::pasode(f.campo)), pasos::lugarde(pasos::pasode(c.id)))
+                        << e.nombre << ": «" << c.clave << "» lee «" << descripcion(f.campo).clave
+                        << "», que se calcula después";
+                }
+            }
+    }
 }
 
 // Entries that cannot be read stop the calculation with a message naming them.
