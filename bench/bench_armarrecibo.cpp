@@ -30,7 +30,7 @@ void conexplicacion(benchmark::State& estado, const ejemplos::ejemplo& e) {
     estado.SetItemsProcessed(estado.iterations());
 }
 
-// Position 604 (11 rows) and the longest receipt (25 rows).
+// Position 604 and the longest receipt, every row that can show at once.
 BENCHMARK_CAPTURE(armar, cargo604, ejemplos::cargo604());
 BENCHMARK_CAPTURE(armar, maslargo, ejemplos::maslargo());
 BENCHMARK_CAPTURE(calcularyarmar, cargo604, ejemplos::cargo604());

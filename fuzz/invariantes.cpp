@@ -1,12 +1,14 @@
 #include "invariantes.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "campos.h"
 #include "escala.h"
+#include "renglones.h"
 #include "verificar.h"
 
 namespace {
@@ -21,58 +23,14 @@ entero128 suma(std::initializer_list<importe> montos) {
     return total;
 }
 
-enum class columna { haber, descuento };
-
-// The rows a receipt can hold, in the order they are listed on it.
-struct filafija {
-    std::string_view cod;
-    std::string_view descripcion;
-    columna lado = columna::haber;
-    campo monto = campo::asignacion;
-};
-
-constexpr filafija haberesfijos[] = {
-    {"001", "", columna::haber, campo::asignacion},  // description depends on the category
-    {"052", "Jornada completa", columna::haber, campo::jornadas},
-    {"052", "Prol. de Jornada", columna::haber, campo::jornadas},
-    {"016", "Tarea diferenciada", columna::haber, campo::tareadiferenciada},
-    {"010", "Antigüedad", columna::haber, campo::antiguedad},
-    {"078", "As. por zona", columna::haber, campo::zonaimporte},
-    {"006", "Adic. Art 2 y 3 Dcrto 5863/05", columna::haber, campo::adicart23},
-    {"014", "Product Dcrto 5863/05", columna::haber, campo::productividad},
-    {"084", "Incentivo de Nación", columna::haber, campo::incentivonacion},
-    {"113", "Negro de Nación", columna::haber, campo::cod113},
-    {"188", "Plus Productividad", columna::haber, campo::plusproductividad},
-    {"172", "Adic para mínimo", columna::haber, campo::adicminimo},
-    {"029", "transporte por KM", columna::haber, campo::transportekm},
-    {"1001", "Sal fam hijo", columna::haber, campo::salfamhijo},
-    {"1002", "Sal fam hijo diferenciado", columna::haber, campo::salfamhijodisc},
-    {"1003", "Familia numerosa", columna::haber, campo::familianumerosa},
-    {"1010", "Sal fam Cony", columna::haber, campo::salfamcony},
-    {"440", "Reajuste cod. 188", columna::descuento, campo::reajuste},
-};
-
-// The deductions follow in the order of the scale's table.
-constexpr auto orden = [] {
-    std::array<filafija, std::size(haberesfijos) + escala::cantidaddescuentos> filas{};
-    std::size_t i = 0;
-    for (const filafija& f : haberesfijos) filas[i++] = f;
-    for (const escala::descuento& d : escala::descuentos)
-        filas[i++] = {d.cod, d.descripcion, columna::descuento, d.destino};
-    return filas;
-}();
-constexpr int filasposibles = static_cast<int>(orden.size());
-
-std::string_view descripcionasignacion(categoria c) {
-    if (c == categoria::horasmedio) return "Hs. N. Medio";
-    if (c == categoria::horassup) return "Hs. N. Superior";
-    return "Asign. de la categoría";
-}
-
+// The rows a receipt can hold, in the order they are listed on it, as the
+// receipt's own table gives them.
 int posicionfija(const renglon& fila, categoria c) {
-    for (int i = 0; i < filasposibles; ++i) {
-        const std::string_view descripcion = i == 0 ? descripcionasignacion(c) : orden[i].descripcion;
-        if (fila.cod == orden[i].cod && fila.descripcion == descripcion) return i;
+    const std::span<const renglonposible> posibles = renglonesposibles();
+    for (std::size_t i = 0; i < posibles.size(); ++i) {
+        const renglonposible& r = posibles[i];
+        if (fila.cod == r.cod && fila.descripcion == r.descripcion && (r.solo == categoria::ninguna || r.solo == c))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -110,10 +68,11 @@ void verificarliquidacion(const liquidacion& l, const std::string& caso) {
 
 void verificarrecibo(const datosdocente& d, const liquidacion& liq, const recibo& hecho, char s,
                      const std::string& caso) {
-    verificar(hecho.usados >= 0 && hecho.usados <= 25,
-              "usados fuera de 0 a 25: " + std::to_string(hecho.usados), caso);
+    const std::span<const renglonposible> posibles = renglonesposibles();
+    verificar(hecho.usados >= 0 && hecho.usados <= renglonesalavez(),
+              "usados fuera de 0 a " + std::to_string(renglonesalavez()) + ": " + std::to_string(hecho.usados), caso);
     int anterior = -1;
-    bool vistas[filasposibles] = {};
+    std::vector<bool> vistas(posibles.size(), false);
     for (int i = 0; i < filasrecibo; ++i) {
         const renglon& fila = hecho.renglones[i];
         if (i >= hecho.usados) {
@@ -122,26 +81,28 @@ void verificarrecibo(const datosdocente& d, const liquidacion& liq, const recibo
         }
         const std::string donde = enfila(i, fila, caso);
         const int posicion = posicionfija(fila, d.categoria);
-        verificar(posicion >= 0, "fila que no es de ningún ítem del recibo", donde);
+        verificar(posicion >= 0, "fila que no es de ningún ítem del recibo de la categoría", donde);
         verificar(posicion > anterior, "fila fuera del orden fijo o repetida", donde);
         anterior = posicion;
-        vistas[posicion] = true;
-        const filafija& fija = orden[posicion];
+        vistas[static_cast<std::size_t>(posicion)] = true;
+        const renglonposible& fija = posibles[static_cast<std::size_t>(posicion)];
         verificar(fila.haber.has_value() != fila.descuento.has_value(),
                   "la fila no muestra exactamente un importe", donde);
-        verificar(fila.cantidad.has_value() == (fija.cod != "1010"),
-                  "la cantidad está oculta donde no debe, o visible en \"1010\"", donde);
+        verificar(fila.cantidad.has_value() == fija.concantidad,
+                  fija.concantidad ? "la cantidad está oculta" : "la cantidad está visible", donde);
         const std::optional<std::string>& monto = fija.lado == columna::haber ? fila.haber : fila.descuento;
         verificar(monto.has_value(), "el importe está en la columna equivocada", donde);
         const importe valor = haberes::monto(liq, fija.monto);
-        const std::string esperado = (posicion == 0 ? "$" : "$ ") + valor.texto(s);
+        const std::string esperado = (fija.signojunto ? "$" : "$ ") + valor.texto(s);
         verificar(*monto == esperado, "importe \"" + escapado(*monto) + "\", esperado \"" + esperado + "\"",
                   donde);
     }
-    for (std::string_view siempre : {"001", "006", "014", "113", "188"}) {
-        bool esta = false;
-        for (int i = 0; i < filasposibles; ++i) esta = esta || (vistas[i] && orden[i].cod == siempre);
-        verificar(esta, "falta la fila \"" + std::string(siempre) + "\", que va en todo recibo", caso);
+    for (std::size_t i = 0; i < posibles.size(); ++i) {
+        const renglonposible& r = posibles[i];
+        if (r.siempre && (r.solo == categoria::ninguna || r.solo == d.categoria))
+            verificar(vistas[i], "falta la fila \"" + std::string(r.cod) + "\" \"" + std::string(r.descripcion) +
+                                     "\", que va en todo recibo de la categoría",
+                      caso);
     }
     verificar(hecho.thaberes == "$ " + liq.totalhaberes.texto(s), "thaberes no es \"$ \" + totalhaberes", caso);
     verificar(hecho.tdescuentos == "$ " + liq.totaldescuentos.texto(s),
@@ -158,7 +119,7 @@ void verificarsumas(const datosdocente& d, const liquidacion& liq, const recibo&
     for (int i = 0; i < hecho.usados && i < filasrecibo; ++i) {
         const int posicion = posicionfija(hecho.renglones[i], d.categoria);
         if (posicion < 0) continue;
-        const filafija& fija = orden[posicion];
+        const renglonposible& fija = renglonesposibles()[static_cast<std::size_t>(posicion)];
         if (fija.monto == campo::jornadas) {
             if (jornadas) continue;
             jornadas = true;

@@ -9,8 +9,9 @@
 // The three totals are the sums of their items and liquido their difference.
 void verificarliquidacion(const haberes::liquidacion& liq, const std::string& caso);
 
-// At most 25 rows, in their fixed order, each with one amount that is the
-// text of its item; rows past `usados` empty; the totals as "$ " + amount.
+// No more rows than a receipt shows at once, each a row of the receipt's table
+// for the category, in its order, with one amount that is the text of its
+// item; rows past `usados` empty; the totals as "$ " + amount.
 void verificarrecibo(const haberes::datosdocente& d, const haberes::liquidacion& liq,
                      const haberes::recibo& hecho, char separador, const std::string& caso);
 

@@ -13,6 +13,7 @@
 #include "leerescala.h"
 
 #include "liquidarlinea.h"
+#include "renglones.h"
 #include "verificar.h"
 
 namespace {
@@ -32,7 +33,8 @@ void verificarrecibojson(const json& salida, char separador, bool explicar, cons
     verificar(liq.is_object() && rec.is_object(), "\"liquidacion\" o \"recibo\" no es un objeto", caso);
     verificar(rec.contains("usados") && rec["usados"].is_number_integer(), "\"usados\" no es un entero", caso);
     const auto usados = rec["usados"].get<std::int64_t>();
-    verificar(usados >= 0 && usados <= 25, "\"usados\" fuera de 0 a 25", caso);
+    verificar(usados >= 0 && usados <= haberes::renglonesalavez(),
+              "\"usados\" fuera de 0 a " + std::to_string(haberes::renglonesalavez()), caso);
     verificar(rec.contains("renglones") && rec["renglones"].is_array() &&
                   rec["renglones"].size() == static_cast<std::size_t>(usados),
               "\"renglones\" no tiene \"usados\" filas", caso);

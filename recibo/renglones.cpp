@@ -1,6 +1,6 @@
 // The receipt rows as one table, in their fixed order: code, description, the
 // field whose amount it shows and in which column, its quantity and when it is
-// shown. The seven deductions follow in the order of the scale's table.
+// shown. The deductions follow in the order of the scale's table.
 #include "renglones.h"
 
 #include <algorithm>
@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::string_view signopesos = "$";
 
-enum class columna { haber, descuento };
-
 // A row's quantity; std::nullopt hides the cell.
 using cantidad = std::optional<std::string> (*)(const fuente&);
 // Whether the row's item applies.
@@ -32,13 +30,13 @@ struct fila {
     columna lado;
     cantidad cuanto;
     condicion cuando;
+    categoria solo = categoria::ninguna;  // the one category whose receipts may show it; ninguna: every one
     bool signojunto = false;  // "$1557,27"
 };
 
-bool escargo(const fuente& f) { return f.leidos.categoria == categoria::cargo; }
-bool esmedio(const fuente& f) { return f.leidos.categoria == categoria::horasmedio; }
-bool essuperior(const fuente& f) { return f.leidos.categoria == categoria::horassup; }
-bool eshoras(const fuente& f) { return esmedio(f) || essuperior(f); }
+bool eshoras(const fuente& f) {
+    return f.leidos.categoria == categoria::horasmedio || f.leidos.categoria == categoria::horassup;
+}
 
 // The receipt writes an hours figure as typed while it is below the hours the
 // item pays at most, and those hours, whole, from there on. For the incentive
@@ -90,9 +88,9 @@ std::optional<std::string> hijoscontados(const fuente& f) {
 std::optional<std::string> diastecleados(const fuente& f) { return f.datos.dinasist; }
 
 bool siempre(const fuente&) { return true; }
-bool conjornadacompleta(const fuente& f) { return escargo(f) && f.leidos.jorcom >= 1; }
-bool conprolongacion(const fuente& f) { return escargo(f) && f.leidos.proljor >= 1; }
-bool contareadiferenciada(const fuente& f) { return escargo(f) && f.leidos.tardif > importe(); }
+bool conjornadacompleta(const fuente& f) { return f.leidos.jorcom >= 1; }
+bool conprolongacion(const fuente& f) { return f.leidos.proljor >= 1; }
+bool contareadiferenciada(const fuente& f) { return f.leidos.tardif > importe(); }
 bool conantiguedad(const fuente& f) { return f.leidos.antig != 0; }
 bool conzona(const fuente& f) { return f.liq.zonapct != 0; }
 bool conincentivo(const fuente& f) { return f.liq.incentivonacion > importe(); }
@@ -108,12 +106,16 @@ bool conreajuste(const fuente& f) { return f.liq.reajuste > importe(); }
 
 // Both "052" rows show the sum jornadas; the totals count it once.
 constexpr fila filas[] = {
-    {"001", "Asign. de la categoría", campo::asignacion, columna::haber, unaposicion, escargo, true},
-    {"001", "Hs. N. Medio", campo::asignacion, columna::haber, horasdelnivel, esmedio, true},
-    {"001", "Hs. N. Superior", campo::asignacion, columna::haber, horasdelnivel, essuperior, true},
-    {"052", "Jornada completa", campo::jornadas, columna::haber, vacia, conjornadacompleta},
-    {"052", "Prol. de Jornada", campo::jornadas, columna::haber, vacia, conprolongacion},
-    {"016", "Tarea diferenciada", campo::tareadiferenciada, columna::haber, vacia, contareadiferenciada},
+    {"001", "Asign. de la categoría", campo::asignacion, columna::haber, unaposicion, siempre, categoria::cargo,
+     true},
+    {"001", "Hs. N. Medio", campo::asignacion, columna::haber, horasdelnivel, siempre, categoria::horasmedio,
+     true},
+    {"001", "Hs. N. Superior", campo::asignacion, columna::haber, horasdelnivel, siempre, categoria::horassup,
+     true},
+    {"052", "Jornada completa", campo::jornadas, columna::haber, vacia, conjornadacompleta, categoria::cargo},
+    {"052", "Prol. de Jornada", campo::jornadas, columna::haber, vacia, conprolongacion, categoria::cargo},
+    {"016", "Tarea diferenciada", campo::tareadiferenciada, columna::haber, vacia, contareadiferenciada,
+     categoria::cargo},
     {"010", "Antigüedad", campo::antiguedad, columna::haber, porcantig, conantiguedad},
     {"078", "As. por zona", campo::zonaimporte, columna::haber, porcentajezona, conzona},
     {"006", "Adic. Art 2 y 3 Dcrto 5863/05", campo::adicart23, columna::haber, horascod06, siempre},
@@ -130,16 +132,31 @@ constexpr fila filas[] = {
     {"440", "Reajuste cod. 188", campo::reajuste, columna::descuento, diastecleados, conreajuste},
 };
 
-// The grid holds every row that can show at once: each of the table but the
-// category's "001", of which one shows, and each deduction. A row added here
-// or to the deductions that the grid cannot hold stops the build, instead of
-// being left out of a receipt.
-constexpr std::size_t filasalavez() {
-    std::size_t categoria = 0;
-    for (const fila& r : filas) categoria += r.cod == "001" ? 1 : 0;
-    return std::size(filas) - (categoria - 1) + escala::descuentos.size();
+// Every row as the other floors see it: the table above, then the deductions.
+constexpr auto posibles = [] {
+    std::array<renglonposible, std::size(filas) + escala::descuentos.size()> todos{};
+    std::size_t i = 0;
+    for (const fila& r : filas)
+        todos[i++] = {r.cod, r.descripcion, r.monto, r.lado, r.signojunto, r.cuanto != oculta, r.cuando == siempre,
+                      r.solo};
+    for (const escala::descuento& d : escala::descuentos)
+        todos[i++] = {d.cod, d.descripcion, d.destino, columna::descuento, false, true, false, categoria::ninguna};
+    return todos;
+}();
+
+// The rows a receipt of one category may show: those of every category and its own.
+constexpr int filasalavez() {
+    int mayor = 0;
+    for (const categoria c : {categoria::cargo, categoria::horasmedio, categoria::horassup}) {
+        int filasdec = 0;
+        for (const renglonposible& r : posibles) filasdec += r.solo == categoria::ninguna || r.solo == c ? 1 : 0;
+        mayor = std::max(mayor, filasdec);
+    }
+    return mayor;
 }
-static_assert(filasalavez() <= static_cast<std::size_t>(filasrecibo),
+// A row added here or to the deductions that the grid cannot hold stops the
+// build, instead of being left out of a receipt.
+static_assert(filasalavez() <= filasrecibo,
               "el recibo necesita una fila por renglón que puede mostrar a la vez: agrande filasrecibo");
 
 // The hours typed for a row whose quantity a money cap cuts, and those typed
@@ -200,6 +217,10 @@ const std::string& horastecleadas(const datosdocente& datos) {
     return datos.categoria == categoria::horassup ? datos.numerohorassup : datos.numerohorasmed;
 }
 
+std::span<const renglonposible> renglonesposibles() { return posibles; }
+
+int renglonesalavez() { return filasalavez(); }
+
 const std::vector<codigoconocido>& codigosconocidos() {
     static const std::vector<codigoconocido> conocidos = [] {
         std::vector<codigoconocido> lista;
@@ -229,7 +250,8 @@ std::string_view codigode(campo monto) {
 
 void agregarrenglones(const fuente& f, recibo& destino) {
     for (const fila& r : filas)
-        if (r.cuando(f)) agregar(f, r.cod, r.descripcion, r.cuanto(f), r.monto, r.lado, r.signojunto, destino);
+        if ((r.solo == categoria::ninguna || r.solo == f.leidos.categoria) && r.cuando(f))
+            agregar(f, r.cod, r.descripcion, r.cuanto(f), r.monto, r.lado, r.signojunto, destino);
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) {
         const escala::descuento& d = escala::descuentos[i];
         if (f.leidos.descuentos[i])

@@ -1,5 +1,7 @@
 #pragma once
 // The rows of the receipt grid, appended in their fixed order.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,28 @@ struct fuente {
 
 // Every row whose item applies, earnings first, then the deductions.
 void agregarrenglones(const fuente& f, recibo& destino);
+
+// The column a row shows its amount in.
+enum class columna : std::uint8_t { haber, descuento };
+
+// A row a receipt can show, as the table of rows holds it.
+struct renglonposible {
+    std::string_view cod;
+    std::string_view descripcion;
+    campo monto;  // the amount it shows
+    columna lado;
+    bool signojunto;   // "$1557,27" rather than "$ 1557,27"
+    bool concantidad;  // it shows its quantity cell
+    bool siempre;      // every receipt of its category shows it
+    categoria solo;    // the one category whose receipts may show it; ninguna: every one
+};
+// Every row, in the order of the receipt: the earnings rows (one "001" per
+// category, both "052"), then the deductions in the order of the scale's
+// table. The fuzzers and the tests check receipts against this table.
+std::span<const renglonposible> renglonesposibles();
+// The most rows a receipt shows at once, those of its category; the grid
+// holds them.
+int renglonesalavez();
 
 // A code the receipt can show: its description, the amount it shows and in
 // which column. "001" is given with the position's description, and "052"

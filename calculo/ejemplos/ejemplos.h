@@ -113,7 +113,7 @@ inline ejemplo horasmedio7coma5() {
             "$ 721,3899"};
 }
 
-// The longest receipt, 25 rows: 971 points with jornada completa,
+// The longest receipt, every row that can show at once: 971 points with jornada completa,
 // prolongación and tarea diferenciada, 15 %, zone 2, travel, a child, two
 // children with a disability, spouse, one day of absence and every
 // deduction; the minimum supplement applies.
@@ -132,7 +132,7 @@ inline ejemplo maslargo() {
     d.cantidadhijosdisc = "2";
     d.dinasist = "1";
     d.Iosper = d.Osplad = d.APORTEJUB = d.Ley4035 = d.ULDEP = d.cajacomp = d.Seguro3011 = true;
-    return {"el recibo más largo (25 filas)", d,
+    return {"el recibo más largo", d,
             R"({"Docente":"Perez Ana","categoria":"cargo","codigo":"750","jorcom":"155",)"
             R"("proljor":"300","tardif":"17","antig":15,"porcantig":"15 %","zona":2,)"
             R"("transporte":true,"cantkm":"10","hijos":true,"cantidadhijos":"1","hijosdisc":true,)"

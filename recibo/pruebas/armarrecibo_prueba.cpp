@@ -9,6 +9,7 @@
 #include "calcular.h"
 #include "ejemplos.h"
 #include "recibo.h"
+#include "renglones.h"
 
 namespace haberes {
 namespace {
@@ -345,8 +346,9 @@ TEST(ArmarRecibo, InasistenciasEnLaColumnaDeDescuentos) {
     EXPECT_EQ(buscar(armar(datos, liquidacion(), ','), "440"), nullptr);
 }
 
-// Every earnings row, both "052" rows and "172", and every deduction.
-TEST(ArmarRecibo, ElReciboMasLargoUsaVeinticincoFilas) {
+// Every row a position's receipt can show, both "052" rows and "172" among
+// them, in the order of the receipt's table.
+TEST(ArmarRecibo, ElReciboMasLargoMuestraCadaFilaDeSuCategoria) {
     datosdocente datos = posicionsinnada();
     datos.jorcom = "155";
     datos.proljor = "300";
@@ -373,11 +375,14 @@ TEST(ArmarRecibo, ElReciboMasLargoUsaVeinticincoFilas) {
     liq.adicminimo = dm(1234567);
     liq.reajuste = dm(10000);
     const recibo r = armar(datos, liq, ',');
-    EXPECT_EQ(codigos(r), (std::vector<std::string>{
-                              "001", "052", "052", "016", "010", "078", "006", "014", "084",
-                              "113", "188", "172", "029", "1001", "1002", "1003", "1010",
-                              "440", "505", "508", "502", "504", "332", "512", "510"}));
-    EXPECT_EQ(r.usados, 25);
+    std::vector<std::string> todas;
+    for (const renglonposible& posible : renglonesposibles())
+        if (posible.solo == categoria::ninguna || posible.solo == categoria::cargo)
+            todas.push_back(std::string(posible.cod) + " " + std::string(posible.descripcion));
+    std::vector<std::string> mostradas;
+    for (int i = 0; i < r.usados; ++i) mostradas.push_back(r.renglones[i].cod + " " + r.renglones[i].descripcion);
+    EXPECT_EQ(mostradas, todas);
+    EXPECT_EQ(r.usados, renglonesalavez());
     EXPECT_EQ(r.renglones[1].descripcion, "Jornada completa");
     EXPECT_EQ(r.renglones[2].descripcion, "Prol. de Jornada");
     EXPECT_EQ(r.renglones[1].haber, "$ 225,225");
