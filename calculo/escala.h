@@ -34,6 +34,9 @@ enum class lugarvalor : std::uint8_t {
     hijoprimertramo, limiteprimertramo, hijosegundotramo, limitesegundotramo, hijotercertramo, hijodiscapacidad,
     familianumerosa, hijosfamilianumerosa, conyuge,
     tasaiosper, tasaosplad, tasaaportejub, tasaley4035, tasauldep, tasacajacomp, tasaseguro3011,
+#ifdef HABERES_PRUEBA_FORMATO_NUEVO
+    pruebavalor, pruebabase, pruebafecha,
+#endif
     cantidad
 };
 inline constexpr std::size_t cantidadvalores = static_cast<std::size_t>(lugarvalor::cantidad);
@@ -52,6 +55,29 @@ private:
     std::uint8_t numero_;
 };
 
+// The format of scale files that brought a key, and what a file that lacks
+// the key means by it. The keys of the first format are the scale's core:
+// every one decides pesos on the receipt, so a file without one is refused
+// rather than computed on a guess. A key added later comes with the next
+// format and says here what an older file, written before the key existed,
+// means by leaving it out, so that every older file stays valid and keeps its
+// months: a value; the built-in scale's own value (the built-in file holds
+// every key); or one value for a scale in force before the day the rule
+// began and another from that day on.
+enum class sinclave : std::uint8_t {
+    requerida,   // a file without it is refused
+    valor,       // it is worth `valor`
+    comobase,    // it is worth the built-in scale's value
+    desdefecha,  // a scale in force before `desde` is worth `antes`; from that day on, `valor`
+};
+struct ausencia {
+    int formato = 1;  // the format that brought the key
+    sinclave como = sinclave::requerida;
+    double valor = 0;
+    double antes = 0;             // with desdefecha
+    std::string_view desde = {};  // "2027-03-01", with desdefecha
+};
+
 // The meaning of one value of the scale.
 struct parametro {
     lugar indice;           // its place among the values of escalasalarial
@@ -60,6 +86,7 @@ struct parametro {
     std::string_view nombre;  // as an explanation names it
     unidad medida;
     std::string_view uso;  // the items it decides
+    ausencia ausente = {};  // its format and what a file without it means; the first format's keys are required
 };
 inline constexpr std::int8_t solo = -1;
 
@@ -219,7 +246,7 @@ inline constexpr parametro hijosfamilianumerosa{lugarvalor::hijosfamilianumerosa
 inline constexpr parametro conyuge{lugarvalor::conyuge, "familia.conyuge", solo, "salario por cónyuge", unidad::pesos,
                                    "salario familiar por cónyuge (1010)"};
 
-// The seven deductions the user can tick, in the order they are computed and
+// The deductions the user can tick, in the order they are computed and
 // shown. Each is its rate of the remunerative base; the union dues are also
 // levied on the national incentive.
 enum class basedescuento : std::uint8_t { remunerativo, remunerativoeincentivo };
@@ -269,6 +296,21 @@ constexpr bool descuentosenorden() {
 }
 static_assert(descuentosenorden(), "los descuentos deben sumarse en el orden de su tabla, y el reajuste al final");
 
+#ifdef HABERES_PRUEBA_FORMATO_NUEVO
+// Keys only the test of the next format knows (pruebas_formatonuevo), added as
+// a maintainer adds one, with each meaning of a missing key; no front end is
+// built with them.
+inline constexpr parametro pruebavalor{lugarvalor::pruebavalor, "prueba.tope_horas_semanales", solo,
+                                       "tope de horas semanales de prueba", unidad::horas, "ninguno (prueba)",
+                                       {2, sinclave::valor, 44}};
+inline constexpr parametro pruebabase{lugarvalor::pruebabase, "prueba.valor_punto_nuevo", solo,
+                                      "valor del punto nuevo de prueba", unidad::pesosporpunto, "ninguno (prueba)",
+                                      {2, sinclave::comobase}};
+inline constexpr parametro pruebafecha{lugarvalor::pruebafecha, "prueba.tasa_desde_2027", solo,
+                                       "tasa de prueba desde 2027", unidad::tasa, "ninguno (prueba)",
+                                       {2, sinclave::desdefecha, 0.05, 0, "2027-03-01"}};
+#endif
+
 // Every single value of the scale, each at the place its lugarvalor gives it;
 // the reader of scale files reads each by its key.
 inline constexpr auto valores = std::to_array<const parametro*>({
@@ -286,6 +328,9 @@ inline constexpr auto valores = std::to_array<const parametro*>({
     &hijodiscapacidad, &familianumerosa, &hijosfamilianumerosa, &conyuge,
     &descuentos[0].tasa, &descuentos[1].tasa, &descuentos[2].tasa, &descuentos[3].tasa, &descuentos[4].tasa,
     &descuentos[5].tasa, &descuentos[6].tasa,
+#ifdef HABERES_PRUEBA_FORMATO_NUEVO
+    &pruebavalor, &pruebabase, &pruebafecha,
+#endif
 });
 // Each value names its own place: a place left without its value in the list
 // above (a value added to lugarvalor and not here), a value too many, or a
@@ -298,6 +343,52 @@ constexpr bool lugaresenorden() {
 }
 static_assert(lugaresenorden(),
               "cada valor de la escala debe estar en la lista `valores`, en el lugar que su `lugarvalor` le da");
+
+// What a file without a key means holds within the key's own range (the
+// reader checks the file's values the same way), the values of one list have
+// one meaning, and a date comes with desdefecha alone, written as a scale's
+// vigente_desde is.
+constexpr bool fechavalida(std::string_view f) {
+    if (f.size() != 10 || f[4] != '-' || f[7] != '-') return false;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (i != 4 && i != 7 && (f[i] < '0' || f[i] > '9')) return false;
+    return true;
+}
+constexpr bool enrango(const parametro& p, double v) {
+    if (v < 0 || (p.medida == unidad::tasa && v > 1)) return false;
+    return p.medida != unidad::pesosporhora || v > 0;
+}
+constexpr bool ausenciasbien() {
+    for (const parametro* p : valores) {
+        const ausencia& a = p->ausente;
+        if (a.formato < 1 || (a.formato > 1) != (a.como != sinclave::requerida)) return false;
+        if ((a.como == sinclave::valor || a.como == sinclave::desdefecha) && !enrango(*p, a.valor)) return false;
+        if (a.como == sinclave::desdefecha && !enrango(*p, a.antes)) return false;
+        if ((a.como == sinclave::desdefecha) != !a.desde.empty()) return false;
+        if (a.como == sinclave::desdefecha && !fechavalida(a.desde)) return false;
+        for (const parametro* q : valores)
+            if (q->clave == p->clave && (q->ausente.formato != a.formato || q->ausente.como != a.como ||
+                                         q->ausente.valor != a.valor || q->ausente.antes != a.antes ||
+                                         q->ausente.desde != a.desde))
+                return false;
+    }
+    return true;
+}
+static_assert(ausenciasbien(), "una clave del primer formato no es requerida, o una posterior no dice qué vale "
+                               "si falta; o eso está fuera de su rango, lleva una fecha mal escrita o sin "
+                               "desdefecha, o difiere entre los valores de una misma lista");
+
+// The format of the scale files this program reads, as a file may say in its
+// key `formato` (a file without it is of the first): the latest that brought
+// one of its keys. A file of a later format may hold keys this program does
+// not know: they are passed over with a notice naming them. In a file of this
+// format or an earlier one an unknown key is refused, as a typing error must
+// not pass.
+inline constexpr int formatoescala = [] {
+    int ultimo = 1;
+    for (const parametro* p : valores) ultimo = p->ausente.formato > ultimo ? p->ausente.formato : ultimo;
+    return ultimo;
+}();
 
 // The seniority bands the data-entry window offers, and the zones of the
 // school's location: their number is part of the scale file's format.
@@ -358,6 +449,9 @@ struct escalasalarial {
     std::array<escala::banda, escala::cantidadbandas> bandas;
     std::array<escala::zona, escala::cantidadzonas> zonas;
     tasasimpresas impresas;  // from the values, by escribirtasas
+    // A file of a later format: the notice naming the keys this program does
+    // not know and passed over, as the front ends show it; empty otherwise.
+    std::string aviso = {};
 
     double valor(const escala::parametro& p) const { return valores[p.indice]; }
 };

@@ -61,6 +61,8 @@ void buscaren(const std::filesystem::path& carpeta, escalasencontradas& encontra
         }
         try {
             encontradas.escalas.push_back({archivo, leerarchivoescala(archivo)});
+            if (const std::string& aviso = encontradas.escalas.back().escala.aviso; !aviso.empty())
+                encontradas.avisos.push_back(aviso);
         } catch (const errorescala& e) {
             anotar(encontradas, carpeta, e.what());
         }

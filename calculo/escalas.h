@@ -35,6 +35,8 @@ struct escalainstalada {
 struct escalasencontradas {
     std::vector<escalainstalada> escalas;
     std::vector<std::string> errores;
+    // Files of a later format, used without the keys this program does not know.
+    std::vector<std::string> avisos = {};
     std::vector<std::filesystem::path> carpetasconerrores;  // each once
 };
 escalasencontradas buscarescalas(const carpetasescalas& carpetas);

@@ -24,6 +24,7 @@ namespace {
 
 using namespace std::string_literals;
 
+constexpr std::string_view claveformato = "formato";
 constexpr std::string_view clavenombre = "nombre";
 constexpr std::string_view clavevigencia = "vigente_desde";
 constexpr std::string_view clavefuente = "fuente";
@@ -89,16 +90,45 @@ std::string comotexto(double v) { return citarnumero(textoreal(v, ',')); }
 // Every key a scale file may hold, as dotted paths; the lists of bands and
 // zones are checked element by element.
 std::set<std::string, std::less<>> clavesconocidas() {
-    std::set<std::string, std::less<>> claves{std::string(clavenombre), std::string(clavevigencia),
+    std::set<std::string, std::less<>> claves{std::string(claveformato), std::string(clavenombre),
+                                              std::string(clavevigencia),
                                               std::string(clavefuente), std::string(clavebandas),
                                               std::string(clavezonas)};
     for (const escala::parametro* p : escala::valores) claves.emplace(p->clave);
     return claves;
 }
 
-// A key of the file no value of the scale has: a typing error must not pass.
+// The keys of a file of a later format that this program does not know, with
+// their lines, in the file's order; they are passed over.
+struct desconocidas {
+    int formato = 1;  // the file's
+    std::vector<lugar> claves;
+
+    // A key no value of the scale has: in a file of a later format, a value
+    // this program does not know yet; in any other, a typing error that must
+    // not pass.
+    void anotar(lugar l, const std::string& que) {
+        if (formato <= escala::formatoescala) falla(l, que);
+        claves.push_back(std::move(l));
+    }
+};
+
+// A key no value of the scale has; in a file of a later format a table of
+// such keys is named by each value it holds.
+void anotarcontenido(const toml::node& nodo, const std::string& camino, std::string_view archivo,
+                     desconocidas& nuevas) {
+    const toml::table* dentro = nodo.as_table();
+    if (dentro == nullptr || dentro->empty() || nuevas.formato <= escala::formatoescala) {
+        nuevas.anotar(en(archivo, camino, &nodo),
+                      "clave desconocida: una escala no tiene ese dato (¿un error de tipeo?).");
+        return;
+    }
+    for (const auto& [clave, valor] : *dentro)
+        anotarcontenido(valor, camino + "." + std::string(clave.str()), archivo, nuevas);
+}
+
 void revisarclaves(const toml::table& tabla, const std::string& prefijo, std::string_view archivo,
-                   const std::set<std::string, std::less<>>& conocidas) {
+                   const std::set<std::string, std::less<>>& conocidas, desconocidas& nuevas) {
     for (const auto& [clave, nodo] : tabla) {
         const std::string camino = prefijo + std::string(clave.str());
         if (conocidas.contains(camino)) continue;
@@ -106,11 +136,28 @@ void revisarclaves(const toml::table& tabla, const std::string& prefijo, std::st
         const bool esprefijo = std::any_of(conocidas.begin(), conocidas.end(), [&](const std::string& c) {
             return c.size() > camino.size() && c.starts_with(camino) && c[camino.size()] == '.';
         });
-        if (dentro == nullptr || !esprefijo)
-            falla(en(archivo, camino, &nodo),
-                  "clave desconocida: una escala no tiene ese dato (¿un error de tipeo?).");
-        revisarclaves(*dentro, camino + ".", archivo, conocidas);
+        if (dentro == nullptr || !esprefijo) anotarcontenido(nodo, camino, archivo, nuevas);
+        else revisarclaves(*dentro, camino + ".", archivo, conocidas, nuevas);
     }
+}
+
+// The notice of a file of a later format with keys passed over, named in
+// the order of their lines.
+std::string aviso(std::string_view archivo, desconocidas nuevas) {
+    if (nuevas.claves.empty()) return {};
+    std::stable_sort(nuevas.claves.begin(), nuevas.claves.end(),
+                     [](const lugar& a, const lugar& b) { return a.linea < b.linea; });
+    std::string claves;
+    for (std::size_t i = 0; i < nuevas.claves.size(); ++i) {
+        const lugar& l = nuevas.claves[i];
+        if (i > 0) claves += i + 1 == nuevas.claves.size() ? " y " : ", ";
+        claves += "«" + avista(l.clave) + "» (línea " + std::to_string(l.linea) + ")";
+    }
+    const bool una = nuevas.claves.size() == 1;
+    return "El archivo de escala «" + avista(archivo) + "» es de un formato más nuevo (" +
+           std::to_string(nuevas.formato) + ") que el que lee este programa (" +
+           std::to_string(escala::formatoescala) + "): no se usa" + (una ? " su dato " : "n sus datos ") + claves +
+           ", que este programa no conoce; los demás valores se leen como siempre.";
 }
 
 const toml::node& requerido(const toml::table& raiz, std::string_view clave, std::string_view archivo) {
@@ -147,8 +194,29 @@ std::size_t largode(std::string_view clave) {
     return largo;
 }
 
-void leervalores(const toml::table& raiz, std::string_view archivo, escalasalarial& e) {
+// What a file without a value's key means by it (its meaning in escala.h). The
+// built-in scale's own file, read with no base, gives every key: the scale
+// others leave keys to, and the one a new scale is copied from.
+double sinella(const escala::parametro& p, const escalasalarial& e, const escalasalarial* base,
+               std::string_view archivo) {
+    const escala::ausencia& a = p.ausente;
+    if (base != nullptr) {
+        switch (a.como) {
+            case escala::sinclave::valor: return a.valor;
+            case escala::sinclave::comobase: return base->valor(p);
+            case escala::sinclave::desdefecha: return e.vigentedesde < a.desde ? a.antes : a.valor;
+            case escala::sinclave::requerida: break;
+        }
+    }
+    falla(en(archivo, std::string(p.clave), nullptr), "falta este dato.");
+}
+
+void leervalores(const toml::table& raiz, std::string_view archivo, const escalasalarial* base, escalasalarial& e) {
     for (const escala::parametro* p : escala::valores) {
+        if (p->ausente.como != escala::sinclave::requerida && raiz.at_path(p->clave).node() == nullptr) {
+            e.valores[p->indice] = sinella(*p, e, base, archivo);
+            continue;
+        }
         const toml::node& n = requerido(raiz, p->clave, archivo);
         const toml::node* valor = &n;
         lugar l = en(archivo, std::string(p->clave), &n);
@@ -196,7 +264,8 @@ std::int64_t entero(const toml::node& n, const lugar& l, std::int64_t desde, std
 
 // A list of tables with exactly the keys given, as many as the format has.
 const toml::array& listadetablas(const toml::table& raiz, std::string_view clave, std::size_t cantidad,
-                                 std::string_view archivo, std::initializer_list<std::string_view> claves) {
+                                 std::string_view archivo, std::initializer_list<std::string_view> claves,
+                                 desconocidas& nuevas) {
     const toml::node& n = requerido(raiz, clave, archivo);
     const toml::array* lista = n.as_array();
     if (lista == nullptr || !lista->is_array_of_tables())
@@ -211,17 +280,18 @@ const toml::array& listadetablas(const toml::table& raiz, std::string_view clave
         const std::string nombre = std::string(clave) + "[" + std::to_string(i + 1) + "]";
         for (const auto& [k, v] : t)
             if (std::find(claves.begin(), claves.end(), k.str()) == claves.end())
-                falla(en(archivo, nombre + "." + std::string(k.str()), &v),
-                      "clave desconocida: una de " + std::string(clave) + " no tiene ese dato (¿un error de tipeo?).");
+                nuevas.anotar(en(archivo, nombre + "." + std::string(k.str()), &v),
+                              "clave desconocida: una de " + std::string(clave) +
+                                  " no tiene ese dato (¿un error de tipeo?).");
         for (std::string_view k : claves)
             if (!t.contains(k)) falla(en(archivo, nombre + "." + std::string(k), &t), "falta este dato.");
     }
     return *lista;
 }
 
-void leerbandas(const toml::table& raiz, std::string_view archivo, escalasalarial& e) {
-    const toml::array& lista =
-        listadetablas(raiz, clavebandas, e.bandas.size(), archivo, {bandanombre, bandaantiguedad, bandaart23});
+void leerbandas(const toml::table& raiz, std::string_view archivo, escalasalarial& e, desconocidas& nuevas) {
+    const toml::array& lista = listadetablas(raiz, clavebandas, e.bandas.size(), archivo,
+                                             {bandanombre, bandaantiguedad, bandaart23}, nuevas);
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const toml::table& t = *lista.get(i)->as_table();
         const std::string nombre = std::string(clavebandas) + "[" + std::to_string(i + 1) + "].";
@@ -247,8 +317,9 @@ void leerbandas(const toml::table& raiz, std::string_view archivo, escalasalaria
     }
 }
 
-void leerzonas(const toml::table& raiz, std::string_view archivo, escalasalarial& e) {
-    const toml::array& lista = listadetablas(raiz, clavezonas, e.zonas.size(), archivo, {zonanombre, zonaporcentaje});
+void leerzonas(const toml::table& raiz, std::string_view archivo, escalasalarial& e, desconocidas& nuevas) {
+    const toml::array& lista =
+        listadetablas(raiz, clavezonas, e.zonas.size(), archivo, {zonanombre, zonaporcentaje}, nuevas);
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const toml::table& t = *lista.get(i)->as_table();
         const std::string nombre = std::string(clavezonas) + "[" + std::to_string(i + 1) + "].";
@@ -494,9 +565,17 @@ std::string enascii(std::string_view t, std::string_view archivo) {
     falla(l, "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
 }
 
-}  // namespace
+// The file's format: the first when it does not say.
+int formatode(const toml::table& raiz, std::string_view archivo) {
+    const toml::node* n = raiz.get(claveformato);
+    if (n == nullptr) return 1;
+    constexpr std::int64_t mayorformato = 1000;
+    return static_cast<int>(entero(*n, en(archivo, std::string(claveformato), n), 1, mayorformato));
+}
 
-escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
+// The scale of a file; `base` gives the keys the file leaves to the built-in
+// scale, none when the built-in scale's own file is read.
+escalasalarial leer(std::string_view texto, std::string_view archivo, const escalasalarial* base) {
     // The mark some editors put at the start of a UTF-8 file.
     if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
     const std::string ascii = enascii(texto, archivo);
@@ -506,7 +585,8 @@ escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
     } catch (const toml::parse_error& e) {
         fallaparser(e, archivo);
     }
-    revisarclaves(raiz, "", archivo, clavesconocidas());
+    desconocidas nuevas{formatode(raiz, archivo), {}};
+    revisarclaves(raiz, "", archivo, clavesconocidas(), nuevas);
     escalasalarial e;
     e.nombre = haberes::texto(requerido(raiz, clavenombre, archivo),
                               en(archivo, std::string(clavenombre), raiz.get(clavenombre)), false);
@@ -514,14 +594,21 @@ escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
                            en(archivo, std::string(clavevigencia), raiz.get(clavevigencia)));
     e.fuente = haberes::texto(requerido(raiz, clavefuente, archivo),
                               en(archivo, std::string(clavefuente), raiz.get(clavefuente)), true);
-    leervalores(raiz, archivo, e);
+    leervalores(raiz, archivo, base, e);
     for (std::size_t i = 1; i < escala::limitesart23.size(); ++i)
         revisarorden(raiz, archivo, e, escala::limitesart23[i - 1], escala::limitesart23[i]);
     revisarorden(raiz, archivo, e, escala::limiteprimertramo, escala::limitesegundotramo);
-    leerbandas(raiz, archivo, e);
-    leerzonas(raiz, archivo, e);
+    leerbandas(raiz, archivo, e, nuevas);
+    leerzonas(raiz, archivo, e, nuevas);
     escala::escribirtasas(e);
+    e.aviso = aviso(archivo, nuevas);
     return e;
+}
+
+}  // namespace
+
+escalasalarial leerescala(std::string_view texto, std::string_view archivo) {
+    return leer(texto, archivo, &escalaincluida());
 }
 
 escalasalarial leerarchivoescala(const std::filesystem::path& archivo) {
@@ -536,7 +623,7 @@ escalasalarial leerarchivoescala(const std::filesystem::path& archivo) {
 }
 
 const escalasalarial& escalaincluida() {
-    static const escalasalarial incluida = leerescala(textoescalaincluida(), nombreescalaincluida());
+    static const escalasalarial incluida = leer(textoescalaincluida(), nombreescalaincluida(), nullptr);
     return incluida;
 }
 

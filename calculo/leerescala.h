@@ -1,7 +1,11 @@
 #pragma once
-// Reading a scale file: TOML with every key of the scale, each checked for its
-// type, its range and the shape the windows are designed for. A file with any
-// fault gives no scale at all.
+// Reading a scale file: TOML with the keys of the scale, each checked for its
+// type, its range and the shape the windows are designed for; a key the file
+// lacks means what escala.h says, and the keys of a later format this program
+// does not know are passed over with a notice (escala::formatoescala). The
+// name, the date, the source, the bands and the zones are required in every
+// file: they name the scale and give the shape the windows are made for. A
+// file with any fault gives no scale at all.
 #include <cstddef>
 #include <filesystem>
 #include <stdexcept>
