@@ -54,6 +54,9 @@ struct datosdocente {
     bool ULDEP = false;
     bool cajacomp = false;
     bool Seguro3011 = false;
+#ifdef HABERES_PRUEBA_FORMATO_NUEVO
+    std::string Escuela;  // a fact only the test of the next format knows (pruebas_formatonuevo)
+#endif
 };
 
 }  // namespace haberes

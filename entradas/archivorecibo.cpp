@@ -46,6 +46,8 @@ reciboguardado leerreciboguardado(std::string_view texto, const escalasalarial& 
                 throw errorcampo("el campo «" + std::string(campoescala) + "» debe ser el nombre de la escala entre comillas");
             leido.escala = nombrada->texto;
         }
+        if (const std::string aviso = avisoformato(objeto); !aviso.empty())
+            leido.aviso = "El recibo guardado «" + avista(archivo) + "» " + aviso;
         return leido;
     } catch (const errorlinea& e) {
         fallar(archivo, e.what());
@@ -77,7 +79,9 @@ std::string escribirreciboguardado(const reciboguardado& guardado) {
     {
         escritorjson json(texto);
         json.abrirobjeto();
-        escribirdatos(guardado.datos, json);
+        json.clave(campoformato);
+        json.entero(formatoentradas);
+        escribirdistintos(guardado.datos, json);
         escribirpagado(guardado.cobrado, guardado.completo, json);
         if (!guardado.escala.empty()) json.clavetexto(campoescala, guardado.escala);
         json.cerrarobjeto();

@@ -1,8 +1,9 @@
 #pragma once
 // A slip kept in a file for next month: one JSON object in the form of a
-// liquidar-haberes input line (so the tool computes it as it is), with the
-// paid amounts under "cobrado" and the name of the scale under "escala". The
-// windows save and open it; the tool reads the same fields.
+// liquidar-haberes input line (so the tool computes it as it is), with its
+// format under "formato" (formatoentradas), the facts that differ from those
+// at start, the paid amounts under "cobrado" and the name of the scale under
+// "escala". The windows save and open it; the tool reads the same fields.
 #include <cstddef>
 #include <filesystem>
 #include <stdexcept>
@@ -20,6 +21,9 @@ struct reciboguardado {
     haberes::cobrado cobrado;  // as typed; may hold amounts that cannot be read
     std::string escala;        // "Escala de referencia (vigente desde 2008-01-01)"; empty when not given
     bool completo = false;     // the paid slip has no rows besides those in `cobrado`
+    // Read from a file of a later format: the notice naming the file and the
+    // fields this program does not know, which were passed over; empty otherwise.
+    std::string aviso = {};
 };
 
 // A slip file that cannot be used. what() is a Spanish message naming the

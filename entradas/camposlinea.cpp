@@ -47,6 +47,9 @@ constexpr std::string_view aceptatexto = "un texto entre comillas";
 constexpr std::string_view aceptamarca = "true o false";
 constexpr std::string_view aceptaperiodo = "un mes entre comillas, año y mes como \"2026-10\"";
 constexpr std::string_view aceptacobrado = "un objeto {\"001\": \"1557,27\", ...}";
+// No format of slip files will come near it.
+constexpr int mayorformato = 1000;
+const std::string aceptaformato = "un número entero de 1 a " + std::to_string(mayorformato);
 // The seniority percents and zone indexes come from the scale's tables.
 std::string aceptaantig(const escalasalarial& e) { return "un número entero, uno de " + escala::listabandas(e); }
 std::string aceptazona() {
@@ -189,6 +192,9 @@ void leercampo(const descripcionentrada& campo, const valorleido& valor, const e
         case claseentrada::zona: leerzona(campo.campo, valor, datos); break;
         case claseentrada::periodo: leerperiododecampo(campo.campo, valor, datos); break;
         case claseentrada::codigo: break;  // read before every other field
+        case claseentrada::formato:
+            if (!leerformato(valor)) rechazar(campo.campo, aceptaformato, valor);
+            break;
         case claseentrada::cobrado:
         case claseentrada::completo:
         case claseentrada::escala:
@@ -207,6 +213,7 @@ std::optional<std::string> loqueacepta(std::string_view nombre, const escalasala
         case claseentrada::zona: return aceptazona();
         case claseentrada::cobrado: return std::string(aceptacobrado);
         case claseentrada::periodo: return std::string(aceptaperiodo);
+        case claseentrada::formato: return aceptaformato;
         case claseentrada::escala:
         case claseentrada::otraescala:
         case claseentrada::texto:
@@ -282,10 +289,57 @@ void escribirdatos(const datosdocente& datos, escritorjson& salida) {
             case claseentrada::cobrado:
             case claseentrada::completo:
             case claseentrada::escala:
-            case claseentrada::otraescala: break;
+            case claseentrada::otraescala:
+            case claseentrada::formato: break;
         }
     }
 }
+
+void escribirdistintos(const datosdocente& datos, escritorjson& salida) {
+    const datosdocente alempezar;
+    for (const descripcionentrada& e : entradas) {
+        switch (e.clase) {
+            case claseentrada::categoria:
+                for (const descripcioncategoria& c : categorias)
+                    if (datos.categoria == c.valor) salida.clavetexto(e.campo, c.nombre);
+                break;
+            case claseentrada::texto:
+            case claseentrada::periodo: {
+                // "antig" writes its percent text on reading; a position's
+                // points are asked for when the field is missing.
+                std::string leido = alempezar.*e.texto;
+                if (e.texto == &datosdocente::porcantig && datos.antig != alempezar.antig)
+                    leido = escala::porciento(datos.antig);
+                const bool pedido = e.texto == &datosdocente::punbas && datos.categoria == categoria::cargo;
+                if (datos.*e.texto != leido || pedido) salida.clavetexto(e.campo, datos.*e.texto);
+                break;
+            }
+            case claseentrada::antig:
+                if (datos.antig == alempezar.antig) break;
+                salida.clave(e.campo);
+                salida.entero(datos.antig);
+                break;
+            case claseentrada::zona:
+                if (datos.zona == alempezar.zona) break;
+                salida.clave(e.campo);
+                salida.entero(datos.zona);
+                break;
+            case claseentrada::marca:
+                if (datos.*e.marca == alempezar.*e.marca) break;
+                salida.clave(e.campo);
+                salida.marca(datos.*e.marca);
+                break;
+            case claseentrada::codigo:  // the position's fields stand for it
+            case claseentrada::cobrado:
+            case claseentrada::completo:
+            case claseentrada::escala:
+            case claseentrada::otraescala:
+            case claseentrada::formato: break;
+        }
+    }
+}
+
+std::optional<int> leerformato(const valorleido& valor) { return enteroentre(valor, 1, mayorformato); }
 
 std::string leerperiodo(const objetoleido& objeto) {
     datosdocente datos;

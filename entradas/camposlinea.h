@@ -1,6 +1,7 @@
 #pragma once
 // Reading one slip's facts from a JSON object, field by field.
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ inline constexpr std::string_view campoescala = entradade("escala").campo;
 inline constexpr std::string_view campocompleto = entradade("completo").campo;
 inline constexpr std::string_view campoperiodo = entradade("periodo").campo;
 inline constexpr std::string_view campootraescala = entradade("comparar_escala").campo;
+inline constexpr std::string_view campoformato = entradade("formato").campo;
+
+// The format a "formato" value gives: a whole number from 1; nothing for any
+// other value, which leerdatos refuses.
+std::optional<int> leerformato(const valorleido& valor);
 
 // The month of a line's "periodo", read before its other fields (it chooses
 // the scale they are read with); empty when the line gives none. Throws
@@ -45,9 +51,13 @@ datosdocente leerdatos(const objetoleido& objeto, const escalasalarial& escala);
 // Every fact as a field, in the form leerdatos reads back to the same facts,
 // into an object the writer has open.
 void escribirdatos(const datosdocente& datos, escritorjson& salida);
+// Only the facts that differ from what leerdatos gives for a field left out
+// (the values the windows have at start), which it reads back to the same
+// facts: a slip file's form.
+void escribirdistintos(const datosdocente& datos, escritorjson& salida);
 
-// A receipt holds 27 rows and a few totals: more paid codes than this are no
-// paid slip, and are refused before any is read.
+// A receipt holds a few dozen rows at most and its totals: more paid codes
+// than this are no paid slip, and are refused before any is read.
 constexpr std::size_t maximocobrados = 100;
 
 // The paid amounts of a "cobrado" object, in the order written; each must be

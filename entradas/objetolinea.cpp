@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "camposlinea.h"
+#include "cita.h"
 
 namespace haberes {
 namespace {
@@ -29,7 +30,7 @@ constexpr unsigned lectura = rapidjson::kParseIterativeFlag | rapidjson::kParseN
 
 // What stopped the reading before the line's end, to be said once the reader
 // has let go of it.
-enum class tropiezo : std::uint8_t { ninguno, noesobjeto, campodesconocido, camporepetido, anidado, sustituto };
+enum class tropiezo : std::uint8_t { ninguno, noesobjeto, camporepetido, anidado, sustituto };
 
 // No field takes an array or an object; one nested deeper than this is
 // refused without reading on, so the reader's stack stays small.
@@ -63,7 +64,8 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
     std::size_t trasclave = 0;  // where the text after the last name begins
     std::bitset<cantidadcamposdedatos> vistos;  // the fields met so far
     tropiezo problema = tropiezo::ninguno;
-    std::string nombre;  // the name that was no field, or came twice
+    std::string nombre;  // the name that came twice
+    bool pasando = false;  // in the value of a name that is no field, which is passed over
 
     // The current field's value as written: from its name's end to here (and
     // `mas` bytes on), without the colon and the blanks around it.
@@ -74,7 +76,7 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
             t.remove_prefix(1);
         return t;
     }
-    valorleido* actual() { return profundidad == 1 ? &objeto.campos.back().valor : nullptr; }
+    valorleido* actual() { return profundidad == 1 && !pasando ? &objeto.campos.back().valor : nullptr; }
 
     bool escalar(clasevalor clase) {
         if (profundidad == 0) {
@@ -140,8 +142,15 @@ struct lectorobjeto : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, lectorobje
         if (profundidad != 1) return true;
         const std::string_view leido(texto, largo);
         const int indice = indicecampo(leido);
-        if (indice < 0 || vistos.test(static_cast<std::size_t>(indice))) {
-            problema = indice < 0 ? tropiezo::campodesconocido : tropiezo::camporepetido;
+        // A name that is no field: passed over, and said once the line's
+        // format is known.
+        pasando = indice < 0;
+        if (pasando) {
+            objeto.desconocidos.emplace_back(leido);
+            return true;
+        }
+        if (vistos.test(static_cast<std::size_t>(indice))) {
+            problema = tropiezo::camporepetido;
             nombre = leido;
             return false;
         }
@@ -165,17 +174,31 @@ std::string_view numeroen(std::string_view linea, std::size_t desde) {
     return linea.substr(desde, fin == std::string_view::npos ? std::string_view::npos : fin - desde);
 }
 
+// The line's format, from its "formato" when that was read and is a whole number.
+int formatode(const objetoleido& objeto) {
+    const valorleido* valor = objeto.busca(indicecampo(campoformato));
+    return valor != nullptr ? leerformato(*valor).value_or(1) : 1;
+}
+
 // What a reading that stopped early means; returns only when it was no error.
-void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resultado, std::string_view linea,
+// In a line of this format or an earlier one the first name that is no field
+// is the error, as it was met before anything later could go wrong.
+void interpretar(lectorobjeto& lector, const rapidjson::ParseResult& resultado, std::string_view linea,
                  const escalasalarial& escala) {
+    lector.objeto.formato = formatode(lector.objeto);
+    if (!lector.objeto.desconocidos.empty() && lector.objeto.formato <= formatoentradas)
+        noescampo(lector.objeto.desconocidos.front());
     switch (lector.problema) {
-        case tropiezo::campodesconocido: noescampo(lector.nombre);
         case tropiezo::camporepetido: camporepetido(lector.nombre);
         case tropiezo::noesobjeto: throw errorlinea("la línea debe ser un objeto JSON {...}");
         case tropiezo::sustituto:
             throw errorlinea("la línea no es JSON válido: un texto tiene un \\u de medio par sustituto, que no forma "
                              "un carácter (cerca del carácter " + std::to_string(resultado.Offset() + 1) + ")");
         case tropiezo::anidado:
+            if (lector.pasando)
+                throw errorcampo("el campo " + citar(lector.objeto.desconocidos.back()) +
+                                 ", que este programa no conoce, tiene un valor anidado a más de " +
+                                 std::to_string(anidamientomaximo) + " niveles");
             valorrechazado(lector.objeto.campos.back().nombre, lector.objeto.campos.back().valor, escala);
         case tropiezo::ninguno: break;
     }
@@ -183,6 +206,7 @@ void interpretar(const lectorobjeto& lector, const rapidjson::ParseResult& resul
         const std::size_t donde = resultado.Offset();
         if (resultado.Code() == rapidjson::kParseErrorNumberTooBig) {
             if (lector.profundidad == 0) throw errorlinea("la línea debe ser un objeto JSON {...}");
+            if (lector.pasando) noescampo(lector.objeto.desconocidos.back());
             numerodesbordado(lector.objeto.campos.back().nombre, numeroen(linea, donde), escala);
         }
         throw errorlinea("la línea no es JSON válido (error cerca del carácter " + std::to_string(donde + 1) +
@@ -208,6 +232,20 @@ objetoleido leerobjeto(std::string_view linea, const escalasalarial& escala) {
     if (linea.size() > lineacorriente) lectorjson.reset();
     interpretar(lector, resultado, linea, escala);
     return std::move(lector.objeto);
+}
+
+std::string avisoformato(const objetoleido& objeto) {
+    const std::vector<std::string>& campos = objeto.desconocidos;
+    if (campos.empty()) return {};
+    std::string nombres;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        if (i > 0) nombres += i + 1 == campos.size() ? " y " : ", ";
+        nombres += citar(campos[i]);
+    }
+    const bool uno = campos.size() == 1;
+    return "es de un formato más nuevo (" + std::to_string(objeto.formato) + ") que el que lee este programa (" +
+           std::to_string(formatoentradas) + "): no se usa" + (uno ? " su campo " : "n sus campos ") + nombres +
+           ", que este programa no conoce.";
 }
 
 namespace {

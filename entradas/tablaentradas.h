@@ -31,6 +31,7 @@ enum class claseentrada : std::uint8_t {
     escala,     // not an entry: the name of the scale the slip was kept with
     completo,   // not an entry: true when the paid slip has no rows besides those typed
     otraescala, // not an entry: a scale to compute the same slip on, beside it
+    formato,    // not an entry: the format of the line or file (formatoentradas, objetolinea.h)
 };
 
 struct descripcionentrada {
@@ -70,8 +71,9 @@ consteval const descripcioncategoria& categoriade(haberes::categoria c) {
     throw "no hay una fila para esa categoría";
 }
 
-// In the order a slip file writes the facts; "cobrado", "completo", "escala"
-// and "comparar_escala" (which no file writes) last.
+// In the order a slip file writes the facts; "cobrado", "completo", "escala",
+// "comparar_escala" (which no file writes) and "formato" (which a file writes
+// first) last.
 inline constexpr descripcionentrada entradas[] = {
     {"categoria", claseentrada::categoria, "Categoría"},
     {"Docente", claseentrada::texto, "Apellido y nombre:", &datosdocente::Docente},
@@ -112,12 +114,16 @@ inline constexpr descripcionentrada entradas[] = {
     {"ULDEP", claseentrada::marca, "ULDEP", nullptr, &datosdocente::ULDEP},
     {"cajacomp", claseentrada::marca, "Caja compensadora", nullptr, &datosdocente::cajacomp},
     {"Seguro3011", claseentrada::marca, "Seguro (3011)", nullptr, &datosdocente::Seguro3011},
+#ifdef HABERES_PRUEBA_FORMATO_NUEVO
+    {"Escuela", claseentrada::texto, "Escuela", &datosdocente::Escuela},  // the test of the next format only
+#endif
     // The position dialog's code box.
     {"codigo", claseentrada::codigo, leyendas::codigocargo},
     {"cobrado", claseentrada::cobrado},
     {"completo", claseentrada::completo},
     {"escala", claseentrada::escala},
     {"comparar_escala", claseentrada::otraescala},
+    {"formato", claseentrada::formato},
 };
 
 // The row of a field; a name that is no field does not compile.
@@ -144,7 +150,7 @@ constexpr bool entradasbien() {
         const descripcionentrada& e = entradas[i];
         const bool esentrada = e.clase != claseentrada::cobrado && e.clase != claseentrada::escala &&
                                e.clase != claseentrada::completo &&
-                               e.clase != claseentrada::otraescala;
+                               e.clase != claseentrada::otraescala && e.clase != claseentrada::formato;
         if ((e.leyenda != nullptr) != esentrada) return false;
         if ((e.texto != nullptr) != (e.clase == claseentrada::texto || e.clase == claseentrada::periodo))
             return false;

@@ -119,8 +119,9 @@ const escalasalarial& escalaacomparar(const valorleido& valor, const escalasdeli
 }  // namespace
 
 bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char separador, bool explicar,
-                   std::string& salida) {
+                   std::string& salida, std::string* aviso) {
     salida.clear();
+    if (aviso != nullptr) aviso->clear();
     try {
         // Until the line's scale is known, its errors name the scale of today.
         const escalasalarial* enuso = escalas.pedida;
@@ -133,6 +134,7 @@ bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char s
         }
         try {
             const objetoleido objeto = leerobjeto(linea, *enuso);
+            if (aviso != nullptr) *aviso = avisoformato(objeto);
             std::string periodo = leerperiodo(objeto);
             if (periodo.empty()) periodo = escalas.periododehoy;
             enuso = &escaladelinea(objeto, escalas, periodo.empty() ? periododehoy() : periodo);

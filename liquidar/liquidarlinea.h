@@ -38,8 +38,10 @@ struct escalasdelinea {
     const escalasencontradas* instaladas = nullptr;  // needed without `pedida`
     std::string periododehoy;                        // empty: a line with no month names none
 };
+// `aviso`, when given, gets what the notice of a line of a later format says
+// after naming the line (avisoformato), or is emptied.
 bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char separador, bool explicar,
-                   std::string& salida);
+                   std::string& salida, std::string* aviso = nullptr);
 
 // The answer to a line over largomaximolinea bytes, which is never read whole.
 std::string lineademasiadolarga(const escalasalarial& escala);

@@ -12,6 +12,7 @@
 #include "escala.h"
 #include "escalas.h"
 #include "leerescala.h"
+#include "objetolinea.h"
 #include "errorsistema.h"
 #include "escritura.h"
 #include "lineas.h"
@@ -54,7 +55,8 @@ incluida en el programa y las instaladas en las carpetas
   {carpetapaquete}
   {carpetausuario}
 Los archivos de escala que no se pueden usar se nombran en la salida de
-errores, con la razón, al empezar.
+errores, con la razón, al empezar; los de un formato más nuevo se usan sin las
+claves que este programa no conoce, y la salida de errores las nombra.
 Escala en uso este mes: {escala}
 Sin --separador se usa el de la configuración regional indicada por LC_ALL,
 LC_NUMERIC o LANG (la primera definida): "es_AR.UTF-8" da la coma.
@@ -94,6 +96,10 @@ Campos de entrada (todos optativos salvo "categoria"):
                        liquida con ella (con --escala, debe ser la pedida)
   "comparar_escala"    otra escala, por nombre (o nombre y fecha) o archivo:
                        el mismo recibo también se liquida con ella
+  "formato"            el formato de la línea, {formato} (el de los recibos
+                       guardados); una línea de un formato más nuevo puede traer
+                       campos que este programa no conoce: se liquida sin
+                       ellos y la salida de errores los nombra
 Los números van como texto, tal como se teclean: "punbas": "3146",
 "numerohorasmed": "7,5" (con coma si el separador es la coma). Un campo que
 falta vale lo que muestran las ventanas al empezar: "0" en cantidades, horas y
@@ -206,6 +212,7 @@ std::string textoayuda(const haberes::escalasalarial& escala) {
         bandas.push_back(std::to_string(b.antig) + ": «" + b.leyenda + "»");
     reemplazar("{nombresbandas}", enrenglones(bandas));
     reemplazar("{ultimazona}", std::to_string(haberes::escala::ultimazona));
+    reemplazar("{formato}", std::to_string(haberes::formatoentradas));
     std::vector<std::string> zonas;
     for (std::size_t i = 0; i < escala.zonas.size(); ++i)
         zonas.push_back(std::to_string(i) + ": «" + escala.zonas[i].nombre + "» (" +
@@ -272,10 +279,14 @@ int fallodeescritura(const haberes::escritura& salida) {
 }
 
 // One answer, written even when memory runs out; false when writing failed.
-bool responder(std::string_view linea, const haberes::escalasdelinea& escalas, char separador, bool explicar,
-               std::string& respuesta, haberes::escritura& salida, bool& todasbien) {
+// A line of a later format is answered all the same, and the fields passed
+// over are said on standard error with the line's number.
+bool responder(std::string_view linea, long numero, const haberes::escalasdelinea& escalas, char separador,
+               bool explicar, std::string& respuesta, std::string& aviso, haberes::escritura& salida,
+               bool& todasbien) {
     try {
-        todasbien = haberes::liquidarlinea(linea, escalas, separador, explicar, respuesta) && todasbien;
+        todasbien = haberes::liquidarlinea(linea, escalas, separador, explicar, respuesta, &aviso) && todasbien;
+        if (!aviso.empty()) std::cerr << nombre << "la línea " << numero << ' ' << aviso << '\n';
         respuesta += '\n';
         return haberes::escribir(salida, respuesta);
     } catch (const std::bad_alloc&) {
@@ -297,8 +308,11 @@ int liquidartodo(const haberes::escalasdelinea& escalas, const haberes::escalasa
     std::string linea;
     linea.reserve(haberes::largomaximolinea);
     std::string respuesta;
+    std::string aviso;
+    long numero = 0;
     for (;;) {
         const haberes::leida leida = haberes::leerlinea(entrada, linea);
+        ++numero;
         if (leida == haberes::leida::fin || leida == haberes::leida::fallo) {
             if (!haberes::vaciar(salida)) return fallodeescritura(salida);
             if (leida == haberes::leida::fallo) {
@@ -312,7 +326,7 @@ int liquidartodo(const haberes::escalasdelinea& escalas, const haberes::escalasa
             escrita = haberes::escribir(salida, haberes::lineademasiadolarga(escala) + '\n');
             todasbien = false;
         } else if (!enblanco(linea)) {
-            escrita = responder(linea, escalas, separador, explicar, respuesta, salida, todasbien);
+            escrita = responder(linea, numero, escalas, separador, explicar, respuesta, aviso, salida, todasbien);
         }
         if (escrita && !haberes::hayesperando(entrada)) escrita = haberes::vaciar(salida);
         if (!escrita) return fallodeescritura(salida);
@@ -340,6 +354,7 @@ int listarescalas() {
                  (e.archivo.empty() ? std::string("(incluida en el programa)") : e.archivo.string()) +
                  (e.escala == &hoy ? "\t(en uso)\n" : "\n");
     for (const std::string& error : encontradas.errores) std::cerr << nombre << error << '\n';
+    for (const std::string& aviso : encontradas.avisos) std::cerr << nombre << aviso << '\n';
     return escribirtodo(lista);
 }
 
@@ -375,8 +390,11 @@ int main(int argc, char** argv) {
     const char separador = leidas->separador.value_or(haberes::separadordelentorno(
         std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")));
     try {
-        // The scale files passed over, each said once, before any slip.
+        // The scale files passed over, each said once, before any slip, and
+        // the keys of a later format passed over in a scale that is used.
         for (const std::string& error : instaladas.errores) std::cerr << nombre << "se omite: " << error << '\n';
+        for (const std::string& aviso : instaladas.avisos) std::cerr << nombre << aviso << '\n';
+        if (pedida && !pedida->aviso.empty()) std::cerr << nombre << pedida->aviso << '\n';
         return liquidartodo(escalas, escala, separador, leidas->explicar);
     } catch (const std::bad_alloc&) {
         std::cerr << nombre << "no hay memoria suficiente para empezar\n";

@@ -117,6 +117,24 @@ TEST(LiquidarHaberes, SeparadorDelEntorno) {
     EXPECT_EQ(opcion.estado, 0) << opcion.salida;
 }
 
+// A line of a later format is answered as always, and standard error names
+// it by its number (blank lines counted) with the fields passed over.
+TEST(LiquidarHaberes, AvisoDeUnaLineaDeUnFormatoMasNuevo) {
+    const std::string nueva = R"({"formato":2,"Escuela":"N° 12",)" + ejemploA.substr(1);
+    const std::string entrada = ejemploA + "\n\n" + nueva + "\n";
+    const resultado r = ejecutar("--separador ,", entrada);
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    ASSERT_EQ(r.lineas.size(), 2u) << r.salida;
+    EXPECT_EQ(r.lineas[1], r.lineas[0]);
+    const std::filesystem::path archivo = datosusuario.string() + "-entrada";
+    std::ofstream(archivo) << entrada;
+    const resultado errores = ejecutarorden("export XDG_DATA_HOME='" + datosusuario.string() + "'; '" LIQUIDAR_HABERES
+                                            "' --separador , < '" + archivo.string() + "' 2>&1 >/dev/null");
+    std::filesystem::remove(archivo);
+    EXPECT_EQ(errores.salida, "liquidar-haberes: la línea 3 es de un formato más nuevo (2) que el que lee este "
+                              "programa (1): no se usa su campo «Escuela», que este programa no conoce.\n");
+}
+
 TEST(LiquidarHaberes, AyudaEnCastellano) {
     const resultado r = ejecutar("--help", "");
     EXPECT_EQ(r.estado, 0);

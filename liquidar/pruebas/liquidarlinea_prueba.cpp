@@ -224,6 +224,26 @@ TEST(LiquidarLinea, LineasConError) {
     }
 }
 
+// A line of a later format is computed without the fields this program does
+// not know, which its notice names; in a line of no later format such a field
+// is refused, as before formats.
+TEST(LiquidarLinea, UnaLineaDeUnFormatoMasNuevo) {
+    const std::string linea = ejemplos::cargo604().json;
+    const std::string nueva = R"({"formato":2,"Escuela":"N° 12",)" + linea.substr(1);
+    const escalasdelinea escalas{&ejemplos::escala(), nullptr, {}};
+    std::string sola;
+    std::string salida;
+    std::string aviso = "de antes";
+    ASSERT_TRUE(liquidarlinea(linea, escalas, ',', true, sola));
+    EXPECT_TRUE(liquidarlinea(nueva, escalas, ',', true, salida, &aviso)) << salida;
+    EXPECT_EQ(salida, sola);
+    EXPECT_EQ(aviso, "es de un formato más nuevo (2) que el que lee este programa (1): no se usa su campo «Escuela», "
+                     "que este programa no conoce.");
+    EXPECT_FALSE(liquidarlinea(R"({"Escuela":"N° 12",)" + linea.substr(1), escalas, ',', true, salida, &aviso));
+    EXPECT_NE(salida.find("campo desconocido «Escuela»"), std::string::npos) << salida;
+    EXPECT_EQ(aviso, "");
+}
+
 // A position chosen without its points cannot be calculated: the calculation's
 // own message is passed on, led by the field.
 TEST(LiquidarLinea, ErrorDelCalculo) {
