@@ -26,6 +26,7 @@ constexpr const char* tituloescaladelmes = "Escala del período";
 constexpr const char* escaladelmes = "Para %1 se calcula con la escala «%2», la vigente ese mes (antes, «%3»).";
 constexpr const char* titulocopianoguardada = "Escala sin copia";
 constexpr const char* tituloyainstalada = "Escala ya instalada";
+constexpr const char* tituloformatonuevo = "Escala de un formato más nuevo";
 constexpr const char* yainstalada = "La escala «%1» ya está instalada, con los mismos valores («%2»): se usa esa.";
 constexpr const char* tituloreemplazar = "Reemplazar escala";
 constexpr const char* otrosvalores =
@@ -51,7 +52,7 @@ eleccionescala::eleccionescala(QWidget* ventana, const haberes::escalasalarial& 
 void eleccionescala::ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso) {
     instaladas_ = std::move(encontradas);
     usar(enuso);
-    pendientes_ = !instaladas_.errores.empty();
+    pendientes_ = !instaladas_.errores.empty() || !instaladas_.avisos.empty();
     if (pendientes_ && ventana_->isVisible()) avisarescalas();
 }
 
@@ -71,6 +72,12 @@ void eleccionescala::usar(const haberes::escalasalarial& e) {
 // back.
 void eleccionescala::avisarescalas() {
     pendientes_ = false;
+    // Installed files of a later format are used; which keys they hold that
+    // this program does not know is told apart from the files not used.
+    QStringList avisos;
+    for (const std::string& nuevo : instaladas_.avisos) avisos << textode(nuevo);
+    if (!avisos.isEmpty()) emit aviso(textode(tituloformatonuevo), avisos.join(QStringLiteral("\n\n")));
+    if (instaladas_.errores.empty()) return;
     if (!avisoescalas_) {
         avisoescalas_ = new avisoescalas(ventana_);
         apariencia::alminimizar(avisoescalas_, [this] {
@@ -144,6 +151,11 @@ void eleccionescala::alElegirArchivoEscala(const QString& archivo) {
         emit aviso(textode(tituloescalanovalida), QString::fromUtf8(e.what()));
         return;
     }
+    // A file of a later format is used without the keys this program does
+    // not know; the teacher is told which, with whatever else is said here.
+    const auto conformato = [&leida](const QString& texto) {
+        return leida.aviso.empty() ? texto : texto + "\n\n" + textode(leida.aviso);
+    };
     // A scale is known by its name and date: one already installed is used
     // as it is, or replaced when the teacher says so.
     for (const haberes::escalainstalada& e : instaladas_.escalas) {
@@ -153,8 +165,9 @@ void eleccionescala::alElegirArchivoEscala(const QString& archivo) {
         amano_ = true;
         if (haberes::mismaescala(e.escala, leida)) {
             usar(e.escala);
-            emit aviso(textode(tituloyainstalada), textode(yainstalada).arg(nombre, instalada));
+            emit aviso(textode(tituloyainstalada), conformato(textode(yainstalada).arg(nombre, instalada)));
         } else {
+            if (!leida.aviso.empty()) emit aviso(textode(tituloformatonuevo), textode(leida.aviso));
             preguntarreemplazo(ruta, e.archivo, leida, textode(otrosvalores).arg(nombre, instalada, archivo));
         }
         return;
@@ -163,8 +176,9 @@ void eleccionescala::alElegirArchivoEscala(const QString& archivo) {
     try {
         haberes::copiarausuario(ruta, carpetas);
         instaladas_ = haberes::buscarescalas(carpetas);
+        if (!leida.aviso.empty()) emit aviso(textode(tituloformatonuevo), textode(leida.aviso));
     } catch (const haberes::errorescala& e) {
-        emit aviso(textode(titulocopianoguardada), QString::fromUtf8(e.what()));
+        emit aviso(textode(titulocopianoguardada), conformato(QString::fromUtf8(e.what())));
     }
     elegidaamano(leida);
 }

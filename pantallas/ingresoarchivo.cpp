@@ -111,8 +111,12 @@ void ingreso::ponerleido(const haberes::reciboguardado& leido, const std::option
     }
     ponerdatos(leido.datos);
     conocidos_ = textodedatos();
+    // Kept with a scale that is not here, or of a later format: the teacher is told.
+    QStringList avisos;
     const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala()));
-    if (!otraescala.empty() && !suya) avisar(QString::fromUtf8(tituloarchivo), q(otraescala));
+    if (!otraescala.empty() && !suya) avisos << q(otraescala);
+    if (!leido.aviso.empty()) avisos << q(leido.aviso);
+    if (!avisos.isEmpty()) avisar(QString::fromUtf8(tituloarchivo), avisos.join(QStringLiteral("\n\n")));
     // A slip with paid amounts goes straight to its receipt and comparison.
     if (leido.cobrado.empty() && !leido.completo) return;
     alPulsarCalcular();

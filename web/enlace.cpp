@@ -60,13 +60,15 @@ const char* fallar(std::string_view mensaje) {
 
 // The entries of a line, read as the tool and the windows read them, and its
 // paid slip: "cobrado" (amounts as typed, null for a row not on the paid
-// slip) and "completo".
+// slip) and "completo". A line of a later format gives in `aviso` what its
+// notice says after naming it.
 reciboguardado leerlinea(std::string_view linea) {
     const objetoleido objeto = leerobjeto(linea, escalaenuso());
     reciboguardado leido{leerdatos(objeto, escalaenuso()), {}, nombrecompleto(escalaenuso())};
     pagadoleido pagado = leerpagado(objeto, separador, false);
     leido.cobrado = std::move(pagado.cobrado);
     leido.completo = pagado.completo;
+    leido.aviso = avisoformato(objeto);
     return leido;
 }
 
@@ -226,6 +228,7 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_leerdatos(const char* linea) {
         json.clave("datos");
         escribirentradas(leido.datos, json);
         escribirpagado(leido.cobrado, leido.completo, json);
+        if (!leido.aviso.empty()) json.clavetexto("aviso", "el enlace " + leido.aviso);
     });
 }
 
@@ -247,8 +250,10 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_abrirrecibo(const char* texto, std::siz
         json.clave("datos");
         escribirentradas(leido.datos, json);
         escribirpagado(leido.cobrado, leido.completo, json);
-        const std::string aviso = avisootraescala(leido, nombrecompleto(escalaenuso()));
-        if (!aviso.empty()) json.clavetexto("aviso", aviso);
+        // Kept with another scale, or of a later format: the fields passed over, named.
+        std::string avisos = avisootraescala(leido, nombrecompleto(escalaenuso()));
+        if (!leido.aviso.empty()) avisos += (avisos.empty() ? "" : " ") + leido.aviso;
+        if (!avisos.empty()) json.clavetexto("aviso", avisos);
     });
 }
 
@@ -262,6 +267,8 @@ EMSCRIPTEN_KEEPALIVE const char* haberes_abrirescala(const char* texto, std::siz
                              "»: es demasiado grande para ser una escala.");
         abierta = leerescala({texto, largo}, archivo);
         escribiropciones(json);
+        // A file of a later format: the keys passed over, named.
+        if (!abierta->aviso.empty()) json.clavetexto("aviso", abierta->aviso);
     });
 }
 

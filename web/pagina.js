@@ -15,6 +15,7 @@ const MARCASFIJAS = ['opincentivo', 'transporte', 'hijos', 'hijosdisc', 'conyuge
 const TITULOESCALA = 'Escala no válida';
 const TITULOARCHIVO = 'Recibo guardado';
 const TITULOENLACE = 'Enlace con datos';
+const TITULOESCALANUEVA = 'Escala de un formato más nuevo';
 const PREFIJO = '#datos=';
 
 let modulo;
@@ -422,6 +423,7 @@ function abrirDireccion() {
   ponerDatos(respuesta.datos);
   ponerCobrado(respuesta.cobrado, respuesta.completo);
   if (respuesta.datos.categoria) calcular();
+  if (respuesta.aviso) avisar(TITULOENLACE, respuesta.aviso);
 }
 
 async function bytesDe(entrada) {
@@ -474,6 +476,7 @@ async function abrirEscala() {
   ponerOpciones(respuesta);
   avisar('', '');
   if (!porid('recibo').hidden) calcular();
+  if (respuesta.aviso) avisar(TITULOESCALANUEVA, respuesta.aviso);
 }
 
 crearSimulador().then((creado) => {

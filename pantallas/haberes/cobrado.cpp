@@ -531,8 +531,12 @@ void Cobrado::alElegirArchivoAbrir(const QString& archivo) {
 void Cobrado::abrirguardado(const haberes::reciboguardado& leido) {
     ponerpagado(leido);
     poner(leido.datos, escala_, separador_);
+    // Kept with a scale that is not here, or of a later format: the teacher is told.
+    QStringList avisos;
     const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala_));
-    if (!otraescala.empty()) aviso->setText(q(otraescala));
+    if (!otraescala.empty()) avisos << q(otraescala);
+    if (!leido.aviso.empty()) avisos << q(leido.aviso);
+    if (!avisos.isEmpty()) aviso->setText(avisos.join(QLatin1Char(' ')));
     emit usardatos(datos_, escala_);
 }
 

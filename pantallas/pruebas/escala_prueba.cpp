@@ -2,6 +2,7 @@
 // receipt; the teacher changes it from the menu of installed scales or by
 // opening a file, and a broken file changes nothing.
 #include <QDateEdit>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -69,6 +70,7 @@ private slots:
     void cadamesconsuescala();
     void mismonombreyfechasepregunta();
     void compararconotraescala();
+    void escaladeunformatomasnuevoseusaconaviso();
 
 private:
     QTemporaryDir datos_;  // the user's data folder of these tests
@@ -310,4 +312,35 @@ void PruebaEscala::compararconotraescala() {
 }
 
 QTEST_MAIN(PruebaEscala)
+// A scale file of a later format, opened or installed, is used; the teacher
+// is told which of its keys this program does not know.
+void PruebaEscala::escaladeunformatomasnuevoseusaconaviso() {
+    const QString archivo = QString::fromUtf8(HABERES_FORMATONUEVO_ESCALAS "/escala-referencia.toml");
+    {
+        ingreso v;
+        abrir(v);
+        abrirarchivo(v, archivo);
+        auto* aviso = v.findChild<QMessageBox*>("avisodato");
+        QVERIFY(aviso && aviso->isVisible());
+        QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala de un formato más nuevo"));
+        QVERIFY2(aviso->text().contains(QString::fromUtf8("no se usan sus datos «prueba.tope_horas_semanales»")),
+                 qPrintable(aviso->text()));
+        QCOMPARE(texto(&v, "escalaenuso"), referencia);
+        aviso->close();
+        QFile::remove(datos_.filePath("simulador-haberes/escalas/escala-referencia.toml"));
+    }
+    haberes::escalasencontradas instaladas = haberes::buscarescalas({HABERES_FORMATONUEVO_ESCALAS, {}});
+    QCOMPARE(instaladas.escalas.size(), std::size_t{1});
+    QCOMPARE(instaladas.avisos.size(), std::size_t{1});
+    ingreso v;
+    v.ponerescalas(instaladas, instaladas.escalas[0].escala);
+    v.abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QTRY_VERIFY(aviso && aviso->isVisible());
+    QVERIFY2(aviso->text().contains(QString::fromStdString(instaladas.avisos[0])), qPrintable(aviso->text()));
+    QVERIFY(!v.findChild<QDialog*>("avisoescalas"));
+    aviso->close();
+}
+
 #include "escala_prueba.moc"

@@ -44,6 +44,7 @@ private slots:
     void tuberiaSeRechazaEnseguida();
     void preguntaAntesDeAbrirSobreLoNoGuardado();
     void nombreConCaracteresDeControl();
+    void reciboDeUnFormatoMasNuevoSeAbreConAviso();
 
 private:
     QTemporaryDir carpeta_;
@@ -185,6 +186,20 @@ void PruebaGuardar::nombreConCaracteresDeControl() {
     auto* docente = de<QLabel>(ventanarecibo(), "docente");
     QCOMPARE(docente->textFormat(), Qt::PlainText);
     QVERIFY2(docente->text().contains(marcas), qPrintable(docente->text()));
+}
+
+// A slip file a later release saved opens, and the teacher is told which of
+// its fields this program does not know.
+void PruebaGuardar::reciboDeUnFormatoMasNuevoSeAbreConAviso() {
+    ingreso v;
+    abrir(v);
+    pulsar(&v, "abrirdatos");
+    elegir(v, "abrirdatos", QString::fromUtf8(HABERES_FORMATONUEVO_RECIBOS "/recibo-escuela.json"));
+    QCOMPARE(texto(&v, "Docente"), QString::fromStdString(ejemplos::cargo604().datos.Docente));
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QVERIFY2(aviso->text().contains(QString::fromUtf8("no se usa su campo «Escuela»")), qPrintable(aviso->text()));
+    aviso->close();
 }
 
 QTEST_MAIN(PruebaGuardar)

@@ -396,6 +396,30 @@ test('un archivo de escala malo da el mensaje del escritorio', async () => {
   await pagina.close();
 });
 
+// A slip file and a scale file of a later format (the test-only next format of
+// the source tree) open, with the desktop's notice naming what this program
+// does not know; the rest is read as always.
+test('un recibo y una escala de un formato más nuevo se abren con su aviso', async () => {
+  const raiz = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+  const carpetaRecibo = join(raiz, 'entradas/pruebas/formatonuevo');
+  const carpetaEscala = join(raiz, 'calculo/pruebas/formatonuevo');
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html`);
+  await pagina.waitForSelector('#calcular:enabled');
+  assert.match(await avisoTrasAbrir(pagina, '#abrirdatos', join(carpetaRecibo, 'recibo-escuela.json')),
+    /^Recibo guardado: El recibo guardado «recibo-escuela\.json» es de un formato más nuevo \(2\) .*no se usa su campo «Escuela»/);
+  assert.equal(await pagina.inputValue('#Docente'), 'Perez Ana');
+  const programa = spawnSync(liquidarHaberes, ['--escala', 'escala-referencia.toml'], { cwd: carpetaEscala, input: '' });
+  assert.equal(programa.status, 0);
+  const aviso = programa.stderr.toString().trim().replace(/^liquidar-haberes: /, '');
+  assert.match(aviso, /«prueba\.tope_horas_semanales»/);
+  await pagina.evaluate(() => { document.getElementById('aviso').textContent = ''; });
+  assert.equal(await avisoTrasAbrir(pagina, '#abrirescala', join(carpetaEscala, 'escala-referencia.toml')),
+    'Escala de un formato más nuevo: ' + aviso);
+  assert.deepEqual(errores, []);
+  await pagina.close();
+});
+
 // Not a test: the figures for the closing note (the machine's load shows in them).
 test('medidas: de la carga al primer recibo, y un recibo', async () => {
   const { pagina } = await paginaNueva();
