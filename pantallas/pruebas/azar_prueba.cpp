@@ -34,6 +34,8 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "apariencia.h"
 #include "ayudas.h"
@@ -55,9 +57,6 @@ constexpr int bitacoraenfallas = 40;  // the last events shown when a check fail
 // machine's speed, so that a run repeats from its seed. Nothing here
 // double-clicks.
 constexpr int dobleclic = 0;  // ms
-
-// The code whose two rows (jornada completa and prolongación) may both show.
-const QString dosveces = QStringLiteral("052");
 
 // Sums of amounts wide enough never to overflow while adding.
 __extension__ typedef __int128 suma;
@@ -186,19 +185,19 @@ struct hojarecibo {
         return {};
     }
 
-    // Rows used from row 0 on, none after them, at most 25, in the fixed
-    // order, each with one amount in its column; the totals are the sums of
-    // the amounts shown ("052" counted once) and stand under the last row.
+    // Rows used from row 0 on, none after them, no more than a receipt shows
+    // at once, each a row of the receipt's own table in its order, with one
+    // amount in its column and its quantity shown or hidden as the table says;
+    // the totals are the sums of the amounts shown (the sum jornadas, which
+    // two rows may show, counted once) and stand under the last row.
     QString revisarfilas(QChar separador) const {
         if (thaberes->text().isEmpty()) return {};  // no receipt shown yet
         const int filas = haberes::filasrecibo;
         int n = 0;
         while (n < filas && !cod[n]->isHidden()) ++n;
-        // The receipt's own table gives its codes in their fixed order, each
-        // once, and the column of each.
-        const std::vector<haberes::codigoconocido>& orden = haberes::codigosconocidos();
-        const int maximofilas = static_cast<int>(orden.size()) + 1;  // "052" twice
-        if (n > maximofilas) return QStringLiteral("%1 filas usadas, más de %2").arg(n).arg(maximofilas);
+        const std::span<const haberes::renglonposible> posibles = haberes::renglonesposibles();
+        if (n > haberes::renglonesalavez())
+            return QStringLiteral("%1 filas usadas, más de %2").arg(n).arg(haberes::renglonesalavez());
         for (int i = n; i < filas; ++i) {
             for (QWidget* w : {static_cast<QWidget*>(cod[i]), static_cast<QWidget*>(cantidad[i]),
                                static_cast<QWidget*>(descripcion[i]), static_cast<QWidget*>(haber[i]),
@@ -208,44 +207,55 @@ struct hojarecibo {
                         .arg(n).arg(w->objectName(),
                                     qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text() : QString());
         }
+        const auto qtexto = [](std::string_view t) {
+            return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        };
         suma sumahaberes = 0, sumadescuentos = 0;
-        bool con052 = false;
-        std::size_t lugar = 0;  // where in `orden` the next row's code may start
+        bool conjornadas = false;
+        std::size_t lugar = 0;  // where in `posibles` the next row may start
+        std::vector<bool> vistas(posibles.size(), false);
         QStringList codigos;
         for (int i = 0; i < n; ++i) {
             const QString c = cod[i]->text();
             codigos << c;
-            const bool segunda052 = c == dosveces && i > 0 && codigos[i - 1] == dosveces &&
-                                    (i < 2 || codigos[i - 2] != dosveces);
-            const auto desde = orden.begin() + static_cast<std::ptrdiff_t>(segunda052 ? lugar - 1 : lugar);
-            const auto donde = std::find_if(desde, orden.end(), [&c](const haberes::codigoconocido& k) {
-                return c == QString::fromUtf8(k.cod.data(), static_cast<qsizetype>(k.cod.size()));
-            });
-            if (donde == orden.end())
+            const auto esta = [&](const haberes::renglonposible& r) {
+                return c == qtexto(r.cod) && descripcion[i]->text() == qtexto(r.descripcion);
+            };
+            const auto donde = std::find_if(posibles.begin() + static_cast<std::ptrdiff_t>(lugar), posibles.end(), esta);
+            if (donde == posibles.end())
                 return QStringLiteral("fila %1 «%2» fuera del orden fijo: %3").arg(i).arg(c, codigos.join(' '));
-            lugar = static_cast<std::size_t>(donde - orden.begin()) + 1;
+            lugar = static_cast<std::size_t>(donde - posibles.begin()) + 1;
+            vistas[lugar - 1] = true;
             if (linea[i]->isHidden() || descripcion[i]->isHidden())
                 return QStringLiteral("fila %1 «%2» sin su línea o su descripción").arg(i).arg(c);
-            if (cantidad[i]->isHidden() != (c == "1010"))
+            if (cantidad[i]->isHidden() == donde->concantidad)
                 return QStringLiteral("fila %1 «%2»: cantidad %3").arg(i).arg(c, cantidad[i]->isHidden() ? "oculta" : "a la vista");
-            const bool esdescuento = donde->descuento;
+            const bool esdescuento = donde->lado == haberes::columna::descuento;
             QLabel* monto = esdescuento ? descuento[i] : haber[i];
             QLabel* otro = esdescuento ? haber[i] : descuento[i];
             if (monto->isHidden() || !otro->isHidden())
                 return QStringLiteral("fila %1 «%2» no muestra un solo importe en su columna").arg(i).arg(c);
-            const auto valor = leermonto(monto->text(), c == "001", separador);
+            const auto valor = leermonto(monto->text(), donde->signojunto, separador);
             if (!valor)
                 return QStringLiteral("fila %1 «%2»: importe ilegible «%3»").arg(i).arg(c, monto->text());
+            const bool jornadas = donde->monto == haberes::campo::jornadas;
             if (esdescuento) {
                 sumadescuentos += *valor;
-            } else if (c != dosveces || !con052) {
+            } else if (!jornadas || !conjornadas) {
                 sumahaberes += *valor;
             }
-            if (c == dosveces) con052 = true;
+            conjornadas = conjornadas || jornadas;
         }
-        for (const char* siempre : {"001", "006", "014", "113", "188"})
-            if (!codigos.contains(siempre))
-                return QStringLiteral("falta la fila %1: %2").arg(siempre, codigos.join(' '));
+        // The rows on every receipt, and one of those of a single category.
+        int delacategoria = 0;
+        for (std::size_t i = 0; i < posibles.size(); ++i) {
+            if (!posibles[i].siempre) continue;
+            if (posibles[i].solo != haberes::categoria::ninguna) delacategoria += vistas[i] ? 1 : 0;
+            else if (!vistas[i])
+                return QStringLiteral("falta la fila %1: %2").arg(qtexto(posibles[i].cod), codigos.join(' '));
+        }
+        if (delacategoria != 1)
+            return QStringLiteral("%1 filas de la categoría: %2").arg(delacategoria).arg(codigos.join(' '));
         const auto th = leermonto(thaberes->text(), false, separador);
         const auto td = leermonto(tdescuentos->text(), false, separador);
         const auto lq = leermonto(liquido->text(), false, separador);
