@@ -191,7 +191,7 @@ liquidacion calcular(const datosleidos& d, const escalasalarial& escala, registr
     if (traza != nullptr) *traza = registro();
     liquidacion l;
     try {
-        for (const pasos::paso hacer : pasos::orden) hacer(escala, d, l, traza);
+        for (const pasos::etapa p : pasos::orden) pasos::funcionde(p)(escala, d, l, traza);
     } catch (const fueraderango&) {
         const rotulodato& e = desbordada(d);
         throw errorentrada("El dato «" + std::string(e.titulo) +

@@ -37,54 +37,110 @@ void totales(const escalasalarial& e, const datosleidos& d, liquidacion& l, regi
 
 using paso = void (*)(const escalasalarial&, const datosleidos&, liquidacion&, registro*);
 
+// The steps by name. The checks below work on these names, not on the
+// functions' addresses: a compiler need not treat the comparison of two
+// functions' addresses as a constant (GCC does not, under the sanitizers).
+enum class etapa : unsigned char {
+    asignacion,
+    jornadas,
+    tareadiferenciada,
+    adicart23,
+    incentivonacion,
+    cod113,
+    antiguedad,
+    zona,
+    productividad,
+    plusproductividad,
+    reajuste,
+    remunerativo,
+    adicminimo,
+    transportekm,
+    salfamhijo,
+    salfamhijodisc,
+    familianumerosa,
+    salfamcony,
+    descuentos,
+    totales,
+};
+
+// The function of each step. A step added to `etapa` does not compile until
+// its function is named here (-Wswitch, an error in every build of the tests).
+constexpr paso funcionde(etapa p) {
+    switch (p) {
+        case etapa::asignacion: return asignacion;
+        case etapa::jornadas: return jornadas;
+        case etapa::tareadiferenciada: return tareadiferenciada;
+        case etapa::adicart23: return adicart23;
+        case etapa::incentivonacion: return incentivonacion;
+        case etapa::cod113: return cod113;
+        case etapa::antiguedad: return antiguedad;
+        case etapa::zona: return zona;
+        case etapa::productividad: return productividad;
+        case etapa::plusproductividad: return plusproductividad;
+        case etapa::reajuste: return reajuste;
+        case etapa::remunerativo: return remunerativo;
+        case etapa::adicminimo: return adicminimo;
+        case etapa::transportekm: return transportekm;
+        case etapa::salfamhijo: return salfamhijo;
+        case etapa::salfamhijodisc: return salfamhijodisc;
+        case etapa::familianumerosa: return familianumerosa;
+        case etapa::salfamcony: return salfamcony;
+        case etapa::descuentos: return descuentos;
+        case etapa::totales: return totales;
+    }
+    return nullptr;  // no step comes here: the switch names each one
+}
+
 // The step that fills each field. A field added to `campo` does not compile
 // until its step is named here: there is no `default`, and -Wswitch (an error
 // in every build of the tests) names the field left out.
-constexpr paso pasode(campo c) {
+constexpr etapa pasode(campo c) {
     switch (c) {
-        case campo::asignacion: return asignacion;
+        case campo::asignacion: return etapa::asignacion;
         case campo::jornadacompleta:
         case campo::prolongacion:
-        case campo::jornadas: return jornadas;
-        case campo::tareadiferenciada: return tareadiferenciada;
-        case campo::antiguedad: return antiguedad;
-        case campo::zonaimporte: return zona;
-        case campo::adicart23: return adicart23;
-        case campo::productividad: return productividad;
-        case campo::incentivonacion: return incentivonacion;
-        case campo::cod113: return cod113;
-        case campo::plusproductividad: return plusproductividad;
-        case campo::reajuste: return reajuste;
-        case campo::remunerativo: return remunerativo;
-        case campo::adicminimo: return adicminimo;
-        case campo::transportekm: return transportekm;
-        case campo::salfamhijo: return salfamhijo;
-        case campo::salfamhijodisc: return salfamhijodisc;
-        case campo::familianumerosa: return familianumerosa;
-        case campo::salfamcony: return salfamcony;
+        case campo::jornadas: return etapa::jornadas;
+        case campo::tareadiferenciada: return etapa::tareadiferenciada;
+        case campo::antiguedad: return etapa::antiguedad;
+        case campo::zonaimporte: return etapa::zona;
+        case campo::adicart23: return etapa::adicart23;
+        case campo::productividad: return etapa::productividad;
+        case campo::incentivonacion: return etapa::incentivonacion;
+        case campo::cod113: return etapa::cod113;
+        case campo::plusproductividad: return etapa::plusproductividad;
+        case campo::reajuste: return etapa::reajuste;
+        case campo::remunerativo: return etapa::remunerativo;
+        case campo::adicminimo: return etapa::adicminimo;
+        case campo::transportekm: return etapa::transportekm;
+        case campo::salfamhijo: return etapa::salfamhijo;
+        case campo::salfamhijodisc: return etapa::salfamhijodisc;
+        case campo::familianumerosa: return etapa::familianumerosa;
+        case campo::salfamcony: return etapa::salfamcony;
         case campo::desciosper:
         case campo::descosplad:
         case campo::descaportejub:
         case campo::descley4035:
         case campo::desculdep:
         case campo::desccajacomp:
-        case campo::descseguro: return descuentos;
+        case campo::descseguro: return etapa::descuentos;
         case campo::totalhaberes:
         case campo::totaldescuentos:
-        case campo::liquido: return totales;
+        case campo::liquido: return etapa::totales;
     }
-    return nullptr;  // no field comes here: the switch names each one
+    return etapa::totales;  // no field comes here: the switch names each one
 }
 
 // The order the steps run in: each after the steps whose fields it reads.
-inline constexpr paso orden[] = {
-    asignacion, jornadas, tareadiferenciada, adicart23, incentivonacion, cod113, antiguedad, zona,
-    productividad, plusproductividad, reajuste, remunerativo, adicminimo, transportekm, salfamhijo,
-    salfamhijodisc, familianumerosa, salfamcony, descuentos, totales,
+inline constexpr etapa orden[] = {
+    etapa::asignacion, etapa::jornadas, etapa::tareadiferenciada, etapa::adicart23,
+    etapa::incentivonacion, etapa::cod113, etapa::antiguedad, etapa::zona, etapa::productividad,
+    etapa::plusproductividad, etapa::reajuste, etapa::remunerativo, etapa::adicminimo,
+    etapa::transportekm, etapa::salfamhijo, etapa::salfamhijodisc, etapa::familianumerosa,
+    etapa::salfamcony, etapa::descuentos, etapa::totales,
 };
 
 // The place of a step in `orden`; -1 when it has none.
-constexpr int lugarde(paso p) {
+constexpr int lugarde(etapa p) {
     for (std::size_t i = 0; i < std::size(orden); ++i)
         if (orden[i] == p) return static_cast<int>(i);
     return -1;
