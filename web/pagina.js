@@ -318,7 +318,7 @@ function parrafoCausa(texto, datos) {
     usar.addEventListener('click', () => {
       ponerDatos(datos);
       ponerDireccion();
-      calcular();
+      llevarARespuesta(calcular());
     });
     p.append(usar);
   }
@@ -403,6 +403,24 @@ function calcular() {
   }
   else porid('recibo').hidden = true;
   return respuesta;
+}
+
+// What a calculation asked for by the teacher answers comes into view and
+// takes the focus, so that a phone scrolls to it and a screen reader reads
+// it: the receipt's heading, or the notice that says why there is none.
+function llevarARespuesta(respuesta) {
+  if (respuesta.recibo) {
+    porid('titulorecibo').focus({ preventScroll: true });
+    porid('titulorecibo').scrollIntoView({ block: 'start' });
+  } else {
+    porid('aviso').scrollIntoView({ block: 'nearest' });
+  }
+}
+
+// Back to the entries from the receipt: the first of them, in view.
+function volverADatos() {
+  porid('datos').scrollIntoView({ block: 'start' });
+  porid('Docente').focus({ preventScroll: true });
 }
 
 // A slip in the address: "#datos=" and the command line's JSON line, URL-encoded.
@@ -492,8 +510,9 @@ crearSimulador().then((creado) => {
   porid('datos').addEventListener('change', ponerDireccion);
   porid('datos').addEventListener('submit', (evento) => {
     evento.preventDefault();
-    calcular();
+    llevarARespuesta(calcular());
   });
+  porid('adatos').addEventListener('click', volverADatos);
   porid('abrirdatos').addEventListener('change', abrirDatos);
   porid('guardardatos').addEventListener('click', guardarDatos);
   porid('abrirescala').addEventListener('change', abrirEscala);
