@@ -497,8 +497,47 @@ async function abrirEscala() {
   if (respuesta.aviso) avisar(TITULOESCALANUEVA, respuesta.aviso);
 }
 
-crearSimulador().then((creado) => {
+// What was typed or ticked in the form before the module arrived: the boxes
+// of the page itself that differ from how the page came.
+function loEscrito() {
+  const escrito = [];
+  for (const caja of porid('datos').querySelectorAll('input[id]')) {
+    if (caja.type === 'checkbox' || caja.type === 'radio') {
+      if (caja.checked !== caja.defaultChecked) escrito.push({ id: caja.id, marcada: caja.checked });
+    } else if (caja.value !== caja.defaultValue) {
+      escrito.push({ id: caja.id, valor: caja.value });
+    }
+  }
+  return escrito;
+}
+
+// What was typed, put back over the entries at start (or a link's); true if anything was.
+function ponerEscrito(escrito) {
+  for (const { id, marcada, valor } of escrito) {
+    if (valor !== undefined) porid(id).value = valor;
+    else porid(id).checked = marcada;
+    if (id in CUENTAS) mostrarCuenta(id);
+  }
+  return escrito.length > 0;
+}
+
+// "Calcular" answers from the start: while the module is on its way it is
+// asked for, and computed as soon as the module arrives.
+let pedido = false;
+porid('datos').addEventListener('submit', (evento) => {
+  evento.preventDefault();
+  if (modulo) {
+    llevarARespuesta(calcular());
+  } else {
+    pedido = true;
+    avisar('', 'El simulador se está cargando: el recibo se mostrará apenas esté listo.');
+  }
+});
+porid('calcular').disabled = false;
+
+function empezar(creado) {
   performance.mark('modulo');
+  const escrito = loEscrito();
   modulo = creado;
   ponerOpciones(llamar('haberes_opciones', [], []));
   ponerDatos(opciones.inicial);
@@ -508,10 +547,6 @@ crearSimulador().then((creado) => {
   porid('cargox').addEventListener('input', elegirPorNombre);
   porid('datos').addEventListener('input', ponerDireccion);
   porid('datos').addEventListener('change', ponerDireccion);
-  porid('datos').addEventListener('submit', (evento) => {
-    evento.preventDefault();
-    llevarARespuesta(calcular());
-  });
   porid('adatos').addEventListener('click', volverADatos);
   porid('abrirdatos').addEventListener('change', abrirDatos);
   porid('guardardatos').addEventListener('click', guardarDatos);
@@ -526,8 +561,20 @@ crearSimulador().then((creado) => {
   window.addEventListener('hashchange', abrirDireccion);
   performance.mark('listo');
   abrirDireccion();
-  porid('calcular').disabled = false;
+  // What was typed meanwhile wins over the link's entries, and is computed
+  // when the teacher asked for it or a receipt is already shown.
+  if (ponerEscrito(escrito)) {
+    ponerDireccion();
+    if (!pedido && !porid('recibo').hidden) calcular();
+  }
+  if (pedido) llevarARespuesta(calcular());
+  porid('datos').removeAttribute('aria-busy');
   porid('guardardatos').disabled = false;
-}, () => {
-  porid('escala').textContent = 'No se pudo cargar el simulador en este navegador.';
+}
+
+// The module's script comes after this one: it is there once the page is read.
+document.addEventListener('DOMContentLoaded', () => {
+  const fallo = () => { porid('escala').textContent = 'No se pudo cargar el simulador en este navegador.'; };
+  if (typeof crearSimulador !== 'function') fallo();
+  else crearSimulador().then(empezar, fallo);
 });

@@ -50,3 +50,48 @@ test('en el teléfono «Calcular» trae el recibo a la vista y le da el foco, y 
   assert.deepEqual(errores, []);
   await pagina.close();
 });
+
+// The module held back until the test lets it go (as on a slow connection):
+// what is typed meanwhile stays, and "Calcular" pressed meanwhile is done
+// when the module arrives. With a link to a position, the name typed over the
+// link's goes on the receipt; with no category, the notice says to choose one.
+test('lo escrito mientras carga el módulo queda, y «Calcular» de entonces se hace al llegar', async () => {
+  const casos = [
+    { enlace: { categoria: 'cargo', codigo: '604', Docente: 'Otro Nombre' }, recibo: true },
+    { enlace: null, recibo: false },
+  ];
+  for (const { enlace, recibo } of casos) {
+    const { pagina, errores } = await navegador.paginaNueva();
+    let soltar;
+    const llegada = new Promise((listo) => { soltar = listo; });
+    await pagina.route(/simulador\.(js|wasm)$/, async (ruta) => { await llegada; await ruta.continue(); });
+    await pagina.goto(`${navegador.base}/index.html${enlace ? '#datos=' + encodeURIComponent(JSON.stringify(enlace)) : ''}`,
+      { waitUntil: 'commit' });
+    await pagina.waitForSelector('#Docente');
+    await pagina.tap('#Docente');
+    await pagina.keyboard.type('Perez Ana');
+    await pagina.tap('#conyuge');
+    await pagina.fill('#periodo', '2026-03');
+    await pagina.tap('#calcular');
+    assert.equal(await pagina.getAttribute('#datos', 'aria-busy'), 'true', 'el módulo llegó antes de tiempo');
+    assert.match(await pagina.textContent('#aviso'), /se está cargando/);
+    soltar();
+    await pagina.waitForFunction(() => !document.getElementById('datos').hasAttribute('aria-busy'));
+    assert.equal(await pagina.inputValue('#Docente'), 'Perez Ana', JSON.stringify(enlace));
+    assert.equal(await pagina.isChecked('#conyuge'), true);
+    assert.equal(await pagina.inputValue('#periodo'), '2026-03');
+    if (recibo) {
+      await pagina.waitForSelector('#recibo:not([hidden])');
+      assert.equal(await pagina.textContent('#docente'), 'Perez Ana');
+      assert.match(await pagina.textContent('#periodorecibo'), /marzo de 2026/);
+      assert.deepEqual(await enPantalla(pagina, '#titulorecibo'), { visible: true, foco: true });
+      // The address holds what was typed too.
+      assert.equal(JSON.parse(decodeURIComponent(new URL(pagina.url()).hash.slice('#datos='.length))).Docente, 'Perez Ana');
+    } else {
+      assert.ok(await pagina.isHidden('#recibo'));
+      assert.match(await pagina.textContent('#aviso'), /seleccione cargo/);
+    }
+    assert.deepEqual(errores, []);
+    await pagina.close();
+  }
+});
