@@ -55,14 +55,22 @@ paquetes_arranque=(xvfb xauth xdotool x11-utils time valgrind)
 # The web edition (scripts/web, and scripts/test's browser test): Debian's
 # emscripten and node, the ground floor's header-only libraries.
 paquetes_web=(
-  cmake ninja-build emscripten nodejs
+  cmake ninja-build emscripten nodejs librsvg2-bin
   libfmt-dev libfast-float-dev libtomlplusplus-dev rapidjson-dev
 )
 # Builds the page into build-web/ (the module through emcmake in build-wasm/);
 # arguments go to cmake.
 # Debian's node does not look in /usr/share/nodejs, where emscripten's acorn is.
+# Workbox, which the page's service worker runs, comes from web/aplicacion/'s
+# lock file (npm ci, only when what is installed is not what the lock says).
 construir_web() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+  local aplicacion="$raiz/web/aplicacion"
+  if ! cmp -s "$aplicacion/package-lock.json" "$aplicacion/node_modules/.package-lock-ci.json" 2>/dev/null; then
+    certificados_node
+    npm ci --prefix "$aplicacion" --no-audit --no-fund --loglevel=error
+    cp "$aplicacion/package-lock.json" "$aplicacion/node_modules/.package-lock-ci.json"
+  fi
   local registro
   registro="$(mktemp)"
   if ! emcmake cmake -S "$raiz" -B "$raiz/build-wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$registro" 2>&1; then

@@ -570,6 +570,29 @@ function empezar(creado) {
   if (pedido) llevarARespuesta(calcular());
   porid('datos').removeAttribute('aria-busy');
   porid('guardardatos').disabled = false;
+  guardarParaUsoSinConexion();
+}
+
+// Kept by the browser for use with no connection (the service worker, sw.js,
+// where the browser has them and the page is served over https or from this
+// machine). A new version is fetched whole beside the one in use and offered;
+// taking it reloads the page, whose address holds the slip.
+function guardarParaUsoSinConexion() {
+  if (!navigator.serviceWorker) return;
+  const trabajadores = navigator.serviceWorker;
+  let actualizando = false;
+  trabajadores.addEventListener('controllerchange', () => { if (actualizando) location.reload(); });
+  trabajadores.register('sw.js', { updateViaCache: 'none' }).then((registro) => {
+    if (!registro) return;
+    const ofrecer = () => { porid('nuevaversion').hidden = !(registro.waiting && trabajadores.controller); };
+    porid('actualizar').addEventListener('click', () => {
+      if (!registro.waiting) return;
+      actualizando = true;
+      registro.waiting.postMessage({ tipo: 'actualizar' });
+    });
+    registro.addEventListener('updatefound', () => registro.installing?.addEventListener('statechange', ofrecer));
+    ofrecer();
+  }, () => {});
 }
 
 // The module's script comes after this one: it is there once the page is read.

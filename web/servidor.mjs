@@ -16,6 +16,8 @@ const tipos = {
   '.wasm': 'application/wasm',
   '.toml': 'text/plain; charset=utf-8',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // `carpetas` maps a path prefix ("/", "/pruebas/") to a folder. Only GET and
