@@ -267,6 +267,19 @@ function ponerCobrado(cobrado, esCompleto) {
   porid('completo').checked = completo;
 }
 
+// Whether paid amounts were typed (or rows said absent): the comparison is
+// printed only then, with only the rows that were.
+function marcarCobro() {
+  let alguno = false;
+  for (const fila of porid('cobros').rows) {
+    const cod = fila.dataset.cod;
+    const escrito = (pagado.get(cod) ?? '').trim() !== '' || ausentes.has(cod);
+    fila.classList.toggle('sincobro', !escrito);
+    alguno ||= escrito;
+  }
+  porid('comparacion').classList.toggle('concobro', alguno);
+}
+
 // One paid row: its box, its "not on my slip" tick and its state.
 function filaCobro(cod, descripcion, comparada) {
   const fila = document.createElement('tr');
@@ -280,7 +293,7 @@ function filaCobro(cod, descripcion, comparada) {
   caja.setAttribute('aria-label', 'Cobrado ' + descripcion);
   caja.value = pagado.get(cod) ?? '';
   caja.disabled = ausentes.has(cod);
-  caja.addEventListener('input', () => { pagado.set(cod, caja.value); ponerDireccion(); });
+  caja.addEventListener('input', () => { pagado.set(cod, caja.value); marcarCobro(); ponerDireccion(); });
   caja.addEventListener('keydown', (e) => { if (e.key === 'Enter') calcular(); });
   const ausente = document.createElement('input');
   ausente.type = 'checkbox';
@@ -341,6 +354,7 @@ function mostrarComparacion(recibo, comparacion) {
     for (const f of comparacion.renglones)
       if (!vistos.has(f.cod)) { vistos.add(f.cod); cuerpo.append(filaCobro(f.cod, f.descripcion, f)); }
   for (const total of opciones.totales) cuerpo.append(filaCobro(total.clave, total.leyenda, porCod.get(total.clave)));
+  marcarCobro();
   porid('resumen').textContent = comparacion ? comparacion.resumen : '';
   const causas = porid('causas');
   causas.replaceChildren();
