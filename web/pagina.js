@@ -218,18 +218,24 @@ function celda(fila, texto, clase) {
   return c;
 }
 
-// An amount's explanation: on hover as its title, on a tap (or Enter) in a
-// row below it.
-function conExplicacion(fila, explicacion, columnas) {
+// An amount's explanation: on hover as its title, on a tap anywhere on its row
+// (or the button its description becomes, for the keyboard and screen
+// readers) in a row below it.
+function conExplicacion(fila, explicacion, columnas, descripcion) {
   if (!explicacion) return;
   fila.title = explicacion;
-  fila.tabIndex = 0;
   fila.classList.add('explicable');
-  const abrir = () => {
+  const boton = document.createElement('button');
+  boton.type = 'button';
+  boton.className = 'explicar';
+  boton.textContent = descripcion.textContent;
+  boton.setAttribute('aria-expanded', 'false');
+  descripcion.replaceChildren(boton);
+  fila.addEventListener('click', () => {
     const siguiente = fila.nextElementSibling;
     if (siguiente && siguiente.classList.contains('explicacion')) {
       siguiente.remove();
-      fila.setAttribute('aria-expanded', 'false');
+      boton.setAttribute('aria-expanded', 'false');
       return;
     }
     const debajo = document.createElement('tr');
@@ -239,11 +245,8 @@ function conExplicacion(fila, explicacion, columnas) {
     c.textContent = explicacion;
     debajo.append(c);
     fila.after(debajo);
-    fila.setAttribute('aria-expanded', 'true');
-  };
-  fila.setAttribute('aria-expanded', 'false');
-  fila.addEventListener('click', abrir);
-  fila.addEventListener('keydown', (e) => { if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); abrir(); } });
+    boton.setAttribute('aria-expanded', 'true');
+  });
 }
 
 function dato(lista, titulo, valor, clave) {
@@ -378,7 +381,7 @@ function mostrarRecibo(recibo, vista) {
     celda(fila, r.haber, 'importe');
     celda(fila, r.descuento, 'importe');
     cuerpo.append(fila);
-    conExplicacion(fila, r.explicacion, 5);
+    conExplicacion(fila, r.explicacion, 5, fila.cells[2]);
   }
   const pie = porid('totales');
   pie.replaceChildren();
@@ -393,7 +396,7 @@ function mostrarRecibo(recibo, vista) {
     const descuento = celda(fila, i === 0 ? '' : importe, 'importe');
     (i === 0 ? haber : descuento).id = total.clave;
     pie.append(fila);
-    conExplicacion(fila, recibo.explicacion[total.clave], 5);
+    conExplicacion(fila, recibo.explicacion[total.clave], 5, rotulo);
   });
   porid('titulardocente').textContent = vista.titular;
   porid('docente').textContent = recibo.docente;
