@@ -183,6 +183,8 @@ function lineaCorta(linea) {
 }
 
 function ponerDireccion() {
+  // Until the module has read a link, the address is the link's.
+  if (!modulo) return;
   history.replaceState(null, '', PREFIJO + encodeURIComponent(JSON.stringify(lineaCorta(leerFormulario()))));
 }
 
@@ -514,32 +516,59 @@ async function abrirEscala() {
   if (respuesta.aviso) avisar(TITULOESCALANUEVA, respuesta.aviso);
 }
 
-// What was typed or ticked in the form before the module arrived: the boxes
-// of the page itself that differ from how the page came.
-function loEscrito() {
-  const escrito = [];
-  for (const caja of porid('datos').querySelectorAll('input[id]')) {
-    if (caja.type === 'checkbox' || caja.type === 'radio') {
-      if (caja.checked !== caja.defaultChecked) escrito.push({ id: caja.id, marcada: caja.checked });
-    } else if (caja.value !== caja.defaultValue) {
-      escrito.push({ id: caja.id, valor: caja.value });
-    }
-  }
-  return escrito;
+// The value of every entry of the form, by its id.
+function valores() {
+  const lista = new Map();
+  for (const caja of porid('datos').querySelectorAll('input[id], select[id]'))
+    lista.set(caja.id, caja.type === 'checkbox' || caja.type === 'radio' ? caja.checked : caja.value);
+  return lista;
 }
 
-// What was typed, put back over the entries at start (or a link's); true if anything was.
+// What was typed or chosen since `antes`: [id, value] of each entry that changed.
+function loEscrito(antes) {
+  return [...valores()].filter(([id, valor]) => antes.get(id) !== valor);
+}
+
+// What was typed put back over the entries a link brought (the position's
+// code first, with what it brings, then every other entry as it was typed);
+// true if anything was.
 function ponerEscrito(escrito) {
-  for (const { id, marcada, valor } of escrito) {
-    if (valor !== undefined) porid(id).value = valor;
-    else porid(id).checked = marcada;
-    if (id in CUENTAS) mostrarCuenta(id);
+  const porId = new Map(escrito);
+  if (porId.has('codigo')) {
+    porid('codigo').value = porId.get('codigo');
+    mostrarCargo(true);
   }
+  for (const [id, valor] of escrito) {
+    if (typeof valor === 'boolean') porid(id).checked = valor;
+    else porid(id).value = valor;
+  }
+  for (const marca of Object.keys(CUENTAS)) if (porId.has(marca)) mostrarCuenta(marca);
+  mostrarCategoria();
   return escrito.length > 0;
 }
 
-// "Calcular" answers from the start: while the module is on its way it is
-// asked for, and computed as soon as the module arrives.
+// This month, by the browser's clock, as the module writes it ("2026-10").
+function mesDeHoy() {
+  const hoy = new Date();
+  return hoy.getFullYear() + '-' + String(hoy.getMonth() + 1).padStart(2, '0');
+}
+
+// The form whole from the start: the choices the page was built with (the
+// module's own answer, written into it) and the entries at start, and every
+// handler that needs no module. "Calcular" pressed before the module arrives
+// is done when it does.
+const incluidas = JSON.parse(porid('opciones').textContent);
+incluidas.periododehoy = mesDeHoy();
+ponerOpciones(incluidas);
+ponerDatos(opciones.inicial);
+const alEmpezar = valores();
+for (const radio of document.querySelectorAll('input[name="categoria"]')) radio.addEventListener('change', mostrarCategoria);
+for (const marca of Object.keys(CUENTAS)) porid(marca).addEventListener('change', () => mostrarCuenta(marca));
+porid('codigo').addEventListener('input', () => mostrarCargo(true));
+porid('cargox').addEventListener('input', elegirPorNombre);
+porid('datos').addEventListener('input', ponerDireccion);
+porid('datos').addEventListener('change', ponerDireccion);
+porid('adatos').addEventListener('click', volverADatos);
 let pedido = false;
 porid('datos').addEventListener('submit', (evento) => {
   evento.preventDefault();
@@ -554,17 +583,8 @@ porid('calcular').disabled = false;
 
 function empezar(creado) {
   performance.mark('modulo');
-  const escrito = loEscrito();
   modulo = creado;
   ponerOpciones(llamar('haberes_opciones', [], []));
-  ponerDatos(opciones.inicial);
-  for (const radio of document.querySelectorAll('input[name="categoria"]')) radio.addEventListener('change', mostrarCategoria);
-  for (const marca of Object.keys(CUENTAS)) porid(marca).addEventListener('change', () => mostrarCuenta(marca));
-  porid('codigo').addEventListener('input', () => mostrarCargo(true));
-  porid('cargox').addEventListener('input', elegirPorNombre);
-  porid('datos').addEventListener('input', ponerDireccion);
-  porid('datos').addEventListener('change', ponerDireccion);
-  porid('adatos').addEventListener('click', volverADatos);
   porid('abrirdatos').addEventListener('change', abrirDatos);
   porid('guardardatos').addEventListener('click', guardarDatos);
   porid('abrirescala').addEventListener('change', abrirEscala);
@@ -577,15 +597,20 @@ function empezar(creado) {
   });
   window.addEventListener('hashchange', abrirDireccion);
   performance.mark('listo');
-  abrirDireccion();
-  // What was typed meanwhile wins over the link's entries, and is computed
+  // A link's entries, then what was typed meanwhile over them; computed
   // when the teacher asked for it or a receipt is already shown.
-  if (ponerEscrito(escrito)) {
+  const escrito = loEscrito(alEmpezar);
+  abrirDireccion();
+  const hubo = ponerEscrito(escrito);
+  if (hubo) {
     ponerDireccion();
     if (!pedido && !porid('recibo').hidden) calcular();
   }
   if (pedido) llevarARespuesta(calcular());
   porid('datos').removeAttribute('aria-busy');
+  porid('cargando').hidden = true;
+  porid('abrirdatos').disabled = false;
+  porid('abrirescala').disabled = false;
   porid('guardardatos').disabled = false;
   guardarParaUsoSinConexion();
 }

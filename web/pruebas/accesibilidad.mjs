@@ -1,5 +1,5 @@
 // axe-core (npm, run in the page only by this test) finds no violation in any
-// state the page can be in once its module is there: empty, filled, with its notice, with the
+// state the page can be in: loading (the form already whole), empty, filled, with its notice, with the
 // receipt and an explanation open, with the comparison and its causes, with
 // the offer of a new version; on a phone and on a wide screen.
 import { after, before, test } from 'node:test';
@@ -24,19 +24,24 @@ const LINEA = { Docente: 'Perez Ana', categoria: 'cargo', codigo: '604', antig: 
 
 // Each state: how to reach it from a new page.
 const ESTADOS = [
+  ['cargando', async (pagina, base) => {
+    await pagina.route(/simulador\.wasm$/, () => {});
+    await pagina.goto(`${base}/index.html`, { waitUntil: 'domcontentloaded' });
+    assert.ok(await pagina.isVisible('#cargando'));
+  }],
   ['vacía', async (pagina, base) => {
     await pagina.goto(`${base}/index.html`);
-    await pagina.waitForSelector('#calcular:enabled');
+    await pagina.waitForSelector('#datos:not([aria-busy])');
   }],
   ['con el aviso de que falta la categoría', async (pagina, base) => {
     await pagina.goto(`${base}/index.html`);
-    await pagina.waitForSelector('#calcular:enabled');
+    await pagina.waitForSelector('#datos:not([aria-busy])');
     await pagina.click('#calcular');
     await pagina.waitForFunction(() => document.getElementById('aviso').textContent !== '');
   }],
   ['llena, con horas de nivel medio y los hijos', async (pagina, base) => {
     await pagina.goto(`${base}/index.html`);
-    await pagina.waitForSelector('#calcular:enabled');
+    await pagina.waitForSelector('#datos:not([aria-busy])');
     await pagina.getByRole('radio', { name: 'Hs. N. Medio' }).click();
     await pagina.fill('#numerohorasmed', '12');
     await pagina.click('#hijos');

@@ -131,7 +131,7 @@ test('cargo 604, 30 %, zona 2, tecleado y cliqueado: el recibo del programa, su 
   const { pagina, errores } = await paginaNueva();
   await pagina.setViewportSize({ width: 360, height: 740 });
   await pagina.goto(`${base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
 
   // No category: the desktop's error dialog says what the page says.
   await pagina.click('#calcular');
@@ -205,7 +205,7 @@ test('unas miles de líneas generadas: el recibo del módulo es el de liquidar-h
   assert.equal(programa.length, lineas.length);
   const { pagina, errores } = await paginaNueva();
   await pagina.goto(`${base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
   const delModulo = await pagina.evaluate(async (lineas) => {
     const m = await crearSimulador();
     return lineas.map((l) => JSON.parse(m.UTF8ToString(m.ccall('haberes_liquidar', 'number', ['string', 'number'], [l, 1]))));
@@ -245,7 +245,7 @@ test('un recibo guardado por el escritorio se abre en la página, y el de la pá
 
   const { pagina, errores } = await paginaNueva();
   await pagina.goto(`${base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
   await pagina.setInputFiles('#abrirdatos', delEscritorio);
   assert.deepEqual(await reciboMostrado(pagina), reciboEsperado(esperado, { proljor: '7', jorcom: '155', tardif: '0' }));
   assert.equal(await pagina.inputValue('#proljor'), '7');
@@ -317,7 +317,7 @@ test('un recibo cobrado tecleado: los estados y el resumen de liquidar-haberes',
   const delArchivo = delPrograma(readFileSync(archivo))[0].comparacion;
   assert.deepEqual([...delArchivo.renglones, ...delArchivo.totales].map((f) => [f.cod, f.estado]), esperado.estados);
   await otra.pagina.goto(`${base}/index.html`);
-  await otra.pagina.waitForSelector('#calcular:enabled');
+  await otra.pagina.waitForSelector('#datos:not([aria-busy])');
   await otra.pagina.setInputFiles('#abrirdatos', archivo);
   await otra.pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
   assert.deepEqual(await otra.pagina.evaluate(() => [...document.querySelectorAll('#cobros tr')].map((tr) => [tr.dataset.cod, tr.dataset.estado])),
@@ -358,7 +358,7 @@ test('una dirección con #datos= roto da un aviso claro y ningún recibo', async
   for (const [datos, aviso] of casos) {
     const { pagina, errores } = await paginaNueva();
     await pagina.goto(`${base}/index.html#datos=${datos}`);
-    await pagina.waitForSelector('#calcular:enabled');
+    await pagina.waitForSelector('#datos:not([aria-busy])');
     assert.match(await pagina.textContent('#aviso'), aviso, datos);
     assert.match(await pagina.textContent('#aviso'), /^Enlace con datos: /, datos);
     assert.ok(await pagina.isHidden('#recibo'), datos);
@@ -377,7 +377,7 @@ test('un archivo de escala malo da el mensaje del escritorio', async () => {
   ];
   const { pagina, errores } = await paginaNueva();
   await pagina.goto(`${base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
   const nombreEscala = await pagina.textContent('#escala');
   for (const [nombre, contenido] of casos) {
     writeFileSync(join(temporal, nombre), contenido);
@@ -405,7 +405,7 @@ test('un recibo y una escala de un formato más nuevo se abren con su aviso', as
   const carpetaEscala = join(raiz, 'calculo/pruebas/formatonuevo');
   const { pagina, errores } = await paginaNueva();
   await pagina.goto(`${base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
   assert.match(await avisoTrasAbrir(pagina, '#abrirdatos', join(carpetaRecibo, 'recibo-escuela.json')),
     /^Recibo guardado: El recibo guardado «recibo-escuela\.json» es de un formato más nuevo \(2\) .*no se usa su campo «Escuela»/);
   assert.equal(await pagina.inputValue('#Docente'), 'Perez Ana');

@@ -15,7 +15,7 @@ const conEnlace = (base, linea) => `${base}/index.html#datos=${encodeURIComponen
 async function visitar(navegador, direccion) {
   const { pagina, errores } = await navegador.paginaNueva();
   await pagina.goto(direccion);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
   await pagina.waitForFunction(() => navigator.serviceWorker.controller !== null);
   return { pagina, errores };
 }
@@ -54,7 +54,7 @@ test('sin conexión, tras una visita: la página vuelve a abrir, con un enlace t
     await new Promise((listo) => navegador.servidor.close(listo));
     await navegador.contexto.setOffline(true);
     await pagina.reload();
-    await pagina.waitForSelector('#calcular:enabled');
+    await pagina.waitForSelector('#datos:not([aria-busy])');
     await pagina.getByRole('radio', { name: 'Cargo' }).click();
     await pagina.getByLabel('Código del cargo').fill('604');
     await pagina.getByRole('button', { name: 'Calcular' }).click();

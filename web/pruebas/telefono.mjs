@@ -18,7 +18,7 @@ const enPantalla = (pagina, selector) => pagina.evaluate((selector) => {
 test('en el teléfono «Calcular» trae el recibo a la vista y le da el foco, y «Usar este dato» también', async () => {
   const { pagina, errores } = await navegador.paginaNueva();
   await pagina.goto(`${navegador.base}/index.html`);
-  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.waitForSelector('#datos:not([aria-busy])');
   // Without a category the notice that says why comes into view instead.
   await pagina.tap('#calcular');
   assert.notEqual(await pagina.textContent('#aviso'), '');
@@ -52,45 +52,50 @@ test('en el teléfono «Calcular» trae el recibo a la vista y le da el foco, y 
 });
 
 // The module held back until the test lets it go (as on a slow connection):
-// what is typed meanwhile stays, and "Calcular" pressed meanwhile is done
-// when the module arrives. With a link to a position, the name typed over the
-// link's goes on the receipt; with no category, the notice says to choose one.
-test('lo escrito mientras carga el módulo queda, y «Calcular» de entonces se hace al llegar', async () => {
+// the form is whole and takes typing at once, what is typed stays, and
+// "Calcular" pressed meanwhile is done when the module arrives. With a link,
+// the name typed over the link's goes on the receipt; without one, the
+// position chosen and typed meanwhile is computed.
+test('el formulario se usa mientras carga el módulo: lo escrito queda y «Calcular» de entonces se hace al llegar', async () => {
   const casos = [
-    { enlace: { categoria: 'cargo', codigo: '604', Docente: 'Otro Nombre' }, recibo: true },
-    { enlace: null, recibo: false },
+    { enlace: { categoria: 'cargo', codigo: '604', Docente: 'Otro Nombre' }, cargo: null },
+    { enlace: null, cargo: '604' },
   ];
-  for (const { enlace, recibo } of casos) {
+  for (const { enlace, cargo } of casos) {
     const { pagina, errores } = await navegador.paginaNueva();
     let soltar;
     const llegada = new Promise((listo) => { soltar = listo; });
     await pagina.route(/simulador\.(js|wasm)$/, async (ruta) => { await llegada; await ruta.continue(); });
     await pagina.goto(`${navegador.base}/index.html${enlace ? '#datos=' + encodeURIComponent(JSON.stringify(enlace)) : ''}`,
       { waitUntil: 'commit' });
-    await pagina.waitForSelector('#Docente');
-    await pagina.tap('#Docente');
+    // The page's script has filled the form (the module's script is held too).
+    await pagina.waitForSelector('input[name="categoria"]', { state: 'attached' });
+    assert.ok(await pagina.isVisible('#cargando'));
+    await pagina.getByLabel('Apellido y nombre:').tap();
     await pagina.keyboard.type('Perez Ana');
-    await pagina.tap('#conyuge');
-    await pagina.fill('#periodo', '2026-03');
-    await pagina.tap('#calcular');
+    if (cargo) {
+      await pagina.getByRole('radio', { name: 'Cargo' }).tap();
+      await pagina.getByLabel('Código del cargo').fill(cargo);
+      assert.equal(await pagina.inputValue('#cargox'), 'ASESOR PEDAGOGICO (604)');
+    }
+    await pagina.getByLabel('Conyuge').tap();
+    await pagina.getByLabel('Período').fill('2026-03');
+    await pagina.getByRole('button', { name: 'Calcular' }).tap();
     assert.equal(await pagina.getAttribute('#datos', 'aria-busy'), 'true', 'el módulo llegó antes de tiempo');
     assert.match(await pagina.textContent('#aviso'), /se está cargando/);
     soltar();
-    await pagina.waitForFunction(() => !document.getElementById('datos').hasAttribute('aria-busy'));
+    await pagina.waitForSelector('#datos:not([aria-busy])');
     assert.equal(await pagina.inputValue('#Docente'), 'Perez Ana', JSON.stringify(enlace));
     assert.equal(await pagina.isChecked('#conyuge'), true);
     assert.equal(await pagina.inputValue('#periodo'), '2026-03');
-    if (recibo) {
-      await pagina.waitForSelector('#recibo:not([hidden])');
-      assert.equal(await pagina.textContent('#docente'), 'Perez Ana');
-      assert.match(await pagina.textContent('#periodorecibo'), /marzo de 2026/);
-      assert.deepEqual(await enPantalla(pagina, '#titulorecibo'), { visible: true, foco: true });
-      // The address holds what was typed too.
-      assert.equal(JSON.parse(decodeURIComponent(new URL(pagina.url()).hash.slice('#datos='.length))).Docente, 'Perez Ana');
-    } else {
-      assert.ok(await pagina.isHidden('#recibo'));
-      assert.match(await pagina.textContent('#aviso'), /seleccione cargo/);
-    }
+    await pagina.waitForSelector('#recibo:not([hidden])');
+    assert.equal(await pagina.textContent('#docente'), 'Perez Ana');
+    assert.match(await pagina.textContent('#periodorecibo'), /marzo de 2026/);
+    assert.equal(await pagina.textContent('#lateral dd[data-clave="numcargo"]'), '604');
+    assert.equal(await pagina.textContent('#aviso'), '');
+    assert.deepEqual(await enPantalla(pagina, '#titulorecibo'), { visible: true, foco: true });
+    // The address holds what was typed too.
+    assert.equal(JSON.parse(decodeURIComponent(new URL(pagina.url()).hash.slice('#datos='.length))).Docente, 'Perez Ana');
     assert.deepEqual(errores, []);
     await pagina.close();
   }
