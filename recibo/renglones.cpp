@@ -133,7 +133,10 @@ constexpr fila filas[] = {
 };
 
 // Every row as the other floors see it: the table above, then the deductions.
-constexpr auto posibles = [] {
+// Built on first use, not while compiling: whether a row shows a quantity or
+// always applies is read by comparing its functions' addresses, which a
+// compiler need not take as a constant (GCC does not, under the sanitizers).
+auto armarposibles() {
     std::array<renglonposible, std::size(filas) + escala::descuentos.size()> todos{};
     std::size_t i = 0;
     for (const fila& r : filas)
@@ -142,14 +145,15 @@ constexpr auto posibles = [] {
     for (const escala::descuento& d : escala::descuentos)
         todos[i++] = {d.cod, d.descripcion, d.destino, columna::descuento, false, true, false, categoria::ninguna};
     return todos;
-}();
+}
 
-// The rows a receipt of one category may show: those of every category and its own.
+// The rows a receipt of one category may show: those of every category and
+// its own (the deductions are of every category).
 constexpr int filasalavez() {
     int mayor = 0;
     for (const categoria c : {categoria::cargo, categoria::horasmedio, categoria::horassup}) {
-        int filasdec = 0;
-        for (const renglonposible& r : posibles) filasdec += r.solo == categoria::ninguna || r.solo == c ? 1 : 0;
+        int filasdec = static_cast<int>(escala::descuentos.size());
+        for (const fila& r : filas) filasdec += r.solo == categoria::ninguna || r.solo == c ? 1 : 0;
         mayor = std::max(mayor, filasdec);
     }
     return mayor;
@@ -217,7 +221,10 @@ const std::string& horastecleadas(const datosdocente& datos) {
     return datos.categoria == categoria::horassup ? datos.numerohorassup : datos.numerohorasmed;
 }
 
-std::span<const renglonposible> renglonesposibles() { return posibles; }
+std::span<const renglonposible> renglonesposibles() {
+    static const auto posibles = armarposibles();
+    return posibles;
+}
 
 int renglonesalavez() { return filasalavez(); }
 
