@@ -1,5 +1,6 @@
-// The page on a phone (360 × 740, touch): where the answer appears, and what
-// is typed while the module is still on its way.
+// The page on a phone (360 × 740, touch): where the answer appears, what is
+// typed while the module is still on its way, and the size of what is
+// tapped and read.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { TELEFONO, abrirNavegador } from './entorno.mjs';
@@ -99,4 +100,43 @@ test('el formulario se usa mientras carga el módulo: lo escrito queda y «Calcu
     assert.deepEqual(errores, []);
     await pagina.close();
   }
+});
+
+// What is too small for a finger or an eye on the phone, and whether anything
+// runs off the side: every visible control (a tick by its label, the file
+// boxes by the labels that stand for them) and every explained row at least
+// 44 × 44 px, every text at least 16 px.
+const medidas = (pagina) => pagina.evaluate(() => {
+  const chicos = [];
+  for (const e of document.querySelectorAll('button, input, select, .boton, label:has(> input[type="checkbox"]), tr.explicable')) {
+    const caja = e.getBoundingClientRect();
+    if (caja.width === 0 || e.type === 'file') continue;
+    if (e.matches('input[type="checkbox"], input[type="radio"]') && e.closest('label')) continue;
+    if (caja.width < 44 || caja.height < 44) chicos.push(`${e.id || e.className || e.tagName} ${Math.round(caja.width)}×${Math.round(caja.height)}`);
+  }
+  const letras = new Set();
+  for (const e of document.querySelectorAll('body *')) {
+    if (!e.getClientRects().length || ![...e.childNodes].some((t) => t.nodeType === Node.TEXT_NODE && t.textContent.trim())) continue;
+    if (e.closest('thead')) continue;  // the columns' headings, for screen readers only on a phone
+    const tamano = parseFloat(getComputedStyle(e).fontSize);
+    if (tamano < 16) letras.add(`${e.id || e.className || e.tagName} ${tamano} px`);
+  }
+  const desbordan = [document.documentElement, ...document.querySelectorAll('.tabla')]
+    .filter((e) => e.scrollWidth > e.clientWidth).map((e) => e.id || e.className || e.tagName);
+  return { chicos, letras: [...letras], desbordan };
+});
+
+test('en el teléfono todo se toca con un dedo, se lee a 16 px y nada se sale de los 360 px', async () => {
+  const linea = { Docente: 'Gómez Ñuñez, María', categoria: 'cargo', codigo: '604', antig: 30, zona: 2, hijos: true, cantidadhijos: '2',
+    transporte: true, cantkm: '120', dinasist: '1', Iosper: true, APORTEJUB: true, cobrado: { '001': '1,00', liquido: '100,00', '010': null } };
+  const { pagina, errores } = await navegador.paginaNueva();
+  await pagina.goto(`${navegador.base}/index.html#datos=${encodeURIComponent(JSON.stringify(linea))}`);
+  await pagina.waitForFunction(() => document.getElementById('resumen').textContent !== '');
+  await pagina.click('#renglones tr[data-cod="001"]');
+  assert.deepEqual(await medidas(pagina), { chicos: [], letras: [], desbordan: [] });
+  // Hours, with their boxes.
+  await pagina.getByRole('radio', { name: 'Hs. N. Superior' }).tap();
+  assert.deepEqual(await medidas(pagina), { chicos: [], letras: [], desbordan: [] });
+  assert.deepEqual(errores, []);
+  await pagina.close();
 });
