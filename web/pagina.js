@@ -139,12 +139,19 @@ function mostrarCargo(desdeCodigo) {
     for (const campo of ['proljor', 'jorcom', 'tardif']) porid(campo).value = cargo ? String(cargo[campo]) : '';
 }
 
+// A name chosen from the list brings its code; a name typed over the chosen
+// one leaves no position (its code cleared), so that the receipt is never
+// another position's than the name says.
 function elegirPorNombre() {
   const escrito = porid('cargox').value;
   const cargo = opciones.cargos.find((c) => nombreCargo(c) === escrito);
-  if (!cargo) return;
-  porid('codigo').value = cargo.codigo;
-  mostrarCargo(false);
+  if (cargo) {
+    porid('codigo').value = cargo.codigo;
+    mostrarCargo(false);
+  } else if (porid('codigo').value !== '') {
+    porid('codigo').value = '';
+    mostrarCargo(false);
+  }
 }
 
 // The slip's entries under the command line's field names.
