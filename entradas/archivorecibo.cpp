@@ -9,6 +9,7 @@
 #include "escritorjson.h"
 #include "invisibles.h"
 #include "objetolinea.h"
+#include "periodo.h"
 
 namespace haberes {
 namespace {
@@ -72,6 +73,14 @@ std::string avisootraescala(const reciboguardado& leido, std::string_view enuso)
     if (leido.escala.empty() || leido.escala == enuso) return {};
     return "Los datos se guardaron con la escala «" + leido.escala + "»; se calcularán con la escala en uso, «" +
            std::string(enuso) + "».";
+}
+
+std::string avisoescalaguardada(const reciboguardado& leido, std::string_view delmes, std::string_view periodo) {
+    if (leido.escala.empty() || leido.escala == delmes) return {};
+    const std::string mes = nombreperiodo(periodo);
+    return "Este recibo se guardó con la escala «" + leido.escala + "»; para " +
+           (mes.empty() ? std::string("el mes del recibo") : mes) + " rige «" + std::string(delmes) +
+           "», y se calcula con ella.";
 }
 
 std::string escribirreciboguardado(const reciboguardado& guardado) {

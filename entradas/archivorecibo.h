@@ -49,6 +49,12 @@ reciboguardado leerarchivorecibo(const std::filesystem::path& archivo, const esc
 // names that one.
 std::string avisootraescala(const reciboguardado& leido, std::string_view enuso);
 
+// What a teacher is told when a slip kept with one scale is opened for the
+// month `periodo` ("2026-11"), in which the scale `delmes` is in force and
+// with which it is computed: both named; empty when the file names no scale
+// or names that one.
+std::string avisoescalaguardada(const reciboguardado& leido, std::string_view delmes, std::string_view periodo);
+
 // One line of JSON and a newline, which leerreciboguardado reads back whole.
 std::string escribirreciboguardado(const reciboguardado& guardado);
 // Written whole or not at all (escribirentero): when the file cannot be

@@ -74,20 +74,28 @@ std::string lineademasiadolarga(const escalasalarial& escala) {
 namespace {
 
 // The scale of a line: see escalasdelinea. Throws errorcampo for an "escala"
-// that is no text or names a scale that is not there.
+// that is no text or names a scale that is not there. A line's "escala" that
+// chose another scale than the one in force in its month is told in `aviso`.
 const escalasalarial& escaladelinea(const objetoleido& objeto, const escalasdelinea& escalas,
-                                    const std::string& periodo) {
+                                    const std::string& periodo, std::string& aviso) {
     const valorleido* nombrada = objeto.busca(indicecampo(campoescala));
     if (escalas.pedida != nullptr) {
         if (nombrada != nullptr) revisarescala(*nombrada, *escalas.pedida);
         return *escalas.pedida;
     }
+    const escalasalarial& delmes = escaladelperiodo(*escalas.instaladas, periodo);
     if (nombrada != nullptr) {
         if (nombrada->clase == clasevalor::texto)
-            if (const escalasalarial* llamada = escalallamada(*escalas.instaladas, nombrada->texto)) return *llamada;
-        revisarescala(*nombrada, escaladelperiodo(*escalas.instaladas, periodo));
+            if (const escalasalarial* llamada = escalallamada(*escalas.instaladas, nombrada->texto)) {
+                if (!mismaescala(*llamada, delmes))
+                    aviso = "se guardó con la escala «" + nombrecompleto(*llamada) + "»; para " +
+                            nombreperiodo(periodo) + " rige «" + nombrecompleto(delmes) + "»" +
+                            ": se liquida con la que nombra su campo " + citar(campoescala) + ".";
+                return *llamada;
+            }
+        revisarescala(*nombrada, delmes);
     }
-    return escaladelperiodo(*escalas.instaladas, periodo);
+    return delmes;
 }
 
 // The scale a line's "comparar_escala" names: one of the history by its name
@@ -134,10 +142,13 @@ bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char s
         }
         try {
             const objetoleido objeto = leerobjeto(linea, *enuso);
-            if (aviso != nullptr) *aviso = avisoformato(objeto);
+            std::string avisos = avisoformato(objeto);
             std::string periodo = leerperiodo(objeto);
             if (periodo.empty()) periodo = escalas.periododehoy;
-            enuso = &escaladelinea(objeto, escalas, periodo.empty() ? periododehoy() : periodo);
+            std::string avisoescala;
+            enuso = &escaladelinea(objeto, escalas, periodo.empty() ? periododehoy() : periodo, avisoescala);
+            if (!avisoescala.empty()) avisos += (avisos.empty() ? "" : "\n") + avisoescala;
+            if (aviso != nullptr) *aviso = std::move(avisos);
             const escalasalarial& escala = *enuso;
             datosdocente datos = leerdatos(objeto, escala);
             datos.periodo = periodo;

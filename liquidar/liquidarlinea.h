@@ -38,8 +38,10 @@ struct escalasdelinea {
     const escalasencontradas* instaladas = nullptr;  // needed without `pedida`
     std::string periododehoy;                        // empty: a line with no month names none
 };
-// `aviso`, when given, gets what the notice of a line of a later format says
-// after naming the line (avisoformato), or is emptied.
+// `aviso`, when given, gets what the notices of the line say after naming it,
+// one per line of text: a line of a later format (avisoformato), a line whose
+// "escala" chose another scale than the one in force in its month; or it is
+// emptied.
 bool liquidarlinea(std::string_view linea, const escalasdelinea& escalas, char separador, bool explicar,
                    std::string& salida, std::string* aviso = nullptr);
 

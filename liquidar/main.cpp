@@ -1,5 +1,6 @@
 // liquidar-haberes: pay slips from JSON lines on standard input, one JSON line
 // per slip on standard output.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -93,7 +94,9 @@ Campos de entrada (todos optativos salvo "categoria"):
                        de "cobrado" (los demás se cobraron $ 0)
   "escala"             la escala con que se guardó el recibo, con nombre y
                        fecha como los escribe la salida en "escala"; se
-                       liquida con ella (con --escala, debe ser la pedida)
+                       liquida con ella (con --escala, debe ser la pedida);
+                       si no es la vigente en su mes, la salida de errores
+                       nombra las dos
   "comparar_escala"    otra escala, por nombre (o nombre y fecha) o archivo:
                        el mismo recibo también se liquida con ella
   "formato"            el formato de la línea, {formato} (el de los recibos
@@ -279,14 +282,20 @@ int fallodeescritura(const haberes::escritura& salida) {
 }
 
 // One answer, written even when memory runs out; false when writing failed.
-// A line of a later format is answered all the same, and the fields passed
-// over are said on standard error with the line's number.
+// A line of a later format, or one whose "escala" chose another scale than
+// its month's, is answered all the same, and each notice is said on standard
+// error with the line's number.
 bool responder(std::string_view linea, long numero, const haberes::escalasdelinea& escalas, char separador,
                bool explicar, std::string& respuesta, std::string& aviso, haberes::escritura& salida,
                bool& todasbien) {
     try {
         todasbien = haberes::liquidarlinea(linea, escalas, separador, explicar, respuesta, &aviso) && todasbien;
-        if (!aviso.empty()) std::cerr << nombre << "la línea " << numero << ' ' << aviso << '\n';
+        for (std::size_t desde = 0; desde < aviso.size();) {
+            const std::size_t hasta = std::min(aviso.find('\n', desde), aviso.size());
+            std::cerr << nombre << "la línea " << numero << ' ' << std::string_view(aviso).substr(desde, hasta - desde)
+                      << '\n';
+            desde = hasta + 1;
+        }
         respuesta += '\n';
         return haberes::escribir(salida, respuesta);
     } catch (const std::bad_alloc&) {

@@ -208,12 +208,20 @@ void eleccionescala::preguntarreemplazo(const std::filesystem::path& ruta, const
     apariencia::alfrente(caja);
 }
 
+void eleccionescala::usarmes(const std::string& mes) {
+    amano_ = false;
+    usar(haberes::escaladelperiodo(instaladas_, mes));
+}
+
 void eleccionescala::alCambiarPeriodo(const std::string& mes) {
-    if (amano_) return;
     const haberes::escalasalarial& delmes = haberes::escaladelperiodo(instaladas_, mes);
-    if (haberes::mismaescala(delmes, escala_)) return;
+    if (haberes::mismaescala(delmes, escala_)) {
+        // The same scale, now as the month's: the window stops showing it as chosen by hand.
+        if (amano_) usarmes(mes);
+        return;
+    }
     const QString antes = textode(haberes::nombrecompleto(escala_));
-    usar(delmes);
+    usarmes(mes);
     emit aviso(textode(tituloescaladelmes),
                textode(escaladelmes).arg(textode(haberes::nombreperiodo(mes)),
                                          textode(haberes::nombrecompleto(delmes)), antes));

@@ -35,9 +35,15 @@ public:
     // used are told in a notice over the window, once it is on the screen.
     void ponerescalas(haberes::escalasencontradas encontradas, const haberes::escalasalarial& enuso);
     // A scale chosen other than by the menu (the comparison's cause, a slip
-    // file opened with its scale): in use as if chosen by hand.
+    // file computed on its saved scale): in use as if chosen by hand.
     void elegidaamano(const haberes::escalasalarial& e);
-    // A new month: its scale, unless one was chosen by hand; a change is told.
+    // Whether the scale in use was chosen by hand (the menu, a file, a cause)
+    // rather than by the month.
+    bool amano() const { return amano_; }
+    // The scale in force in the month `mes` ("2026-11"), whatever was chosen
+    // before: a scale chosen by hand holds for its month only.
+    void usarmes(const std::string& mes);
+    // A new month: its scale; a change is told.
     void alCambiarPeriodo(const std::string& mes);
     // "Cambiar escala…": the menu under `boton`; it does not hold the window.
     void alPulsarElegirEscala(const QWidget* boton);
@@ -60,8 +66,8 @@ private:
 
     QWidget* ventana_;
     haberes::escalasalarial escala_;
-    // A scale chosen by hand (the menu, a file, a slip opened with its scale)
-    // stays when the month changes; otherwise the month's scale is used.
+    // A scale chosen by hand (the menu, a file, a cause, a slip computed on
+    // its saved scale) stays until the month changes.
     bool amano_ = false;
     haberes::escalasencontradas instaladas_;
     bool pendientes_ = false;  // a notice of scale files waits for the window to appear

@@ -46,12 +46,20 @@ constexpr const char* sincargo =
     "No hay un cargo elegido: en la ventana «Selección de cargo» escriba el código del cargo "
     "o elija su nombre, y pulse «Listo».";
 
-constexpr const char* titulosalir = "Salir";
+// Paid amounts typed and not saved, asked about before they would be lost.
+constexpr const char* titulocobrado = "Lo cobrado sin guardar";
 constexpr const char* cobradosinguardar =
     "Lo cobrado que escribió en «Comparar con lo cobrado» no está guardado. ¿Sale sin guardarlo?";
+constexpr const char* cerrarsinguardar =
+    "Lo cobrado que escribió en «Comparar con lo cobrado» no está guardado y se perderá al cerrar el recibo. "
+    "¿Lo cierra sin guardarlo?";
 constexpr const char* textoguardarcobrado = "&Guardar lo cobrado…";
 constexpr const char* textosalirsinguardar = "&Salir sin guardar";
+constexpr const char* textocerrarsinguardar = "&Cerrar sin guardar";
 constexpr const char* textoseguir = "&Volver";
+
+// The scale in use, and how it was chosen.
+constexpr const char* rotuloescalaamano = "Escala elegida a mano: ";
 
 // Hour controls that "Cargo" hides and "Hs. N. Superior" and "Hs. N. Medio" show.
 constexpr const char* horascomunes[] = {"Label2", "Label7", "Label6", "numhorascod06",
@@ -238,7 +246,7 @@ void ingreso::alPulsarHorassup() {
 // "Calcular": without a category the error dialog opens and nothing is
 // calculated. An entry the calculation cannot read is reported by name and
 // nothing changes: neither the entries nor the receipt shown.
-void ingreso::alPulsarCalcular() {
+bool ingreso::alPulsarCalcular() {
     const haberes::datosdocente datos = datosdeventana();
     if (datos.categoria == haberes::categoria::ninguna) {
         if (!error_) {
@@ -246,7 +254,7 @@ void ingreso::alPulsarCalcular() {
             nominimizable(error_);
         }
         error_->abrir();
-        return;
+        return false;
     }
     const char separador = separadordecimal();
     haberes::recibo r;
@@ -258,11 +266,12 @@ void ingreso::alPulsarCalcular() {
         const bool faltacargo = std::string_view(e.campo) == "punbas" &&
                                 datos.punbas.find_first_not_of(" \t") == std::string::npos;
         avisar(faltacargo ? textode(sincargo) : QString::fromUtf8(e.what()));
-        return;
+        return false;
     }
     ventanarecibo()->ponerdatos(datos, escala(), separador);
     ventanarecibo()->mostrarrecibo(r);
     emit reciboarmado(r);
+    return true;
 }
 
 void ingreso::alPulsarSalir() {
@@ -270,31 +279,47 @@ void ingreso::alPulsarSalir() {
 }
 
 // Paid amounts typed in the comparison and not saved are not lost on the way
-// out: the teacher is asked, without being held; the question's default, and
-// Esc, keep the program open.
+// out.
 bool ingreso::puedesalir() {
     if (!recibo_ || !recibo_->cobradosinguardar()) return true;
-    if (!preguntasalir_) {
-        preguntasalir_ = new QMessageBox(QMessageBox::Question, textode(titulosalir), textode(cobradosinguardar),
-                                         QMessageBox::NoButton, this);
-        preguntasalir_->setObjectName(QStringLiteral("preguntasalir"));
-        preguntasalir_->setAttribute(Qt::WA_DeleteOnClose);
-        preguntasalir_->setWindowModality(Qt::NonModal);
-        QPushButton* guardar = preguntasalir_->addButton(textode(textoguardarcobrado), QMessageBox::AcceptRole);
-        guardar->setObjectName(QStringLiteral("guardarcobrado"));
-        QPushButton* salirya = preguntasalir_->addButton(textode(textosalirsinguardar), QMessageBox::DestructiveRole);
-        salirya->setObjectName(QStringLiteral("salirsinguardar"));
-        QPushButton* seguir = preguntasalir_->addButton(textode(textoseguir), QMessageBox::RejectRole);
-        seguir->setObjectName(QStringLiteral("volver"));
-        preguntasalir_->setDefaultButton(seguir);
-        preguntasalir_->setEscapeButton(seguir);
-        connect(guardar, &QAbstractButton::clicked, this, [this] {
-            if (recibo_) recibo_->guardarcobrado();
-        });
-        connect(salirya, &QAbstractButton::clicked, this, &ingreso::salir);
-    }
-    apariencia::alfrente(preguntasalir_);
+    preguntarcobrado("preguntasalir", textode(cobradosinguardar), textosalirsinguardar, "salirsinguardar",
+                     [this] { emit salir(); });
     return false;
+}
+
+// The receipt window's close button with paid amounts typed and not saved.
+void ingreso::alCerrarRecibo() {
+    preguntarcobrado("preguntacerrar", textode(cerrarsinguardar), textocerrarsinguardar, "cerrarsinguardar", [this] {
+        if (recibo_) recibo_->cerrarsinguardar();
+    });
+}
+
+// Before paid amounts typed and not saved would be lost, the teacher is asked
+// without being held: "Guardar lo cobrado…" opens the comparison's save,
+// `seguir` goes on without them (`hacer`), and "Volver", the default and the
+// Esc answer, leaves everything as it is. One such question at a time.
+void ingreso::preguntarcobrado(const char* nombre, const QString& texto, const char* seguir, const char* nombreseguir,
+                               std::function<void()> hacer) {
+    if (preguntacobrado_) preguntacobrado_->close();
+    preguntacobrado_ = new QMessageBox(QMessageBox::Question, textode(titulocobrado), texto,
+                                       QMessageBox::NoButton, this);
+    preguntacobrado_->setObjectName(QString::fromUtf8(nombre));
+    preguntacobrado_->setTextFormat(Qt::PlainText);
+    preguntacobrado_->setAttribute(Qt::WA_DeleteOnClose);
+    preguntacobrado_->setWindowModality(Qt::NonModal);
+    QPushButton* guardar = preguntacobrado_->addButton(textode(textoguardarcobrado), QMessageBox::AcceptRole);
+    guardar->setObjectName(QStringLiteral("guardarcobrado"));
+    QPushButton* singuardar = preguntacobrado_->addButton(QString::fromUtf8(seguir), QMessageBox::DestructiveRole);
+    singuardar->setObjectName(QString::fromUtf8(nombreseguir));
+    QPushButton* volver = preguntacobrado_->addButton(textode(textoseguir), QMessageBox::RejectRole);
+    volver->setObjectName(QStringLiteral("volver"));
+    preguntacobrado_->setDefaultButton(volver);
+    preguntacobrado_->setEscapeButton(volver);
+    connect(guardar, &QAbstractButton::clicked, this, [this] {
+        if (recibo_) recibo_->guardarcobrado();
+    });
+    connect(singuardar, &QAbstractButton::clicked, this, std::move(hacer));
+    apariencia::alfrente(preguntacobrado_);
 }
 
 // Enter presses "Calcular", unless another push button has the focus: that
@@ -491,7 +516,8 @@ void ingreso::mostrarescala() {
     auto* enuso = apariencia::buscar<QLabel>(this, "escalaenuso");
     // Names from a scale file are shown as written, never read as markup.
     enuso->setTextFormat(Qt::PlainText);
-    enuso->setText(textode(haberes::rotuloescala) + QString::fromStdString(haberes::nombrecompleto(e)));
+    enuso->setText(textode(escalas_->amano() ? rotuloescalaamano : haberes::rotuloescala) +
+                   QString::fromStdString(haberes::nombrecompleto(e)));
     enuso->setToolTip(Qt::convertFromPlainText(QString::fromStdString(e.fuente)));
     for (std::size_t i = 0; i < t::bandas.size(); ++i) {
         QAbstractButton* opcion = boton(t::bandas[i].opcion);
@@ -536,6 +562,12 @@ Haberes* ingreso::ventanarecibo() {
         connect(recibo_, &Haberes::salir, this, &ingreso::alPulsarSalir);
         connect(recibo_, &Haberes::datosusados, this, &ingreso::ponerdatos);
         connect(recibo_, &Haberes::escalausada, this, &ingreso::ponerescalaelegida);
+        connect(recibo_, &Haberes::cerrarpedido, this, &ingreso::alCerrarRecibo);
+        connect(recibo_, &Haberes::abrirdatos, this, [this](const QString& archivo) {
+            abrirrecibo(archivo, [this](const QString& mensaje) {
+                if (recibo_) recibo_->avisarencomparacion(mensaje);
+            });
+        });
     }
     return recibo_;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -81,9 +82,12 @@ private:
     void alPulsarCargo();
     void alPulsarHorasmedio();
     void alPulsarHorassup();
-    void alPulsarCalcular();
+    bool alPulsarCalcular();
     void alPulsarSalir();
     bool puedesalir();
+    void alCerrarRecibo();
+    void preguntarcobrado(const char* nombre, const QString& texto, const char* seguir, const char* nombreseguir,
+                          std::function<void()> hacer);
     void alPulsarEnter();
     void alVolverRecibo();
     void alListoPosicion();
@@ -95,7 +99,10 @@ private:
     void alElegirArchivoGuardarDatos(const QString& archivo);
     void alElegirArchivoAbrirDatos(const QString& archivo);
     QFileDialog* dialogodatos(const char* nombre);
-    void ponerleido(const haberes::reciboguardado& leido, const std::optional<haberes::escalasalarial>& suya);
+    void abrirrecibo(const QString& archivo, std::function<void(const QString&)> fallo);
+    haberes::reciboguardado leerrecibo(const QString& archivo) const;
+    void ponerleido(const haberes::reciboguardado& leido);
+    void avisarescalaguardada(const QString& mensaje, const std::optional<haberes::escalasalarial>& guardada);
     // The entries as a slip file writes them, to tell whether any changed
     // since they were last saved or opened.
     std::string textodedatos() const;
@@ -127,7 +134,8 @@ private:
     advertencia* advertencia_ = nullptr;
     error* error_ = nullptr;
     QPointer<QMessageBox> aviso_;
-    QPointer<QMessageBox> preguntasalir_;
+    QPointer<QMessageBox> preguntacobrado_;
+    QPointer<QMessageBox> escalaguardada_;
     std::uint8_t antig_ = 0;
     int banda_ = -1;  // the chosen band's place, -1 while none has been chosen
     eleccionescala* escalas_;

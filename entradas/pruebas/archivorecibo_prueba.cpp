@@ -117,6 +117,20 @@ TEST(ArchivoRecibo, AvisoDeOtraEscala) {
     EXPECT_EQ(avisootraescala(leido, nombreescala), "");
 }
 
+// Opened for a month in which another scale is in force, the slip is computed
+// on the month's scale, and the notice names both and the month.
+TEST(ArchivoRecibo, AvisoDeLaEscalaGuardadaQueNoEsLaDelMes) {
+    const std::string julio = "Escala de julio (vigente desde 2026-07-01)";
+    const std::string noviembre = "Escala de noviembre (vigente desde 2026-11-01)";
+    reciboguardado leido{ejemplos::cargo604().datos, {}, julio};
+    EXPECT_EQ(avisoescalaguardada(leido, noviembre, "2026-11"),
+              "Este recibo se guardó con la escala «" + julio + "»; para noviembre de 2026 rige «" + noviembre +
+                  "», y se calcula con ella.");
+    EXPECT_EQ(avisoescalaguardada(leido, julio, "2026-11"), "");
+    leido.escala.clear();
+    EXPECT_EQ(avisoescalaguardada(leido, noviembre, "2026-11"), "");
+}
+
 TEST(ArchivoRecibo, DemasiadosCodigosCobrados) {
     for (const std::size_t cantidad : {maximocobrados, maximocobrados + 1, 80 * maximocobrados}) {
         reciboguardado guardado{ejemplos::cargo604().datos, {}, nombreescala};

@@ -244,6 +244,48 @@ TEST(LiquidarLinea, UnaLineaDeUnFormatoMasNuevo) {
     EXPECT_EQ(aviso, "");
 }
 
+// A slip kept with July's scale and read for November, when November's is in
+// force: its "escala" still chooses, the answer is the one July's scale gives,
+// and the notice names both; with a later format, both notices, one per line.
+TEST(LiquidarLinea, LaEscalaGuardadaQueNoEsLaDelMesSeAvisa) {
+    escalasencontradas instaladas;
+    for (const auto& [nombre, fecha] : {std::pair{"Escala de julio", "2026-07-01"}, {"Escala de noviembre", "2026-11-01"}}) {
+        escalasalarial e = ejemplos::escaladeprueba();
+        e.nombre = nombre;
+        e.vigentedesde = fecha;
+        instaladas.escalas.push_back({std::string(nombre) + ".toml", e});
+    }
+    const escalasalarial& julio = instaladas.escalas[0].escala;
+    const std::string linea = ejemplos::cargo604().json;
+    const auto con = [&linea](const std::string& campos) { return "{" + campos + "," + linea.substr(1); };
+    const std::string guardada = R"x("escala":"Escala de julio (vigente desde 2026-07-01)")x";
+    const escalasdelinea escalas{nullptr, &instaladas, "2026-12"};
+    std::string dejulio;
+    ASSERT_TRUE(liquidarlinea(con(R"("periodo":"2026-11")"), escalasdelinea{&julio, nullptr, {}}, ',', true, dejulio));
+    const std::string avisojulio = "se guardó con la escala «Escala de julio (vigente desde 2026-07-01)»; para "
+                                   "noviembre de 2026 rige «Escala de noviembre (vigente desde 2026-11-01)»: se "
+                                   "liquida con la que nombra su campo «escala».";
+    const struct {
+        std::string campos;
+        std::string aviso;
+    } casos[] = {
+        {R"("periodo":"2026-11",)" + guardada, avisojulio},
+        {R"("periodo":"2026-08",)" + guardada, ""},
+        {R"("formato":2,"Escuela":"N° 12","periodo":"2026-11",)" + guardada,
+         "es de un formato más nuevo (2) que el que lee este programa (1): no se usa su campo «Escuela», que este "
+         "programa no conoce.\n" + avisojulio},
+    };
+    for (const auto& c : casos) {
+        std::string salida;
+        std::string aviso = "de antes";
+        EXPECT_TRUE(liquidarlinea(con(c.campos), escalas, ',', true, salida, &aviso)) << c.campos << ": " << salida;
+        EXPECT_EQ(aviso, c.aviso) << c.campos;
+        if (c.campos.find("2026-11") != std::string::npos) {
+            EXPECT_EQ(salida, dejulio) << c.campos;
+        }
+    }
+}
+
 // A position chosen without its points cannot be calculated: the calculation's
 // own message is passed on, led by the field.
 TEST(LiquidarLinea, ErrorDelCalculo) {

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -89,9 +88,6 @@ constexpr const char* negativo = "El importe cobrado de «%1» es negativo («%2
                                  "en el recibo.";
 constexpr const char* titulodialogo = "Recibo guardado";
 constexpr const char* filtro = "Recibos guardados (*.json);;Todos los archivos (*)";
-constexpr const char* reemplazar = "Lo cobrado que escribió se reemplazará por lo del recibo guardado. ¿Abrirlo?";
-constexpr const char* botonreemplazar = "&Abrir y reemplazar";
-constexpr const char* botonconservar = "&Conservar lo escrito";
 
 // The receipt window's way in.
 constexpr const char* textocomparar = "Comparar con lo cobrado…";
@@ -478,7 +474,7 @@ void Cobrado::alPulsarGuardar() {
 
 void Cobrado::alPulsarAbrir() {
     QFileDialog* d = nuevodialogo("abrirrecibo");
-    connect(d, &QFileDialog::fileSelected, this, &Cobrado::alElegirArchivoAbrir);
+    connect(d, &QFileDialog::fileSelected, this, &Cobrado::abrirarchivo);
     a::alfrente(d);
 }
 
@@ -496,50 +492,6 @@ void Cobrado::alElegirArchivoGuardar(const QString& archivo) {
     });
 }
 
-// A file that cannot be used changes nothing on screen; one kept with another
-// scale is compared with the scale in use, and the window says so.
-void Cobrado::alElegirArchivoAbrir(const QString& archivo) {
-    haberes::reciboguardado leido;
-    try {
-        leido = haberes::leerarchivorecibo(archivo.toStdString(), escala_);
-        if (leido.datos.categoria != haberes::categoria::ninguna)
-            (void)haberes::leerentradas(leido.datos, escala_, separador_);
-    } catch (const haberes::errorarchivorecibo& e) {
-        aviso->setText(QString::fromUtf8(e.what()));
-        return;
-    } catch (const haberes::errorentrada& e) {
-        aviso->setText(QString::fromUtf8(e.what()));
-        return;
-    }
-    // What was typed here is replaced only when the teacher says so.
-    if (!haytecleado() || (pagado() == leido.cobrado && completo() == leido.completo)) {
-        abrirguardado(leido);
-        return;
-    }
-    auto* pregunta = new QMessageBox(QMessageBox::Question, QString::fromUtf8(titulodialogo),
-                                     QString::fromUtf8(reemplazar), QMessageBox::Yes | QMessageBox::No, this);
-    pregunta->setObjectName(QStringLiteral("reemplazarcobrado"));
-    pregunta->setAttribute(Qt::WA_DeleteOnClose);
-    pregunta->button(QMessageBox::Yes)->setText(QString::fromUtf8(botonreemplazar));
-    pregunta->button(QMessageBox::No)->setText(QString::fromUtf8(botonconservar));
-    pregunta->setDefaultButton(QMessageBox::No);
-    connect(pregunta->button(QMessageBox::Yes), &QAbstractButton::clicked, this,
-            [this, leido] { abrirguardado(leido); });
-    pregunta->open();
-}
-
-void Cobrado::abrirguardado(const haberes::reciboguardado& leido) {
-    ponerpagado(leido);
-    poner(leido.datos, escala_, separador_);
-    // Kept with a scale that is not here, or of a later format: the teacher is told.
-    QStringList avisos;
-    const std::string otraescala = haberes::avisootraescala(leido, haberes::nombrecompleto(escala_));
-    if (!otraescala.empty()) avisos << q(otraescala);
-    if (!leido.aviso.empty()) avisos << q(leido.aviso);
-    if (!avisos.isEmpty()) aviso->setText(avisos.join(QLatin1Char(' ')));
-    emit usardatos(datos_, escala_);
-}
-
 void Cobrado::ponerpagado(const haberes::reciboguardado& guardado) {
     tecleado_.clear();
     ausentes_.clear();
@@ -547,10 +499,17 @@ void Cobrado::ponerpagado(const haberes::reciboguardado& guardado) {
         tecleado_[c.cod] = c.texto;
         if (c.ausente) ausentes_.insert(c.cod);
     }
-    const QSignalBlocker bloqueo(Completo);
-    Completo->setChecked(guardado.completo);
+    {
+        const QSignalBlocker bloqueo(Completo);
+        Completo->setChecked(guardado.completo);
+    }
     guardado_ = guardado;
+    aviso->clear();
+    llenartabla();
+    comparar();
 }
+
+void Cobrado::avisar(const QString& mensaje) { aviso->setText(mensaje); }
 
 void Cobrado::alPulsarCerrar() { close(); }
 
@@ -594,6 +553,7 @@ Cobrado* AccesoCobrado::ventanacomparacion() {
         // Closed, it is only hidden: what was typed is there when it opens again.
         ventanacobrado = new Cobrado(ventana);
         connect(ventanacobrado, &Cobrado::usardatos, this, &AccesoCobrado::alUsarDatos);
+        connect(ventanacobrado, &Cobrado::abrirarchivo, this, &AccesoCobrado::abrirarchivo);
     }
     return ventanacobrado;
 }
@@ -611,6 +571,18 @@ void AccesoCobrado::guardar() {
 void AccesoCobrado::abrircon(const haberes::reciboguardado& guardado) {
     ventanacomparacion()->ponerpagado(guardado);
     alPedirComparacion();
+}
+
+void AccesoCobrado::ponerpagado(const haberes::reciboguardado& guardado) {
+    if (ventanacobrado) ventanacobrado->ponerpagado(guardado);
+}
+
+void AccesoCobrado::ocultar() {
+    if (ventanacobrado) ventanacobrado->hide();
+}
+
+void AccesoCobrado::avisar(const QString& mensaje) {
+    if (ventanacobrado) ventanacobrado->avisar(mensaje);
 }
 
 // The receipt window shows the receipt of the facts the comparison now holds,

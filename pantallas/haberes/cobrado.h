@@ -54,14 +54,20 @@ public:
     bool singuardar() const;
     // "Guardar…", as if pressed.
     void guardar();
-    // The paid amounts, marks and tick of a slip file, in place of those on screen.
+    // The paid amounts, marks and tick of a slip file (none when it has
+    // none), in place of those on screen.
     void ponerpagado(const haberes::reciboguardado& guardado);
+    // A message under the table: why a slip file chosen in "Abrir…" cannot be used.
+    void avisar(const QString& mensaje);
     const haberes::datosdocente& datos() const { return datos_; }
 
 signals:
     // "Usar este dato" or "Abrir…": the receipt is to be computed with these
     // facts, on this scale (another one when the cause used was the scale).
     void usardatos(const haberes::datosdocente& datos, const haberes::escalasalarial& escala);
+    // "Abrir…": a slip file chosen, which the data-entry window opens as its
+    // own "Abrir datos…" does.
+    void abrirarchivo(const QString& archivo);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
@@ -84,8 +90,6 @@ private:
     void alPulsarGuardar();
     void alPulsarAbrir();
     void alElegirArchivoGuardar(const QString& archivo);
-    void alElegirArchivoAbrir(const QString& archivo);
-    void abrirguardado(const haberes::reciboguardado& leido);
     void alPulsarImprimir();
     void alPulsarCerrar();
 
@@ -134,6 +138,13 @@ public:
     void guardar();
     // Opens the comparison with the paid amounts of a slip file, over the facts put last.
     void abrircon(const haberes::reciboguardado& guardado);
+    // The paid amounts of a slip file (none when it has none) in place of
+    // those typed, whether the comparison is shown or not.
+    void ponerpagado(const haberes::reciboguardado& guardado);
+    // The comparison put away, when its receipt is not the slip's any more.
+    void ocultar();
+    bool visible() const { return ventanacobrado && ventanacobrado->isVisible(); }
+    void avisar(const QString& mensaje);
 
 signals:
     // "Usar este dato" gave a new receipt to show, of these facts; a scale
@@ -141,6 +152,7 @@ signals:
     void recibonuevo(const haberes::recibo& r);
     void escalausada(const haberes::escalasalarial& escala);
     void datosusados(const haberes::datosdocente& datos);
+    void abrirarchivo(const QString& archivo);
 
 private:
     Cobrado* ventanacomparacion();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -155,6 +156,7 @@ Haberes::Haberes(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(comparar, &AccesoCobrado::recibonuevo, this, &Haberes::mostrarrecibo);
     connect(comparar, &AccesoCobrado::datosusados, this, &Haberes::datosusados);
     connect(comparar, &AccesoCobrado::escalausada, this, &Haberes::escalausada);
+    connect(comparar, &AccesoCobrado::abrirarchivo, this, &Haberes::abrirdatos);
     otraescala = new AccesoOtraEscala(this, apariencia::rect(d::compararescala.x, d::compararescala.y,
                                                              d::compararescala.ancho, d::compararescala.alto));
 
@@ -509,6 +511,28 @@ void Haberes::abrircomparacion(const haberes::reciboguardado& guardado) { compar
 bool Haberes::cobradosinguardar() const { return comparar->singuardar(); }
 
 void Haberes::guardarcobrado() { comparar->guardar(); }
+
+void Haberes::ponerpagado(const haberes::reciboguardado& guardado) { comparar->ponerpagado(guardado); }
+
+void Haberes::ocultarcomparacion() { comparar->ocultar(); }
+
+bool Haberes::comparacionvisible() const { return comparar->visible(); }
+
+void Haberes::avisarencomparacion(const QString& mensaje) { comparar->avisar(mensaje); }
+
+void Haberes::cerrarsinguardar() {
+    cerrarya = true;
+    close();
+}
+
+void Haberes::closeEvent(QCloseEvent* evento) {
+    if (!cerrarya && cobradosinguardar()) {
+        evento->ignore();
+        emit cerrarpedido();
+        return;
+    }
+    QWidget::closeEvent(evento);
+}
 
 void Haberes::ponervistaimpresion() {
     // Without this, hiding the focused button would pass the focus to a text

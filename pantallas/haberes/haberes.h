@@ -28,7 +28,8 @@ class Haberes : public QWidget {
     Q_OBJECT
 public:
     // A top-level window, created hidden at its designed place and size.
-    // It has Qt::WA_DeleteOnClose: closing it with the title bar discards it.
+    // It has Qt::WA_DeleteOnClose: closing it with the title bar discards it,
+    // once no paid amount typed would be lost (see cerrarpedido).
     explicit Haberes(QWidget* parent = nullptr);
 
     // Shows the receipt: hides every row of the previous one, fills the side
@@ -47,6 +48,15 @@ public:
     // Paid amounts typed in the comparison and not saved; its "Guardar…".
     bool cobradosinguardar() const;
     void guardarcobrado();
+    // The paid amounts of a slip file opened (none when it has none) in place
+    // of those typed; the comparison put away; whether it is shown; a message
+    // in it.
+    void ponerpagado(const haberes::reciboguardado& guardado);
+    void ocultarcomparacion();
+    bool comparacionvisible() const;
+    void avisarencomparacion(const QString& mensaje);
+    // Closed even with paid amounts typed and not saved: the teacher said so.
+    void cerrarsinguardar();
 
     // What the position dialog's "Listo" writes: numcargo, punbasicos,
     // proljor, jorcom, tardif (works whether the window is shown or hidden).
@@ -72,8 +82,14 @@ signals:
     // The comparison found the slip paid on another scale and used it; told
     // before the facts.
     void escalausada(const haberes::escalasalarial& escala);
+    // The title bar's close button with paid amounts typed and not saved: the
+    // window stays, and the data-entry window asks the teacher.
+    void cerrarpedido();
+    // The comparison's "Abrir…" chose a slip file.
+    void abrirdatos(const QString& archivo);
 
 protected:
+    void closeEvent(QCloseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     // The mouse wheel anywhere over the window, and Page Up and Page Down
@@ -152,4 +168,5 @@ private:
     int altohoja = 0;
     // Rows of the receipt shown.
     int usados = 0;
+    bool cerrarya = false;  // the next close loses the paid amounts typed
 };

@@ -131,6 +131,8 @@ private slots:
     void hojaimpresa();
     void laescalacomocausa();
     void salirconlocobradosinguardar();
+    void cerrarelreciboconlocobradosinguardar();
+    void abrirotroreciboreemplazalocobrado();
 
 private:
     QTemporaryDir carpeta_;
@@ -213,11 +215,10 @@ void PruebaCobrado::compararusarguardaryabrir() {
     pulsar(ventanacobrado(), "Abrir");
     elegirarchivo("abrirrecibo", archivo);
     // Over what was typed, the file is opened only when the teacher says so.
-    auto* pregunta = ventanacobrado()->findChild<QMessageBox*>("reemplazarcobrado");
+    auto* pregunta = v.findChild<QMessageBox*>("preguntaabrircobrado");
     QVERIFY(pregunta && pregunta->isVisible());
     QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("1"));
-    pregunta->button(QMessageBox::Yes)->click();
-    QApplication::processEvents();
+    pulsar(de(pregunta, "abrirsinguardar"));
     QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("778,64"));
     QCOMPARE(tabla()->item(filade("010"), colestado)->text(), QString("Igual"));
     QCOMPARE(ventanacobrado()->datos().antig, std::uint8_t{50});
@@ -235,6 +236,10 @@ void PruebaCobrado::abrirllenalasentradas() {
     pulsar(ventanarecibo(), "Comparar");
     pulsar(ventanacobrado(), "Abrir");
     elegirarchivo("abrirrecibo", archivo);
+    // The entries typed in the data-entry window are replaced once the teacher says so.
+    auto* pregunta = v.findChild<QMessageBox*>("preguntaabrir");
+    QVERIFY(pregunta && pregunta->isVisible());
+    pulsar(de(pregunta, "si"));
     QCOMPARE(totales(ventanarecibo()), totales(largo));
     QCOMPARE(tabla()->item(filade("001"), colcobrado)->text(), QString("480,65"));
     pulsar(&v, "Command1");
@@ -531,10 +536,12 @@ void PruebaCobrado::laescalacomocausa() {
     QVERIFY(totalesnuevos != totales(ejemplos::cargo604()));
     pulsar(&v, "Command1");
     QCOMPARE(totales(ventanarecibo()), totalesnuevos);
-    // Chosen as by hand, it stays when the month changes.
+    // Chosen as by hand, it holds for its month only.
+    QVERIFY2(texto(&v, "escalaenuso").startsWith("Escala elegida a mano: "), qPrintable(texto(&v, "escalaenuso")));
     auto* mes = de<QDateEdit>(&v, "periodo");
     mes->setDate(mes->date().addMonths(-1));
-    QVERIFY(texto(&v, "escalaenuso").contains(QString::fromStdString(prueba.nombre)));
+    QCOMPARE(texto(&v, "escalaenuso"),
+             "Escala: " + QString::fromStdString(haberes::nombrecompleto(haberes::escalaincluida())));
 }
 
 // Leaving the program with paid amounts typed and not saved asks first,
@@ -577,6 +584,97 @@ void PruebaCobrado::salirconlocobradosinguardar() {
     QVERIFY(pregunta());
     pulsar(de(pregunta(), "salirsinguardar"));
     QCOMPARE(salida.count(), 2);
+}
+
+// Closing the receipt window with its title bar, with paid amounts typed and
+// not saved, asks as "Salir" does: "Volver" (the default) keeps the window and
+// what was typed; "Cerrar sin guardar" closes it. With nothing typed, or all
+// of it saved, it closes at once.
+void PruebaCobrado::cerrarelreciboconlocobradosinguardar() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    teclear(filade("001"), "1");
+    const auto pregunta = [&v] {
+        auto* p = v.findChild<QMessageBox*>("preguntacerrar");
+        return p && p->isVisible() ? p : nullptr;
+    };
+    ventanarecibo()->close();
+    QVERIFY(pregunta());
+    QCOMPARE(pregunta()->defaultButton()->objectName(), QString("volver"));
+    QVERIFY(!pregunta()->isModal());
+    pulsar(pregunta()->defaultButton());
+    QVERIFY(!pregunta());
+    QVERIFY(ventanarecibo() && ventanarecibo()->isVisible());
+    QCOMPARE(tabla()->item(filade("001"), colcobrado)->text(), QString("1"));
+
+    ventanarecibo()->close();
+    pulsar(de(pregunta(), "cerrarsinguardar"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ventanarecibo());
+
+    // Saved, nothing is lost: it closes without a question.
+    pulsar(&v, "Command1");
+    pulsar(ventanarecibo(), "Comparar");
+    teclear(filade("001"), "1");
+    pulsar(ventanacobrado(), "Guardar");
+    elegirarchivo("guardarrecibo", carpeta_.filePath("cerrar.json"));
+    ventanarecibo()->close();
+    QVERIFY(!pregunta());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ventanarecibo());
+}
+
+// "Abrir datos…" over paid amounts typed and not saved asks first; the slip
+// opened replaces them with its own, or with none, and its receipt is the one
+// compared: nothing typed for one slip is compared with another's receipt.
+void PruebaCobrado::abrirotroreciboreemplazalocobrado() {
+    ingreso v;
+    abrir(v);
+    const QString sincobrado = carpeta_.filePath("otra.json");
+    haberes::guardararchivorecibo(sincobrado.toStdString(), {ejemplos::maslargo().datos, {}, ""});
+    const QString concobrado = carpeta_.filePath("otraconcobrado.json");
+    haberes::guardararchivorecibo(concobrado.toStdString(), {ejemplos::maslargo().datos, {{"001", "480,65"}}, ""});
+    entrar(v, ejemplos::cargo604());
+    pulsar(ventanarecibo(), "Comparar");
+    teclear(filade("010"), "467,18");
+    const auto abrirdatos = [&v](const QString& archivo) {
+        pulsar(&v, "abrirdatos");
+        auto* d = v.findChild<QFileDialog*>("abrirdatos");
+        QVERIFY(d && d->isVisible());
+        emit d->fileSelected(archivo);
+        d->close();
+        QApplication::processEvents();
+    };
+    const auto pregunta = [&v] {
+        auto* p = v.findChild<QMessageBox*>("preguntaabrircobrado");
+        return p && p->isVisible() ? p : nullptr;
+    };
+    abrirdatos(sincobrado);
+    QVERIFY(pregunta());
+    QCOMPARE(pregunta()->defaultButton()->objectName(), QString("volver"));
+    pulsar(pregunta()->defaultButton());
+    QCOMPARE(tabla()->item(filade("010"), colcobrado)->text(), QString("467,18"));
+    QCOMPARE(totales(ventanarecibo()), totales(ejemplos::cargo604()));
+
+    abrirdatos(sincobrado);
+    pulsar(de(pregunta(), "abrirsinguardar"));
+    QVERIFY(!v.findChild<QMessageBox*>("preguntaabrir"));
+    QVERIFY(ventanacobrado()->isVisible());
+    QCOMPARE(totales(ventanarecibo()), totales(ejemplos::maslargo()));
+    QCOMPARE(ventanacobrado()->datos().Docente, ejemplos::maslargo().datos.Docente);
+    for (int fila = 0; fila < tabla()->rowCount(); ++fila)
+        QVERIFY2(tabla()->item(fila, colcobrado)->text().isEmpty(), qPrintable(tabla()->item(fila, 0)->text()));
+    QVERIFY(!ventanarecibo()->cobradosinguardar());
+
+    // Nothing typed: the slip opens at once, with its own paid amounts.
+    ventanacobrado()->close();
+    abrirdatos(concobrado);
+    QVERIFY(!pregunta());
+    QVERIFY(ventanacobrado()->isVisible());
+    for (int fila = 0; fila < tabla()->rowCount(); ++fila)
+        QCOMPARE(tabla()->item(fila, colcobrado)->text(), fila == filade("001") ? QString("480,65") : QString());
 }
 
 QTEST_MAIN(PruebaCobrado)

@@ -308,6 +308,8 @@ private slots:
         ingreso v;
         abrir(v);
         revisar(&v, "al abrir");
+        v.ponerescalaelegida(haberes::escalaincluida());
+        revisar(&v, "escala elegida a mano");
         for (const char* casilla : {"transporte", "inasist", "hijos", "hijosdisc"}) pulsar(&v, casilla);
         pulsar(&v, "horasmedio");
         revisar(&v, "horas de nivel medio, con cada cuenta");

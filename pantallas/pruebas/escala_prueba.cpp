@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -19,6 +20,8 @@
 #include "avisoescalas.h"
 #include "ayudas.h"
 #include "comosecalculo.h"
+#include "archivorecibo.h"
+#include "escalas.h"
 #include "periodo.h"
 #include "tablaentradas.h"
 
@@ -29,6 +32,8 @@ namespace {
 
 const QString referencia = "Escala: Escala de referencia (vigente desde 2008-01-01)";
 const QString prueba = "Escala: Escala de prueba (vigente desde 2030-05-01)";
+// How the data-entry window shows a scale chosen by hand.
+QString amano(const QString& escala) { return QString(escala).replace("Escala: ", "Escala elegida a mano: "); }
 
 // The action of the scale menu whose text starts so.
 QAction* accion(ingreso& v, const QString& comienzo) {
@@ -68,6 +73,7 @@ private slots:
     void archivobuenoseusaysegurada();
     void escalasinstaladasrotasseavisan();
     void cadamesconsuescala();
+    void reciboguardadoconlaescalademesanterior();
     void mismonombreyfechasepregunta();
     void compararconotraescala();
     void escaladeunformatomasnuevoseusaconaviso();
@@ -116,7 +122,7 @@ void PruebaEscala::elegirunaescalainstalada() {
     QVERIFY(elegida && !elegida->isChecked());
     elegida->trigger();
     v.menuescalas()->hide();
-    QCOMPARE(texto(&v, "escalaenuso"), prueba);
+    QCOMPARE(texto(&v, "escalaenuso"), amano(prueba));
     QCOMPARE(int(v.antig()), 30);
     QCOMPARE(texto(&v, "porcantig"), QString("30 %"));
     entrar(v, ejemplos::cargo604());
@@ -147,13 +153,13 @@ void PruebaEscala::archivobuenoseusaysegurada() {
     ingreso v;
     abrir(v);
     abrirarchivo(v, HABERES_ESCALA_PRUEBA);
-    QCOMPARE(texto(&v, "escalaenuso"), prueba);
+    QCOMPARE(texto(&v, "escalaenuso"), amano(prueba));
     QVERIFY(QFile::exists(datos_.filePath("simulador-haberes/escalas/escala-prueba.toml")));
     QAction* ofrecida = accion(v, "Escala de prueba");
     QVERIFY(ofrecida && ofrecida->isChecked());
     accion(v, "Escala de referencia")->trigger();
     v.menuescalas()->hide();
-    QCOMPARE(texto(&v, "escalaenuso"), referencia);
+    QCOMPARE(texto(&v, "escalaenuso"), amano(referencia));
 }
 
 // Broken files among the installed scales are not offered. The teacher is
@@ -241,11 +247,96 @@ void PruebaEscala::cadamesconsuescala() {
     // A month of the same scale says nothing.
     mes->setDate(QDate(2025, 11, 1));
     QVERIFY(!v.findChild<QMessageBox*>("avisodato")->isVisible());
-    // Chosen by hand, the scale stays.
+    // Chosen by hand, the scale holds for its month only, and the window says
+    // it was chosen by hand; another month chooses its own again.
     accion(v, "Escala de julio")->trigger();
     v.menuescalas()->hide();
+    QCOMPARE(texto(&v, "escalaenuso"), QString::fromUtf8("Escala elegida a mano: Escala de julio (vigente desde 2026-07-01)"));
     mes->setDate(QDate(2026, 3, 1));
-    QVERIFY(texto(&v, "escalaenuso").contains("Escala de julio"));
+    QCOMPARE(texto(&v, "escalaenuso"), QString::fromUtf8("Escala: Escala de enero (vigente desde 2026-01-01)"));
+    v.findChild<QMessageBox*>("avisodato")->hide();
+    // Chosen by hand in a month whose scale it is, it becomes the month's when the month changes.
+    accion(v, "Escala de enero")->trigger();
+    v.menuescalas()->hide();
+    QVERIFY(texto(&v, "escalaenuso").startsWith("Escala elegida a mano: "));
+    mes->setDate(QDate(2026, 4, 1));
+    QCOMPARE(texto(&v, "escalaenuso"), QString::fromUtf8("Escala: Escala de enero (vigente desde 2026-01-01)"));
+    QVERIFY(!v.findChild<QMessageBox*>("avisodato")->isVisible());
+}
+
+// A slip kept in July with July's scale, opened for November, when
+// November's is in force: computed on November's, with a notice that names
+// both, does not take the keyboard, and offers to compute on July's instead,
+// which then shows as chosen by hand.
+void PruebaEscala::reciboguardadoconlaescalademesanterior() {
+    haberes::escalasencontradas instaladas;
+    haberes::escalasalarial julio = ejemplos::escaladeprueba();  // $ 0,6 the point
+    julio.nombre = "Escala de julio";
+    julio.vigentedesde = "2026-07-01";
+    haberes::escalasalarial noviembre = haberes::escalaincluida();  // $ 0,495 the point
+    noviembre.nombre = "Escala de noviembre";
+    noviembre.vigentedesde = "2026-11-01";
+    instaladas.escalas.push_back({"julio.toml", julio});
+    instaladas.escalas.push_back({"noviembre.toml", noviembre});
+    const QString conjulio = datos_.filePath("noviembre-con-julio.json");
+    haberes::datosdocente d = ejemplos::cargo604().datos;
+    d.periodo = "2026-11";
+    haberes::guardararchivorecibo(conjulio.toStdString(), {d, {}, haberes::nombrecompleto(julio)});
+    const QString sinescala = datos_.filePath("noviembre-sin-escala.json");
+    haberes::guardararchivorecibo(sinescala.toStdString(), {d, {}, ""});
+
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    v.ponerescalas(instaladas, haberes::escalaincluida());
+    // Chosen by hand before: the slip's month chooses all the same.
+    accion(v, "Escala de julio")->trigger();
+    v.menuescalas()->hide();
+    const auto abrirdatos = [&v](const QString& archivo) {
+        pulsar(&v, "abrirdatos");
+        auto* dialogo = v.findChild<QFileDialog*>("abrirdatos");
+        QVERIFY(dialogo && dialogo->isVisible());
+        emit dialogo->fileSelected(archivo);
+        dialogo->close();
+        QApplication::processEvents();
+    };
+    de(&v, "Docente")->setFocus();
+    abrirdatos(conjulio);
+    QCOMPARE(texto(&v, "escalaenuso"), QString::fromUtf8("Escala: Escala de noviembre (vigente desde 2026-11-01)"));
+    QCOMPARE(de<QDateEdit>(&v, "periodo")->date(), QDate(2026, 11, 1));
+    auto* aviso = v.findChild<QMessageBox*>("escalaguardada");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->text(), QString::fromUtf8("Este recibo se guardó con la escala «Escala de julio (vigente desde "
+                                              "2026-07-01)»; para noviembre de 2026 rige «Escala de noviembre "
+                                              "(vigente desde 2026-11-01)», y se calcula con ella."));
+    QVERIFY(!v.findChild<QMessageBox*>("avisodato") || !v.findChild<QMessageBox*>("avisodato")->isVisible());
+    pulsar(&v, "Command1");
+    QVERIFY(recibos.ultimo);
+    QCOMPARE(QString::fromStdString(recibos.ultimo->renglones[0].haber.value()), QString("$1557,27"));  // 3146 × 0,495
+    QCOMPARE(textoescala(ventanarecibo()), QString::fromUtf8("Escala: Escala de noviembre (vigente desde 2026-11-01)"));
+
+    auto* usar = de<QPushButton>(aviso, "usarguardada");
+    QCOMPARE(usar->text(), QString::fromUtf8("Calcular con «Escala de julio (vigente desde 2026-07-01)»"));
+    pulsar(usar);
+    QCOMPARE(texto(&v, "escalaenuso"),
+             QString::fromUtf8("Escala elegida a mano: Escala de julio (vigente desde 2026-07-01)"));
+    QCOMPARE(QString::fromStdString(recibos.ultimo->renglones[0].haber.value()), QString("$1887,6"));  // 3146 × 0,6
+    QCOMPARE(textoescala(ventanarecibo()), QString::fromUtf8("Escala: Escala de julio (vigente desde 2026-07-01)"));
+
+    // Next month, the month chooses again.
+    de<QDateEdit>(&v, "periodo")->setDate(QDate(2026, 12, 1));
+    QCOMPARE(texto(&v, "escalaenuso"), QString::fromUtf8("Escala: Escala de noviembre (vigente desde 2026-11-01)"));
+
+    // A slip that names no scale is computed on its month's, without a notice.
+    if (auto* viejo = v.findChild<QMessageBox*>("escalaguardada")) viejo->close();
+    de<QDateEdit>(&v, "periodo")->setDate(QDate(2026, 11, 1));
+    QApplication::processEvents();
+    accion(v, "Escala de julio")->trigger();
+    v.menuescalas()->hide();
+    abrirdatos(sinescala);
+    QCOMPARE(texto(&v, "escalaenuso"), QString::fromUtf8("Escala: Escala de noviembre (vigente desde 2026-11-01)"));
+    auto* otro = v.findChild<QMessageBox*>("escalaguardada");
+    QVERIFY(!otro || !otro->isVisible());
 }
 
 // A file of a scale already installed: with the same values it is said to be
@@ -255,7 +346,7 @@ void PruebaEscala::mismonombreyfechasepregunta() {
     ingreso v;
     abrir(v);
     abrirarchivo(v, HABERES_ESCALA_PRUEBA);
-    QCOMPARE(texto(&v, "escalaenuso"), prueba);
+    QCOMPARE(texto(&v, "escalaenuso"), amano(prueba));
     abrirarchivo(v, HABERES_ESCALA_PRUEBA);
     auto* aviso = v.findChild<QMessageBox*>("avisodato");
     QVERIFY(aviso && aviso->isVisible());
@@ -325,7 +416,7 @@ void PruebaEscala::escaladeunformatomasnuevoseusaconaviso() {
         QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Escala de un formato más nuevo"));
         QVERIFY2(aviso->text().contains(QString::fromUtf8("no se usan sus datos «prueba.tope_horas_semanales»")),
                  qPrintable(aviso->text()));
-        QCOMPARE(texto(&v, "escalaenuso"), referencia);
+        QCOMPARE(texto(&v, "escalaenuso"), amano(referencia));
         aviso->close();
         QFile::remove(datos_.filePath("simulador-haberes/escalas/escala-referencia.toml"));
     }
