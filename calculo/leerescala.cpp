@@ -16,6 +16,7 @@
 #include "archivoentero.h"
 #include "cita.h"
 #include "escalaincluida.h"
+#include "hondura.h"
 #include "invisibles.h"
 #include "utf8.h"
 
@@ -41,9 +42,7 @@ constexpr std::string_view zonaporcentaje = "porcentaje";
 constexpr double mayorvalor = 10'000'000;
 
 // How deep tables, lists and dotted keys may nest, and how long a key may be:
-// a scale needs a few levels and keys of a few dozen letters. Deeper or longer
-// text is refused before the TOML parser sees it, whose recursion would
-// otherwise overflow the stack on a file of a few hundred kilobytes.
+// a scale needs a few levels and keys of a few dozen letters.
 constexpr int mayorhondura = 16;
 constexpr std::size_t mayorclave = 128;
 
@@ -339,136 +338,6 @@ std::string fecha(const toml::node& n, const lugar& l) {
     return cifras;
 }
 
-// How deep the file nests and how long its keys are, followed character by
-// character outside texts and comments: the depth of a key is that of the
-// table it is written in (a [table.header] counts its levels) plus one per
-// level of the key (a.b.c), and a list or an inline table sits one level
-// below its key. Refuses the file, with the line, past either bound.
-class forma {
-public:
-    explicit forma(std::string_view archivo) : archivo_(archivo) {}
-
-    void ver(char c, std::size_t i, int linea) {
-        if (c == ' ' || c == '\t' || c == '\r') return;
-        if (ladoclave_) verclave(c, i, linea);
-        else vervalor(c, linea);
-    }
-
-    // A line ends the key or the value of a key = value outside any list.
-    void nuevalinea() {
-        if (!abiertos_.empty() && abiertos_.back().cierre != encabezado) return;
-        abiertos_.clear();
-        contexto_ = base_;
-        empezarclave();
-    }
-
-private:
-    static constexpr char encabezado = 'h';
-    struct abierto {
-        char cierre;    // ']' or '}', or encabezado for a [table] header
-        int contexto;   // the depth around it, back when it closes
-    };
-
-    void empezarclave() {
-        ladoclave_ = true;
-        inicio_ = std::string_view::npos;
-        puntos_ = 0;
-    }
-
-    void medirclave(std::size_t fin, int linea) const {
-        if (inicio_ != std::string_view::npos && fin - inicio_ > mayorclave)
-            falla({archivo_, {}, linea}, "tiene una clave de más de " + std::to_string(mayorclave) +
-                                             " caracteres; ninguna de una escala es tan larga. ¿Es de verdad un "
-                                             "archivo de escala?");
-    }
-
-    void hondo(int hondura, int linea) const {
-        if (hondura > mayorhondura)
-            falla({archivo_, {}, linea}, "tiene claves, tablas o listas anidadas a más de " +
-                                             std::to_string(mayorhondura) +
-                                             " niveles; una escala no llega a tanto. ¿Es de verdad un archivo de "
-                                             "escala?");
-    }
-
-    void abrir(char cierre, int hondura, int linea) {
-        hondo(hondura, linea);
-        abiertos_.push_back({cierre, contexto_});
-        contexto_ = hondura;
-    }
-
-    void cerrar() {
-        if (abiertos_.empty()) return;
-        contexto_ = abiertos_.back().contexto;
-        abiertos_.pop_back();
-        ladoclave_ = false;
-    }
-
-    void verclave(char c, std::size_t i, int linea) {
-        const bool dentroencabezado = !abiertos_.empty() && abiertos_.back().cierre == encabezado;
-        if (c == '[' && inicio_ == std::string_view::npos && (abiertos_.empty() || dentroencabezado)) {
-            // [table] or, with a second one, [[list of tables]]: its key starts at the top.
-            if (dentroencabezado) ++doble_;
-            else abrir(encabezado, 0, linea), doble_ = 0;
-            contexto_ = 0;
-            return;
-        }
-        if (c == ']' && dentroencabezado) {
-            medirclave(i, linea);
-            base_ = puntos_ + 1 + doble_;
-            hondo(base_, linea);
-            abiertos_.pop_back();
-            contexto_ = base_;
-            ladoclave_ = false;  // a second ']' or a comment may follow; the line ends it
-            return;
-        }
-        if (c == '=') {
-            medirclave(i, linea);
-            valor_ = contexto_ + puntos_ + 1;
-            ladoclave_ = false;
-            return;
-        }
-        if (c == '}') {
-            cerrar();
-            return;
-        }
-        if (c == '.') hondo(contexto_ + ++puntos_ + 1, linea);
-        if (inicio_ == std::string_view::npos) inicio_ = i;
-    }
-
-    void vervalor(char c, int linea) {
-        const char dentro = abiertos_.empty() ? 0 : abiertos_.back().cierre;
-        switch (c) {
-            case '[':
-                abrir(']', valor_, linea);
-                valor_ = contexto_ + 1;
-                break;
-            case '{':
-                abrir('}', valor_, linea);
-                empezarclave();
-                break;
-            case ',':
-                if (dentro == '}') empezarclave();
-                else if (dentro == ']') valor_ = contexto_ + 1;
-                break;
-            case ']':
-            case '}':
-                if (dentro == ']' || dentro == '}') cerrar();
-                break;
-            default: break;
-        }
-    }
-
-    std::string_view archivo_;
-    std::vector<abierto> abiertos_;  // never deeper than mayorhondura
-    bool ladoclave_ = true;
-    std::size_t inicio_ = std::string_view::npos;  // where the key being read starts
-    int puntos_ = 0;                               // its dots so far
-    int contexto_ = 0;                             // depth of the table or list it is in
-    int base_ = 0;                                 // depth of the last [table] header's table
-    int valor_ = 0;                                // depth of the value after '=' or in a list
-    int doble_ = 0;                                // 1 in a [[list of tables]] header
-};
-
 // The file as the parser reads it: in ASCII alone. TOML allows characters
 // beyond ASCII only inside quoted texts and comments; in a text between double
 // quotes each is written as its escape (\u00E1 for «á»), which the parser turns
@@ -478,11 +347,22 @@ private:
 std::string enascii(std::string_view t, std::string_view archivo) {
     enum class donde { fuera, basico, literal, basicolargo, literallargo, comentario };
     donde estado = donde::fuera;
-    forma medida(archivo);
     int linea = 1;
     std::string salida;
     salida.reserve(t.size() + t.size() / 8);
     const auto sigue = [t](std::size_t i, std::string_view que) { return t.substr(i, que.size()) == que; };
+    // A multi-line text ends at three quotes, and up to two more right before
+    // them are its own: of a row of three to five, the last three close it.
+    const auto comillas = [t](std::size_t i, char comilla) {
+        std::size_t n = 0;
+        while (n < 5 && i + n < t.size() && t[i + n] == comilla) ++n;
+        return n;
+    };
+    const auto cerrar = [&](std::size_t& i, char comilla) {
+        const std::size_t n = comillas(i, comilla);
+        salida.append(n - 1, comilla);
+        i += n - 1;
+    };
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char c = t[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -508,15 +388,11 @@ std::string enascii(std::string_view t, std::string_view archivo) {
         salida += c;
         if (c == '\n') {
             ++linea;
-            if (estado != donde::basicolargo && estado != donde::literallargo) {
-                estado = donde::fuera;
-                medida.nuevalinea();
-            }
+            if (estado != donde::basicolargo && estado != donde::literallargo) estado = donde::fuera;
             continue;
         }
         switch (estado) {
             case donde::fuera:
-                if (c != '#') medida.ver(c, i, linea);
                 if (c == '#') estado = donde::comentario;
                 else if (sigue(i, "\"\"\"")) estado = donde::basicolargo, salida += "\"\"", i += 2;
                 else if (c == '"') estado = donde::basico;
@@ -530,14 +406,14 @@ std::string enascii(std::string_view t, std::string_view archivo) {
                 else if (c == '\\' && i + 1 < t.size() && t[i + 1] != '\n')
                     salida += t[++i];
                 else if (estado == donde::basico && c == '"') estado = donde::fuera;
-                else if (estado == donde::basicolargo && sigue(i, "\"\"\""))
-                    estado = donde::fuera, salida += "\"\"", i += 2;
+                else if (estado == donde::basicolargo && comillas(i, '"') >= 3)
+                    estado = donde::fuera, cerrar(i, '"');
                 break;
             case donde::literal:
                 if (c == '\'') estado = donde::fuera;
                 break;
             case donde::literallargo:
-                if (sigue(i, "'''")) estado = donde::fuera, salida += "''", i += 2;
+                if (comillas(i, '\'') >= 3) estado = donde::fuera, cerrar(i, '\'');
                 break;
             case donde::comentario: break;
         }
@@ -565,6 +441,40 @@ std::string enascii(std::string_view t, std::string_view archivo) {
     falla(l, "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
 }
 
+// Refuses, with its line, a text that could open more levels than the parser
+// is given: the parser never sees it.
+void revisaraperturas(std::string_view ascii, std::string_view archivo) {
+    const std::size_t donde = pasadelimite(ascii, mayoraperturas);
+    if (donde == std::string_view::npos) return;
+    const int linea = 1 + static_cast<int>(std::count(ascii.begin(), ascii.begin() + static_cast<std::ptrdiff_t>(donde), '\n'));
+    falla({archivo, {}, linea}, "tiene más de " + std::to_string(mayoraperturas) +
+                                    " puntos, corchetes y llaves fuera de los comentarios (cada uno puede abrir un "
+                                    "nivel de claves, tablas o listas); una escala tiene unos cien. ¿Es de verdad "
+                                    "un archivo de escala?");
+}
+
+// How deep the file nests and how long its keys are: a key sits one level
+// below the table it is in, a list or a table one level below its key, and a
+// number or a text in a list adds none.
+void revisarforma(const toml::node& nodo, int hondura, std::string_view archivo) {
+    if (hondura > mayorhondura)
+        falla(en(archivo, {}, &nodo), "tiene claves, tablas o listas anidadas a más de " +
+                                          std::to_string(mayorhondura) +
+                                          " niveles; una escala no llega a tanto. ¿Es de verdad un archivo de escala?");
+    if (const toml::table* tabla = nodo.as_table()) {
+        for (const auto& [clave, valor] : *tabla) {
+            if (clave.str().size() > mayorclave)
+                falla(en(archivo, {}, &valor), "tiene una clave de más de " + std::to_string(mayorclave) +
+                                                   " caracteres; ninguna de una escala es tan larga. ¿Es de verdad "
+                                                   "un archivo de escala?");
+            revisarforma(valor, hondura + 1, archivo);
+        }
+    } else if (const toml::array* lista = nodo.as_array()) {
+        for (const toml::node& elemento : *lista)
+            if (elemento.is_table() || elemento.is_array()) revisarforma(elemento, hondura + 1, archivo);
+    }
+}
+
 // The file's format: the first when it does not say.
 int formatode(const toml::table& raiz, std::string_view archivo) {
     const toml::node* n = raiz.get(claveformato);
@@ -579,12 +489,14 @@ escalasalarial leer(std::string_view texto, std::string_view archivo, const esca
     // The mark some editors put at the start of a UTF-8 file.
     if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
     const std::string ascii = enascii(texto, archivo);
+    revisaraperturas(ascii, archivo);
     toml::table raiz;
     try {
         raiz = toml::parse(ascii, archivo);
     } catch (const toml::parse_error& e) {
         fallaparser(e, archivo);
     }
+    revisarforma(raiz, 0, archivo);
     desconocidas nuevas{formatode(raiz, archivo), {}};
     revisarclaves(raiz, "", archivo, clavesconocidas(), nuevas);
     escalasalarial e;

@@ -225,13 +225,32 @@ TEST(ArchivoDeEscala, ArchivosHostiles) {
         std::vector<std::string> mensaje;
     } casos[] = {
         {"250 000 niveles de clave con puntos (500 KB)", repetido("a.", 250'000) + "a = 1\n",
-         {"(línea 1)", "anidadas a más de"}},
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
         {"encabezado de tabla de 100 000 niveles", "[" + repetido("a.", 100'000) + "a]\nb = 1\n",
-         {"(línea 1)", "anidadas a más de"}},
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
         {"100 000 listas anidadas", "a = " + repetido("[", 100'000) + repetido("]", 100'000) + "\n",
-         {"(línea 1)", "anidadas a más de"}},
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
         {"10 000 tablas en línea anidadas", "a = " + repetido("{b = ", 10'000) + "1" + repetido("}", 10'000) + "\n",
-         {"(línea 1)", "anidadas a más de"}},
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
+        // A multi-line text may end in up to five quotes, the last three closing it.
+        {"300 000 niveles tras un texto de varias líneas que cierra con cuatro comillas dobles",
+         "x = { a = \"\"\"q\"\"\"\", b" + repetido(".c", 300'000) + " = 1 }\n",
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
+        {"300 000 niveles tras un texto de varias líneas que cierra con cuatro comillas simples",
+         "x = { a = '''q'''', b" + repetido(".c", 300'000) + " = 1 }\n",
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
+        {"300 000 niveles tras un texto de varias líneas con un numeral al empezar una",
+         "x = \"\"\"\n# no es un comentario\n\"\"\"\"\"\na" + repetido(".c", 300'000) + " = 1\n",
+         {"(línea 4)", "más de 1000 puntos, corchetes y llaves"}},
+        {"300 000 niveles tras una comilla escapada", "x = \"\\\"\" ; a" + repetido(".c", 300'000) + " = 1\n",
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
+        // The deepest trees the parser is given: read whole, then refused.
+        {"1001 niveles de clave con puntos, los más que se leen", repetido("a.", 1000) + "a = 1\n",
+         {"(línea 1)", "anidadas a más de 16 niveles"}},
+        {"1001 niveles de listas, los más que se leen", "a = " + repetido("[", 1000) + repetido("]", 1000) + "\n",
+         {"(línea 1)"}},
+        {"1002 niveles de clave con puntos", repetido("a.", 1001) + "a = 1\n",
+         {"(línea 1)", "más de 1000 puntos, corchetes y llaves"}},
         {"niveles repartidos entre encabezado, clave y listas",
          "[a.b.c.d.e.f]\ng.h.i.j.k = [[[[[[[1]]]]]]]\n", {"(línea 2)", "anidadas a más de"}},
         {"clave de 5000 letras", repetido("a", 5000) + " = 1\n", {"(línea 1)", "clave de más de"}},
@@ -289,6 +308,8 @@ TEST(ArchivoDeEscala, FormasQueSeAceptan) {
         std::string texto;
     } casos[] = {
         {"con la marca UTF-8 al principio", "\xEF\xBB\xBF" + leer(referencia)},
+        {"con 30 líneas de comentario de 80 puntos cada una",
+         repetido("  # " + std::string(80, '.') + "\n", 30) + leer(referencia)},
         {"con una tabla en línea y una clave con puntos",
          cambiado("[jornada]\nvalor_punto", "jornada.valor_punto",
                   cambiado("[asignacion]\nvalor_punto = 0.495", "asignacion = { valor_punto = 0.495 }"))},
@@ -299,6 +320,44 @@ TEST(ArchivoDeEscala, FormasQueSeAceptan) {
             const escalasalarial e = leerescala(c.texto, "buena.toml");
             EXPECT_EQ(e.nombre, incluida.nombre);
             EXPECT_EQ(e.valores, incluida.valores);
+        } catch (const errorescala& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// Every form of a TOML text reads as TOML reads it, accented letters included
+// (they reach the parser as escapes), and a comment after it is a comment: a
+// multi-line text may end in up to five quotes, the last three closing it.
+TEST(ArchivoDeEscala, TextosEnCadaFormaDeTOML) {
+    const std::string fuente = "fuente = \"Escala de referencia del simulador; adicional art. 2 y 3 y productividad "
+                               "según el Decreto 5863/05\"";
+    const struct {
+        const char* nombre;
+        std::string escrito;
+        std::string leido;
+    } casos[] = {
+        {"entre comillas dobles, con escapes", R"("Decreto \"5863/05\" año \u00e1\\" # según)",
+         "Decreto \"5863/05\" año á\\"},
+        {"entre comillas simples", "'Decreto \"5863/05\" \\t' # según", "Decreto \"5863/05\" \\t"},
+        {"de varias líneas, con dos comillas dobles más al cerrar",
+         R"("""Decreto "5863/05""""" # según)", "Decreto \"5863/05\"\""},
+        {"de varias líneas, con una comilla doble más al cerrar", R"("""Decreto "5863/05"""" # según)",
+         "Decreto \"5863/05\""},
+        {"de varias líneas, con dos comillas simples más al cerrar", "'''Decreto '5863/05''''' # según",
+         "Decreto '5863/05''"},
+        {"de varias líneas, con una comilla simple más al cerrar", "'''Decreto '5863/05'''' # según",
+         "Decreto '5863/05'"},
+        {"de varias líneas, con saltos de línea y una barra al final de una",
+         "\"\"\"\nDecreto \\\n   5863/05 \\\"\"\" año\"\"\" # según", "Decreto 5863/05 \"\"\" año"},
+        {"de varias líneas, entre comillas simples, con una línea que empieza con numeral",
+         "'''\n# Decreto 5863/05 ''' # según", "# Decreto 5863/05 "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        try {
+            const escalasalarial e = leerescala(cambiado(fuente, "fuente = " + c.escrito), "buena.toml");
+            EXPECT_EQ(e.fuente, c.leido);
         } catch (const errorescala& e) {
             ADD_FAILURE() << e.what();
         }
