@@ -18,6 +18,7 @@
 #include "escalaincluida.h"
 #include "hondura.h"
 #include "invisibles.h"
+#include "razontoml.h"
 #include "utf8.h"
 
 namespace haberes {
@@ -165,10 +166,42 @@ const toml::node& requerido(const toml::table& raiz, std::string_view clave, std
     return *n;
 }
 
-double numero(const toml::node& n, const lugar& l) {
+// A line of the text, from 1; empty past its end.
+std::string_view lineadetexto(std::string_view texto, int linea) {
+    for (int l = 1; l < linea; ++l) {
+        const std::size_t fin = texto.find('\n');
+        if (fin == std::string_view::npos) return {};
+        texto.remove_prefix(fin + 1);
+    }
+    return texto.substr(0, texto.find('\n'));
+}
+
+// A number as the file writes it, from where the parser found it.
+std::string_view escrito(const toml::node& n, std::string_view ascii) {
+    const std::string_view linea = lineadetexto(ascii, lineade(n));
+    const std::size_t desde = std::min<std::size_t>(n.source().begin.column - 1, linea.size());
+    const std::string_view resto = linea.substr(desde);
+    return resto.substr(0, resto.find_first_of(" \t\r,]}#"));
+}
+
+// A number too small for the computer: read as 0, or without its digits. No
+// value of a scale is so small; a typing error must not compute $ 0.
+void revisardiminuto(double v, const toml::node& n, const lugar& l, std::string_view ascii) {
+    const int clase = std::fpclassify(v);
+    if (clase != FP_ZERO && clase != FP_SUBNORMAL) return;
+    const std::string_view texto = escrito(n, ascii);
+    const std::string_view mantisa = texto.substr(0, texto.find_first_of("eE"));
+    if (clase == FP_ZERO && mantisa.find_first_of("123456789") == std::string_view::npos) return;
+    falla(l, "dice " + citar(texto) + ", un número tan pequeño que la computadora lo " +
+                 (clase == FP_ZERO ? "toma como 0" : "guarda sin todas sus cifras") +
+                 "; ningún valor de una escala es tan chico.");
+}
+
+double numero(const toml::node& n, const lugar& l, std::string_view ascii) {
     if (const auto entero = n.value_exact<std::int64_t>()) return static_cast<double>(*entero);
     if (const auto real = n.value_exact<double>()) {
         if (!std::isfinite(*real)) falla(l, "debe ser un número finito.");
+        revisardiminuto(*real, n, l, ascii);
         return *real;
     }
     falla(l, "debe ser un número (por ejemplo 12.5, con punto decimal).");
@@ -210,7 +243,8 @@ double sinella(const escala::parametro& p, const escalasalarial& e, const escala
     falla(en(archivo, std::string(p.clave), nullptr), "falta este dato.");
 }
 
-void leervalores(const toml::table& raiz, std::string_view archivo, const escalasalarial* base, escalasalarial& e) {
+void leervalores(const toml::table& raiz, std::string_view ascii, std::string_view archivo, const escalasalarial* base,
+                 escalasalarial& e) {
     for (const escala::parametro* p : escala::valores) {
         if (p->ausente.como != escala::sinclave::requerida && raiz.at_path(p->clave).node() == nullptr) {
             e.valores[p->indice] = sinella(*p, e, base, archivo);
@@ -227,7 +261,7 @@ void leervalores(const toml::table& raiz, std::string_view archivo, const escala
             valor = lista->get(static_cast<std::size_t>(p->posicion));
             l.clave += "[" + std::to_string(p->posicion + 1) + "]";
         }
-        const double v = numero(*valor, l);
+        const double v = numero(*valor, l, ascii);
         revisarrango(*p, v, l);
         e.valores[p->indice] = v;
     }
@@ -421,24 +455,15 @@ std::string enascii(std::string_view t, std::string_view archivo) {
     return salida;
 }
 
-// The parser's fault, in the file's words: a number too large for the
-// computer, or of more digits than the parser reads, is called so; anything
-// else is TOML that is not valid. (toml++ 3.3 says "… '123…' is not
-// representable in 64 bits" for the first, and "… exceeds length limit of 128
-// digits" or "… numeric value too long …" for the second.)
-[[noreturn]] void fallaparser(const toml::parse_error& e, std::string_view archivo) {
-    const lugar l{archivo, {}, static_cast<int>(e.source().begin.line)};
-    const std::string_view descripcion = e.description();
-    const std::size_t desde = descripcion.find('\'');
-    const std::size_t hasta = descripcion.find('\'', desde + 1);
-    if (descripcion.ends_with("is not representable in 64 bits") && hasta != std::string_view::npos)
-        falla(l, "tiene un número demasiado grande para la computadora (" +
-                     citarnumero(descripcion.substr(desde + 1, hasta - desde - 1)) +
-                     "); ningún valor de una escala llega a tanto.");
-    if (descripcion.find("exceeds length limit") != std::string_view::npos ||
-        descripcion.find("numeric value too long") != std::string_view::npos)
-        falla(l, "tiene un número de más de 100 cifras; ningún valor de una escala lleva tantas.");
-    falla(l, "no es un archivo TOML válido (columna " + std::to_string(e.source().begin.column) + ").");
+// The parser's fault, in the teacher's words (razontoml.h), with the line
+// and the key: the one the parser names, else the one the line gives a value.
+[[noreturn]] void fallaparser(const toml::parse_error& e, std::string_view ascii, std::string_view archivo) {
+    const int linea = static_cast<int>(e.source().begin.line);
+    const int columna = static_cast<int>(e.source().begin.column);
+    const std::string_view texto = lineadetexto(ascii, linea);
+    razonparser razon = razontoml(e.description(), texto, columna);
+    if (razon.clave.empty()) razon.clave = claveenlinea(texto, columna);
+    falla({archivo, razon.clave, linea}, razon.que);
 }
 
 // Refuses, with its line, a text that could open more levels than the parser
@@ -494,7 +519,7 @@ escalasalarial leer(std::string_view texto, std::string_view archivo, const esca
     try {
         raiz = toml::parse(ascii, archivo);
     } catch (const toml::parse_error& e) {
-        fallaparser(e, archivo);
+        fallaparser(e, ascii, archivo);
     }
     revisarforma(raiz, 0, archivo);
     desconocidas nuevas{formatode(raiz, archivo), {}};
@@ -506,7 +531,7 @@ escalasalarial leer(std::string_view texto, std::string_view archivo, const esca
                            en(archivo, std::string(clavevigencia), raiz.get(clavevigencia)));
     e.fuente = haberes::texto(requerido(raiz, clavefuente, archivo),
                               en(archivo, std::string(clavefuente), raiz.get(clavefuente)), true);
-    leervalores(raiz, archivo, base, e);
+    leervalores(raiz, ascii, archivo, base, e);
     for (std::size_t i = 1; i < escala::limitesart23.size(); ++i)
         revisarorden(raiz, archivo, e, escala::limitesart23[i - 1], escala::limitesart23[i]);
     revisarorden(raiz, archivo, e, escala::limiteprimertramo, escala::limitesegundotramo);
