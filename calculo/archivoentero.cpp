@@ -1,11 +1,15 @@
 #include "archivoentero.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "errorsistema.h"
 #include "invisibles.h"
@@ -162,6 +166,43 @@ std::string nombretemporal(const std::string& nombre, int intento) {
 
 constexpr int intentos = 100;
 
+// The process that made a temporary file of `nombre` in nombretemporal's
+// form, or 0 when `archivo` is not one.
+pid_t procesode(std::string_view archivo, const std::string& nombre) {
+    const std::string prefijo = "." + nombre.substr(0, 200) + ".guardando-";
+    if (!archivo.starts_with(prefijo)) return 0;
+    archivo.remove_prefix(prefijo.size());
+    const std::size_t guion = archivo.find('-');
+    const auto cifras = [](std::string_view t) {
+        return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (guion == std::string_view::npos || !cifras(archivo.substr(0, guion)) || !cifras(archivo.substr(guion + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(archivo.substr(0, guion))));
+}
+
+// The temporary files that saves of the same file left behind when their
+// process ended in the middle (a crash, a kill, a power cut): removed, as those
+// saves would have. A file of a process that still runs, or of this one, may
+// be a save under way and is left alone.
+void quitarabandonados(int carpeta, const std::string& nombre) {
+    const int copia = ::dup(carpeta);
+    if (copia < 0) return;
+    DIR* lista = ::fdopendir(copia);
+    if (lista == nullptr) {
+        ::close(copia);
+        return;
+    }
+    std::vector<std::string> abandonados;
+    while (const dirent* e = ::readdir(lista)) {
+        const pid_t proceso = procesode(e->d_name, nombre);
+        if (proceso > 0 && proceso != ::getpid() && ::kill(proceso, 0) != 0 && errno == ESRCH)
+            abandonados.emplace_back(e->d_name);
+    }
+    ::closedir(lista);
+    for (const std::string& a : abandonados) ::unlinkat(carpeta, a.c_str(), 0);
+}
+
 bool sinnombreposible(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 void escribir(const path& pedido, std::string_view contenido, bool sinnombre) {
@@ -169,6 +210,7 @@ void escribir(const path& pedido, std::string_view contenido, bool sinnombre) {
     l.pedido = pedido;
     ubicar(l);
     const int carpeta = l.carpeta.numero();
+    quitarabandonados(carpeta, l.nombre);
     temporal t{carpeta, {}};
     // A file without a name is given one through /proc.
     sinnombre = sinnombre && ::access("/proc/self/fd", X_OK) == 0;

@@ -39,6 +39,8 @@ void escribirentero(const std::filesystem::path& destino, std::string_view conte
 // The same with a temporary file named from the start (.NAME.guardando-N), as
 // escribirentero does by itself where files without a name are not allowed; a
 // crash in the middle may leave that file behind, never a damaged `destino`.
+// Either way, a save first removes such files of earlier saves of the same
+// file whose process has ended.
 void escribirenteroconnombre(const std::filesystem::path& destino, std::string_view contenido);
 
 }  // namespace haberes

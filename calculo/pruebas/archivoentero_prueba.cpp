@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -179,6 +180,42 @@ TEST_F(ArchivoEntero, UnGuardadoInterrumpidoDejaElArchivoAnterior) {
         if (e.escribir == escribirentero) {
             EXPECT_EQ(nombresen(carpeta), std::vector<std::string>{"datos.json"});
         }
+        // The next save removes what the killed one left.
+        e.escribir(viejo, "después");
+        EXPECT_EQ(leer(viejo), "después");
+        EXPECT_EQ(nombresen(carpeta), std::vector<std::string>{"datos.json"});
+    }
+}
+
+// A save removes only the temporary files of its own file whose process has
+// ended: a save under way, in this process or another, keeps its file.
+TEST_F(ArchivoEntero, UnGuardadoQuitaSoloLoQueDejaronProcesosTerminados) {
+    const pid_t terminado = ::fork();
+    if (terminado == 0) ::_exit(0);
+    ::waitpid(terminado, nullptr, 0);
+    const std::string muerto = std::to_string(terminado);
+    const std::string propio = std::to_string(::getpid());
+    const struct {
+        const char* nombre;
+        std::string archivo;
+        bool queda;
+    } casos[] = {
+        {"de un proceso terminado", ".datos.json.guardando-" + muerto + "-0", false},
+        {"de un proceso terminado, tras varios intentos", ".datos.json.guardando-" + muerto + "-12", false},
+        {"de un proceso que sigue (el 1)", ".datos.json.guardando-1-0", true},
+        {"de este proceso", ".datos.json.guardando-" + propio + "-0", true},
+        {"de otro archivo", ".otros.json.guardando-" + muerto + "-0", true},
+        {"con otro final", ".datos.json.guardando-" + muerto + "-0.bak", true},
+        {"sin número de proceso", ".datos.json.guardando--0", true},
+    };
+    for (const auto& e : escritores) {
+        SCOPED_TRACE(e.nombre);
+        const fs::path carpeta = raiz_ / e.nombre;
+        fs::create_directories(carpeta);
+        for (const auto& c : casos) escribir(carpeta / c.archivo, anterior);
+        e.escribir(carpeta / "datos.json", "nuevos");
+        for (const auto& c : casos) EXPECT_EQ(fs::exists(carpeta / c.archivo), c.queda) << c.nombre;
+        EXPECT_EQ(leer(carpeta / "datos.json"), "nuevos");
     }
 }
 
