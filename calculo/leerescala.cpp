@@ -462,7 +462,7 @@ std::string enascii(std::string_view t, std::string_view archivo) {
     const int columna = static_cast<int>(e.source().begin.column);
     const std::string_view texto = lineadetexto(ascii, linea);
     razonparser razon = razontoml(e.description(), texto, columna);
-    if (razon.clave.empty()) razon.clave = claveenlinea(texto, columna);
+    if (razon.clave.empty()) razon.clave = claveenlinea(texto);
     falla({archivo, razon.clave, linea}, razon.que);
 }
 

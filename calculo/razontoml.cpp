@@ -127,9 +127,9 @@ razonparser razontoml(std::string_view descripcion, std::string_view linea, int 
     return {"no es un archivo TOML válido (columna " + std::to_string(columna) + ").", {}};
 }
 
-std::string claveenlinea(std::string_view linea, int columna) {
+std::string claveenlinea(std::string_view linea) {
     const std::size_t igual = linea.find('=');
-    if (igual == std::string_view::npos || columna <= static_cast<int>(igual) + 1) return {};
+    if (igual == std::string_view::npos) return {};
     std::string_view clave = linea.substr(0, igual);
     while (!clave.empty() && (clave.front() == ' ' || clave.front() == '\t')) clave.remove_prefix(1);
     while (!clave.empty() && (clave.back() == ' ' || clave.back() == '\t')) clave.remove_suffix(1);

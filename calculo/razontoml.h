@@ -17,9 +17,8 @@ struct razonparser {
 // line of the file it gives and `columna` the column of the fault on it.
 razonparser razontoml(std::string_view descripcion, std::string_view linea, int columna);
 
-// The key written before '=' on a line of the file, when the fault at
-// `columna` (from 1) lies after it: «conyuge» in «conyuge = 1e309». Empty on a
-// line that is not a key and its value.
-std::string claveenlinea(std::string_view linea, int columna);
+// The key written before '=' on a line of the file: «conyuge» in «conyuge =
+// 1e309». Empty on a line that is not a key and its value.
+std::string claveenlinea(std::string_view linea);
 
 }  // namespace haberes
