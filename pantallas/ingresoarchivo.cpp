@@ -29,6 +29,9 @@ namespace {
 constexpr const char* titulodatos = "Datos de un recibo";
 constexpr const char* filtrodatos = "Recibos guardados (*.json);;Todos los archivos (*)";
 constexpr const char* tituloarchivo = "Recibo guardado";
+// A failure is titled by what failed, never by what was meant to happen.
+constexpr const char* titulonoguardado = "No se pudo guardar";
+constexpr const char* titulonoabierto = "No se pudo abrir";
 constexpr const char* tituloabrir = "Abrir datos";
 constexpr const char* preguntaabrir = "Los datos de la ventana cambiaron y no se guardaron.\n\n"
                                       "¿Abrir «%1» en su lugar? Los datos de la ventana se perderán.";
@@ -87,13 +90,13 @@ void ingreso::alElegirArchivoGuardarDatos(const QString& archivo) {
             haberes::guardararchivorecibo(archivo.toStdString(), guardado);
             conocidos_ = texto;
         } catch (const haberes::errorarchivorecibo& e) {
-            avisar(QString::fromUtf8(tituloarchivo), QString::fromUtf8(e.what()));
+            avisar(QString::fromUtf8(titulonoguardado), QString::fromUtf8(e.what()));
         }
     });
 }
 
 void ingreso::alElegirArchivoAbrirDatos(const QString& archivo) {
-    abrirrecibo(archivo, [this](const QString& mensaje) { avisar(QString::fromUtf8(tituloarchivo), mensaje); });
+    abrirrecibo(archivo, [this](const QString& mensaje) { avisar(QString::fromUtf8(titulonoabierto), mensaje); });
 }
 
 // A slip file chosen here or in the comparison's "Abrir…". A file that cannot

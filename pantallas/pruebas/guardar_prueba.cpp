@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
     void preguntaAntesDeReemplazar();
     void tuberiaSeRechazaEnseguida();
+    void guardadoFallidoSeTitulaPorLaFalla();
     void preguntaAntesDeAbrirSobreLoNoGuardado();
     void nombreConCaracteresDeControl();
     void reciboDeUnFormatoMasNuevoSeAbreConAviso();
@@ -100,6 +101,7 @@ void PruebaGuardar::preguntaAntesDeReemplazar() {
         auto* aviso = v.findChild<QMessageBox*>("avisodato");
         QVERIFY(aviso && aviso->isVisible());
         QVERIFY2(aviso->text().contains("no tiene permiso"), qPrintable(aviso->text()));
+        QCOMPARE(aviso->windowTitle(), QStringLiteral("No se pudo guardar"));
         QCOMPARE(contenido(marzo), ahora);
         aviso->close();
     }
@@ -118,7 +120,25 @@ void PruebaGuardar::tuberiaSeRechazaEnseguida() {
     auto* aviso = v.findChild<QMessageBox*>("avisodato");
     QVERIFY(aviso && aviso->isVisible());
     QVERIFY2(aviso->text().contains(QString::fromUtf8("tubería")), qPrintable(aviso->text()));
+    QCOMPARE(aviso->windowTitle(), QStringLiteral("No se pudo abrir"));
     QCOMPARE(texto(&v, "Docente"), QString::fromStdString(ejemplos::cargo604().datos.Docente));
+    aviso->close();
+}
+
+// A save that fails is titled by the failure, for root too: a folder that is
+// not there cannot be written into by anyone.
+void PruebaGuardar::guardadoFallidoSeTitulaPorLaFalla() {
+    ingreso v;
+    abrir(v);
+    entrar(v, ejemplos::cargo604());
+    const QString perdido = carpeta_.filePath("no-existe/junio.json");
+    pulsar(&v, "guardardatos");
+    elegir(v, "guardardatos", perdido);
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->windowTitle(), QStringLiteral("No se pudo guardar"));
+    QVERIFY2(aviso->text().contains(QStringLiteral("junio.json")), qPrintable(aviso->text()));
+    QVERIFY(!QFile::exists(perdido));
     aviso->close();
 }
 
