@@ -1,4 +1,4 @@
-// A paid amount as typed, read with the precision it was typed with.
+// A paid amount as typed, and the computed amounts that agree with it.
 #include "importecobrado.h"
 
 #include "lectura.h"
@@ -7,7 +7,8 @@ namespace haberes {
 namespace {
 
 constexpr std::string_view signopesos = "$";
-constexpr std::size_t decimalesimporte = 4;
+constexpr std::size_t centavos = 2;          // decimals of a printed slip
+constexpr std::int64_t uncentavo = 100;       // in ten-thousandths
 
 std::string_view sinespacios(std::string_view texto) {
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
@@ -24,11 +25,14 @@ std::optional<cobroleido> leercobrado(std::string_view texto, char separador) {
     const std::optional<importe> monto = leerimporte(texto, separador);
     if (!monto) return std::nullopt;
     const std::size_t coma = texto.find(separador);
-    const std::size_t decimales = coma == std::string_view::npos ? 0 : texto.size() - coma - 1;
-    std::int64_t unidad = 1;
-    for (std::size_t i = decimales; i < decimalesimporte; ++i) unidad *= 10;
-    // Half the last decimal typed; none from the fourth on.
-    return cobroleido{*monto, decimales >= decimalesimporte ? 0 : unidad / 2};
+    const std::string_view decimales = coma == std::string_view::npos ? std::string_view() : texto.substr(coma + 1);
+    const bool encentavos = decimales.size() <= centavos ||
+                            decimales.find_first_not_of('0', centavos) == std::string_view::npos;
+    if (!encentavos) return cobroleido{*monto};
+    // Cut to the cent: up to a hundredth less one above; rounded half up: up
+    // to half a cent below. $ 0 is also what a small amount below 0 is cut to.
+    const std::int64_t debajo = *monto == importe() ? uncentavo - 1 : uncentavo / 2;
+    return cobroleido{*monto, debajo, uncentavo - 1};
 }
 
 }  // namespace haberes

@@ -23,14 +23,18 @@ struct importecobrado {
 };
 using cobrado = std::vector<importecobrado>;
 
-// A paid amount read: the amount and how far from it a computed amount may
-// lie and still agree. Slips are printed in cents: "467,18" agrees with
-// $ 467,181 (it lies within half a cent), "467,19" does not. An amount typed
-// with four decimals agrees only with itself; at exactly half the last
-// decimal typed both roundings agree.
+// A paid amount read: the amount and how far below or above it a computed
+// amount may lie and still agree. Slips are printed in cents, and whether the
+// province rounds an amount to the cent or cuts it there nobody can tell from
+// the slip: an amount in cents agrees with a computed amount that gives it
+// either way. "1193,29" (rounded, half a cent up) and "1193,28" (cut) both
+// agree with $ 1193,2864, "1193,27" and "1193,30" do not; "467,18" agrees
+// with $ 467,181 and with $ 467,185. An amount typed with more than cents
+// ("467,181") agrees only with itself.
 struct cobroleido {
     importe monto;
-    std::int64_t tolerancia = 0;  // in ten-thousandths
+    std::int64_t debajo = 0;  // ten-thousandths a computed amount may lie below `monto`
+    std::int64_t encima = 0;  // and above it
 };
 // "1557,27", "$ 1557,27", "$1557,27": an optional sign "$", the amount with
 // the regional decimal separator. Nothing for any other text.

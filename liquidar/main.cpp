@@ -121,16 +121,17 @@ Salida por línea:
                     las diferencias, o que no los hay), "renglones" y
                     "totales", cada uno con "cod", "descripcion", "calculado"
                     y "diferencia" (cobrado menos calculado, con punto
-                    decimal; null sin importe cobrado), "cobrado" (como se
+                    decimal, al centavo si no son iguales; null sin importe
+                    cobrado), "cobrado" (como se
                     escribió), "estado" ("igual", "difiere", "solocalculado",
                     "solocobrado", "ilegible" o "sindato") y "explicaciones":
                     para cada importe escrito que difiere, qué dato cambiado
                     por sí solo daría lo cobrado, con su valor y lo que
                     cambiaría en los demás renglones y en el líquido, o que
                     ninguno lo explica y cómo se calculó. Un importe cobrado
-                    con menos decimales que el recibo es igual si coincide
-                    hasta los decimales escritos ("467,18" es
-                    igual a $ 467,181)
+                    es igual si es el calculado redondeado o cortado al
+                    centavo ("1193,29" y "1193,28" son iguales a
+                    $ 1193,2864); uno con más decimales, solo si es el mismo
   "otraescala": {...}
                     solo si la línea trae "comparar_escala": "escala" y "otra"
                     (nombre y fecha de cada una), "renglones" y "totales", cada

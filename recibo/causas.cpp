@@ -182,7 +182,10 @@ objetivos objetivosde(const busquedacausas& b) {
         o.conmonto.push_back(fila);
     };
     for (const filacomparada& f : b.comparada.filas) agregar(f);
-    for (const filacomparada& f : b.comparada.totales) agregar(f);
+    // Totals written that do not add up are a slip in error: no change of an
+    // entry is sought to give them.
+    if (!totalesquenocierran(b.comparada))
+        for (const filacomparada& f : b.comparada.totales) agregar(f);
     if (!b.comparada.completo) return o;
     for (const codigoconocido& k : codigosconocidos()) {
         const bool comparado = std::any_of(b.comparada.filas.begin(), b.comparada.filas.end(),
@@ -350,10 +353,14 @@ std::vector<causasfila> causasporfila(const busquedacausas& b, const objetivos& 
     return filas;
 }
 
-}  // namespace
+// What is said of the totals written when they do not add up.
+std::string nocierran(const totalesescritos& t, char separador) {
+    return "Los totales escritos no cierran: haberes − descuentos = " + pesos(t.haberes - t.descuentos, separador) +
+           ", líquido escrito " + pesos(t.liquido, separador) + ".";
+}
 
-diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
-                         const comparacion& comparada, char separador) {
+diagnostico diagnosticar(const datosleidos& leidos, const escalasalarial& escala, const comparacion& comparada,
+                         char separador) {
     diagnostico resultado;
     const busquedacausas b(leidos, escala, comparada, separador);
     const objetivos o = objetivosde(b);
@@ -379,6 +386,20 @@ diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala
     resumir(b, o, h, resultado);
     resultado.resumen += ilegibles;
     resultado.filas = causasporfila(b, o, h);
+    return resultado;
+}
+
+}  // namespace
+
+diagnostico buscarcausas(const datosleidos& leidos, const escalasalarial& escala,
+                         const comparacion& comparada, char separador) {
+    diagnostico resultado = diagnosticar(leidos, escala, comparada, separador);
+    const std::optional<totalesescritos> totales = totalesquenocierran(comparada);
+    if (!totales) return resultado;
+    // Said first; with nothing written besides the totals, alone.
+    const bool solototales = std::none_of(comparada.filas.begin(), comparada.filas.end(),
+                                          [](const filacomparada& f) { return tecleado(f); });
+    resultado.resumen = nocierran(*totales, separador) + (solototales ? std::string() : " " + resultado.resumen);
     return resultado;
 }
 

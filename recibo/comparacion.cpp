@@ -1,7 +1,6 @@
 // The receipt beside the paid slip, row by row and total by total.
 #include "comparacion.h"
 
-#include <cstdlib>
 
 #include "renglones.h"
 #include "tablaentradas.h"
@@ -23,6 +22,19 @@ const importecobrado* buscar(const cobrado& pagado, std::string_view cod) {
     return nullptr;
 }
 
+// A difference to the cent, half a cent away from 0, as a slip prints it; one
+// under half a cent (only an amount typed with more than cents lies so near
+// without agreeing) as it is, so that it never reads as none.
+importe alcentavo(importe diferencia) {
+    constexpr std::int64_t uncentavo = 100;
+    const std::int64_t d = diferencia.diezmilesimos();
+    const std::int64_t resto = d % uncentavo;
+    std::int64_t redondeada = d - resto;
+    if (resto >= uncentavo / 2) redondeada += uncentavo;
+    if (resto <= -uncentavo / 2) redondeada -= uncentavo;
+    return redondeada == 0 ? diferencia : importe::desdediezmilesimos(redondeada);
+}
+
 // The state and difference of a row whose two sides are known.
 void cotejar(filacomparada& fila) {
     if (!fila.textocobrado.empty() && !fila.cobro) {
@@ -35,10 +47,14 @@ void cotejar(filacomparada& fila) {
     }
     const importe calculado = fila.calculado.value_or(importe());
     fila.diferencia = fila.cobro->monto - calculado;
-    if (coincide(calculado, *fila.cobro)) fila.estado = estado::igual;
-    else if (fila.ausente) fila.estado = estado::solocalculado;
+    if (coincide(calculado, *fila.cobro)) {
+        fila.estado = estado::igual;
+        return;
+    }
+    if (fila.ausente) fila.estado = estado::solocalculado;
     else if (!fila.calculado) fila.estado = estado::solocobrado;
     else fila.estado = estado::difiere;
+    fila.diferencia = alcentavo(fila.diferencia);
 }
 
 // The paid side of a row: typed, absent (marked so, or not typed on a
@@ -109,8 +125,11 @@ std::optional<cobroleido> sumapagada(const comparacion& c, campo total) {
         if (f.descuento ? !descuentos : !haberes) continue;
         if (!f.cobro) return std::nullopt;
         alguno = alguno || !f.ausente;
-        suma.monto = f.descuento && haberes ? suma.monto - f.cobro->monto : suma.monto + f.cobro->monto;
-        suma.tolerancia += f.cobro->tolerancia;
+        // A term taken away swaps how far below and above it may lie.
+        const bool resta = f.descuento && haberes;
+        suma.monto = resta ? suma.monto - f.cobro->monto : suma.monto + f.cobro->monto;
+        suma.debajo += resta ? f.cobro->encima : f.cobro->debajo;
+        suma.encima += resta ? f.cobro->debajo : f.cobro->encima;
     }
     if (!alguno) return std::nullopt;
     return suma;
@@ -131,8 +150,9 @@ filacomparada filatotal(const descripciontotal& total, const liquidacion& liq, c
 }  // namespace
 
 bool coincide(importe calculado, const cobroleido& cobro) {
-    const std::int64_t distancia = std::llabs(calculado.diezmilesimos() - cobro.monto.diezmilesimos());
-    return distancia <= cobro.tolerancia;
+    std::int64_t distancia;  // computed less paid
+    if (__builtin_sub_overflow(calculado.diezmilesimos(), cobro.monto.diezmilesimos(), &distancia)) return false;
+    return distancia >= -cobro.debajo && distancia <= cobro.encima;
 }
 
 comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
@@ -145,6 +165,28 @@ comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado&
     for (const filacomparada& f : c.filas) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
     for (const filacomparada& f : c.totales) c.hayilegibles = c.hayilegibles || f.estado == estado::ilegible;
     return c;
+}
+
+std::optional<totalesescritos> totalesquenocierran(const comparacion& c) {
+    const auto escrito = [](const filacomparada& f) { return !f.ausente && !f.textocobrado.empty() && f.cobro; };
+    const filacomparada& haberes = c.totales[0];
+    const filacomparada& descuentos = c.totales[1];
+    const filacomparada& liquido = c.totales[2];
+    static_assert(totalesrecibo[0].monto == campo::totalhaberes && totalesrecibo[1].monto == campo::totaldescuentos &&
+                  totalesrecibo[2].monto == campo::liquido);
+    if (!escrito(haberes) || !escrito(descuentos) || !escrito(liquido)) return std::nullopt;
+    const cobroleido& h = *haberes.cobro;
+    const cobroleido& d = *descuentos.cobro;
+    const cobroleido& l = *liquido.cobro;
+    // Earnings and deductions that agree with those written leave net pays
+    // from resta - h.debajo - d.encima to resta + h.encima + d.debajo; those
+    // that agree with the net pay written lie from l - l.debajo to l + l.encima.
+    const importe resta = h.monto - d.monto;  // both 0 or more: never out of range
+    std::int64_t sobra;                       // resta less the net pay written
+    if (!__builtin_sub_overflow(resta.diezmilesimos(), l.monto.diezmilesimos(), &sobra) &&
+        sobra >= -(h.encima + d.debajo + l.debajo) && sobra <= h.debajo + d.encima + l.encima)
+        return std::nullopt;
+    return totalesescritos{h.monto, d.monto, l.monto};
 }
 
 bool haydiferencias(const comparacion& c) {

@@ -20,7 +20,8 @@
 
 namespace haberes {
 
-// Whether a computed amount agrees with the amount paid, to the decimals typed.
+// Whether a computed amount agrees with the amount paid: gives it rounded or
+// cut to the cent, or is it (importecobrado.h).
 bool coincide(importe calculado, const cobroleido& cobro);
 
 enum class estado : std::uint8_t {
@@ -66,7 +67,9 @@ struct filacomparada {
     std::optional<cobroleido> cobro;
     std::string textocobrado;        // as typed
     bool ausente = false;            // not on the paid slip: paid $ 0
-    importe diferencia;              // paid less computed; a missing side counts 0; 0 without a paid amount
+    // Paid less computed, to the cent when they do not agree; a missing side
+    // counts 0; 0 without a paid amount.
+    importe diferencia;
     haberes::estado estado = estado::igual;
     std::optional<campo> monto;      // the amount the code shows, when the code is known
     bool descuento = false;
@@ -78,10 +81,10 @@ struct comparacion {
     std::vector<filacomparada> filas;
     // The totals in the order of their table (tablaentradas.h): total
     // earnings, total deductions, net pay. A total not typed is the sum of the
-    // paid rows of its column (net pay: earnings less deductions), with the
-    // tolerances of its terms added, when every row of the receipt has a
-    // paid amount that can be read (typed, or absent from the paid slip);
-    // otherwise it is "sin dato".
+    // paid rows of its column (net pay: earnings less deductions), agreeing
+    // as far as its terms together may lie from what was paid, when every
+    // row of the receipt has a paid amount that can be read (typed, or absent
+    // from the paid slip); otherwise it is "sin dato".
     std::array<filacomparada, std::size(haberes::totalesrecibo)> totales;
     bool hayilegibles = false;
     // The paid slip has no rows besides those typed: a code it does not show
@@ -96,6 +99,17 @@ struct comparacion {
 // besides those typed). A row computed as $ 0 agrees with an absent one.
 comparacion comparar(const recibo& hecho, const liquidacion& liq, const cobrado& pagado, char separador,
                      bool completo = false);
+
+// The three totals as the teacher wrote them, when she wrote all three and
+// they do not add up: no earnings and deductions that agree with those
+// written leave a net pay that agrees with the one written. Such totals hold
+// a slip in error and explain nothing.
+struct totalesescritos {
+    importe haberes;
+    importe descuentos;
+    importe liquido;
+};
+std::optional<totalesescritos> totalesquenocierran(const comparacion& c);
 
 // Whether any row or total is compared and not equal.
 bool haydiferencias(const comparacion& c);

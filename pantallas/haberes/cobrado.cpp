@@ -71,9 +71,8 @@ constexpr const char* demasiadosrenglones =
 constexpr const char* textocompleto = "Mi recibo &no tiene otros renglones";
 
 constexpr const char* textonota =
-    "Escriba lo cobrado como figura en el recibo de la provincia. Los recibos se imprimen en centavos: un "
-    "importe escrito con menos decimales es igual si coincide hasta los decimales escritos (467,18 es igual "
-    "a $ 467,181).";
+    "Escriba lo cobrado como figura en el recibo de la provincia. Es igual si es lo calculado redondeado o "
+    "cortado al centavo (1193,29 o 1193,28 con $ 1193,2864); si no, la diferencia va en centavos.";
 constexpr const char* columnas[] = {"Código", "Descripción", "Calculado", "Cobrado", "Diferencia", "Estado",
                                     "No figura"};
 enum columna { colcodigo, coldescripcion, colcalculado, colcobrado, coldiferencia, colestado, colausente };

@@ -17,21 +17,21 @@ const escalasalarial& escala() { return ejemplos::escala(); }
 
 liquidado calcularde(const datosdocente& d) { return liquidar(d, escala(), ',', false); }
 
-// An amount as a slip prints it: in cents, rounded half away from zero.
-std::string encentavos(importe monto) {
-    const std::int64_t centavos = (monto.diezmilesimos() + 50) / 100;
+// An amount as a slip prints it: in cents, rounded half away from zero or cut.
+std::string encentavos(importe monto, bool cortado = false) {
+    const std::int64_t centavos = (monto.diezmilesimos() + (cortado ? 0 : 50)) / 100;
     const std::int64_t resto = centavos % 100;
     return std::to_string(centavos / 100) + "," + (resto < 10 ? "0" : "") + std::to_string(resto);
 }
 
 // The slip the province would pay for these facts, every row in cents.
-cobrado pagadopor(const datosdocente& d) {
+cobrado pagadopor(const datosdocente& d, bool cortado = false) {
     const liquidado c = calcularde(d);
     cobrado pagado;
     for (const codigoconocido& k : codigosconocidos()) {
         bool muestra = false;
         for (int i = 0; i < c.hecho.usados; ++i) muestra = muestra || c.hecho.renglones[i].cod == k.cod;
-        if (muestra) pagado.push_back({std::string(k.cod), encentavos(monto(c.liq, k.monto))});
+        if (muestra) pagado.push_back({std::string(k.cod), encentavos(monto(c.liq, k.monto), cortado)});
     }
     return pagado;
 }
@@ -63,17 +63,32 @@ datosdocente cargoconhijos() {
     return d;
 }
 
-TEST(Comparacion, ImportesTecleadosConMenosDecimalesCoincidenHastaLoTecleado) {
+// An amount in cents agrees with a computed amount it is rounded (half a
+// cent up) or cut to; one with more decimals agrees only with itself.
+TEST(Comparacion, UnImporteEnCentavosEsIgualRedondeadoOCortado) {
     struct caso {
         const char* tecleado;
         std::int64_t calculado;  // ten-thousandths
         bool coinciden;
     } casos[] = {
         {"1557,27", 15572700, true},   {"$ 1557,27", 15572700, true}, {"$1557,27", 15572700, true},
+        // 1193,2864: rounded 1193,29, cut 1193,28.
+        {"1193,29", 11932864, true},   {"1193,28", 11932864, true},   {"1193,27", 11932864, false},
+        {"1193,30", 11932864, false},  {"1193,2800", 11932864, true}, {"1193,2864", 11932864, true},
+        {"1193,2865", 11932864, false},
+        // 289,856: rounded 289,86, cut 289,85.
+        {"289,85", 2898560, true},     {"289,86", 2898560, true},     {"289,84", 2898560, false},
+        // At the edges: half a cent rounds up; a cent less a ten-thousandth is still cut.
+        {"1193,29", 11932850, true},   {"1193,29", 11932849, false},  {"1193,29", 11932999, true},
+        {"1193,29", 11933000, false},  {"1193,28", 11932850, true},
         {"467,18", 4671810, true},     {"467,19", 4671810, false},    {"467,181", 4671810, true},
-        {"467,1810", 4671810, true},   {"467,1811", 4671810, false},  {"467", 4671810, true},      {"468", 4671810, false},
-        {"467", 4670000, true},        {"467,185", 4671850, true},    {"467,18", 4671850, true},
-        {"467,19", 4671850, true},     {"0", 0, true},
+        {"467,1810", 4671810, true},   {"467,1811", 4671810, false},  {"467,182", 4671810, false},
+        {"467", 4671810, false},       {"467", 4670000, true},        {"467,1", 4671000, true},
+        {"467,1", 4671810, false},
+        // $ 0 is what an amount within a cent of it either way is cut to.
+        {"0", 0, true},                {"0", 99, true},               {"0", -99, true},
+        {"0", 100, false},             {"0", -100, false},            {"0,01", 50, true},
+        {"0,01", 49, false},
     };
     for (const caso& c : casos) {
         const auto leido = leercobrado(c.tecleado, ',');
@@ -83,6 +98,31 @@ TEST(Comparacion, ImportesTecleadosConMenosDecimalesCoincidenHastaLoTecleado) {
     }
     for (const char* ilegible : {"", "abc", "12.5", "1,2,3", "-5", "$", "1.557,27"})
         EXPECT_FALSE(leercobrado(ilegible, ',')) << "«" << ilegible << "»";
+}
+
+// A row that does not agree shows its difference to the cent, half a cent
+// away from 0; one under half a cent, only possible with more than cents
+// typed, as it is.
+TEST(Comparacion, LaDiferenciaSeDaAlCentavo) {
+    const datosdocente d = ejemplos::cargo604().datos;  // 001 is $ 1557,27, 505 $ 84,9802
+    struct caso {
+        const char* cod;
+        const char* tecleado;
+        estado esperado;
+        const char* diferencia;
+    } casos[] = {
+        {"001", "1557,28", estado::difiere, "0,01"},   {"001", "1557,25", estado::difiere, "-0,02"},
+        {"505", "84,97", estado::difiere, "-0,01"},    {"505", "85", estado::difiere, "0,02"},
+        {"505", "84,99", estado::difiere, "0,01"},     {"505", "84,98", estado::igual, "-0,0002"},
+        {"505", "84,9803", estado::difiere, "0,0001"}, {"505", "84,9752", estado::difiere, "-0,01"},
+    };
+    for (const caso& c : casos) {
+        const comparacion r = cotejar(d, {{c.cod, c.tecleado}}).comparada;
+        const filacomparada* f = fila(r, c.cod);
+        ASSERT_NE(f, nullptr) << c.cod;
+        EXPECT_EQ(f->estado, c.esperado) << c.cod << " " << c.tecleado;
+        EXPECT_EQ(f->diferencia.texto(','), c.diferencia) << c.cod << " " << c.tecleado;
+    }
 }
 
 TEST(Comparacion, ReciboPagadoEnCentavosEsIgualFilaPorFilaYEnLosTotales) {
@@ -121,11 +161,65 @@ TEST(Comparacion, FilaSoloCalculadaSoloCobradaIlegibleYTotalesTecleados) {
         EXPECT_EQ(transporte->estado, estado::solocobrado);
         EXPECT_EQ(transporte->descripcion, "transporte por KM");
         EXPECT_EQ(c.totales[0].estado, estado::difiere);
-        EXPECT_EQ(c.totales[0].diferencia, importe::desdereal(3000 - 3042.6741));
+        EXPECT_EQ(c.totales[0].diferencia, importe::desdereal(-42.67));  // to the cent
         EXPECT_EQ(c.totales[1].estado, estado::ilegible);
         EXPECT_EQ(c.totales[2].estado, estado::igual);
         EXPECT_TRUE(c.hayilegibles);
     }
+}
+
+// Totals written close when earnings and deductions that agree with them
+// leave a net pay that agrees with the one written: a cent or two of the
+// province's rounding is no fault, a typing slip is.
+TEST(Comparacion, TotalesEscritosQueNoCierran) {
+    const liquidado l = calcularde(ejemplos::cargo604().datos);
+    struct caso {
+        const char* haberes;
+        const char* descuentos;
+        const char* liquido;
+        bool cierran;
+    } casos[] = {
+        {"1550,73", "344,64", "1206,09", true},  {"1550,73", "344,64", "1256,09", false},
+        {"1550,73", "344,64", "1206,10", true},  {"1550,73", "344,64", "1206,11", false},
+        {"1550,73", "344,64", "1206,07", true},  {"1550,73", "344,64", "1206,06", false},
+        {"1550,7312", "344,6412", "1206,09", true}, {"1550,7312", "344,6412", "1206,0901", false},
+        {"1550,73", "", "1256,09", true},        {"1550,73", "344,64", "doce", true},
+    };
+    for (const caso& c : casos) {
+        const cobrado pagado = {{"thaberes", c.haberes}, {"tdescuentos", c.descuentos}, {"liquido", c.liquido}};
+        const auto totales = totalesquenocierran(comparar(l.hecho, l.liq, pagado, ','));
+        EXPECT_EQ(!totales, c.cierran) << c.haberes << " - " << c.descuentos << " = " << c.liquido;
+        if (totales) {
+            EXPECT_EQ(totales->haberes.texto(','), std::string(c.haberes)) << c.haberes;
+            EXPECT_EQ(totales->liquido.texto(','), std::string(c.liquido)) << c.liquido;
+        }
+    }
+}
+
+// Totals that do not add up are said first and no change is sought to give
+// them; the rows are compared and explained as always.
+TEST(Causas, TotalesQueNoCierranSeDicenYNoSeExplican) {
+    const datosdocente d = ejemplos::cargo604().datos;
+    const std::string dicho =
+        "Los totales escritos no cierran: haberes \u2212 descuentos = $ 1206,09, líquido escrito $ 1256,09.";
+    const cobrado totales = {{"thaberes", "1550,73"}, {"tdescuentos", "344,64"}, {"liquido", "1256,09"}};
+
+    const resultado solos = cotejar(d, totales);
+    EXPECT_EQ(solos.causas.resumen, dicho);
+    EXPECT_FALSE(solos.causas.todas);
+    EXPECT_TRUE(solos.causas.filas.empty());
+
+    cobrado igual = pagadopor(d);
+    igual.insert(igual.end(), totales.begin(), totales.end());
+    EXPECT_EQ(cotejar(d, igual).causas.resumen, dicho + " Cada renglón coincide con lo cobrado.");
+
+    cobrado otrabanda = pagadopor(ejemplos::con(d, [](datosdocente& x) { x.antig = 50; }));
+    otrabanda.insert(otrabanda.end(), totales.begin(), totales.end());
+    const resultado r = cotejar(d, otrabanda);
+    EXPECT_TRUE(r.causas.resumen.starts_with(dicho + " Un solo cambio explica")) << r.causas.resumen;
+    ASSERT_TRUE(r.causas.todas);
+    EXPECT_EQ(r.causas.todas->cambio, (cambio{dato::antiguedad, 50}));
+    for (const causasfila& f : r.causas.filas) EXPECT_FALSE(estotal(f.cod)) << f.cod;
 }
 
 // Blank, absent and typed: a blank box is not compared; a row marked absent
@@ -239,6 +333,22 @@ TEST(Causas, UnSoloDatoCambiadoSeEncuentraConSuValor) {
         const datosdocente aplicado = aplicar(c.base, c.esperado, ',');
         EXPECT_FALSE(haydiferencias(cotejar(aplicado, pagadopor(ejemplos::con(c.base, c.cambiar)), true).comparada))
             << c.nombre;
+    }
+}
+
+// Whether the province rounds or cuts the cents, a slip paid for other hours
+// agrees row by row with those hours, and the search finds them.
+TEST(Causas, LasHorasPagadasSeEncuentranConCentavosRedondeadosOCortados) {
+    const datosdocente tecleadas = ejemplos::con(ejemplos::horasmedio7coma5().datos,
+                                                 [](datosdocente& d) { d.numerohorasmed = "17"; });
+    const datosdocente pagadas = ejemplos::con(tecleadas, [](datosdocente& d) { d.numerohorasmed = "16"; });
+    for (const bool cortado : {false, true}) {
+        const cobrado pagado = pagadopor(pagadas, cortado);
+        EXPECT_FALSE(haydiferencias(cotejar(pagadas, pagado, true).comparada)) << "cortado " << cortado;
+        const resultado r = cotejar(tecleadas, pagado, true);
+        ASSERT_TRUE(r.causas.todas) << "cortado " << cortado << ": " << r.causas.resumen;
+        EXPECT_EQ(r.causas.todas->cambio, (cambio{dato::horas, 16})) << r.causas.resumen;
+        EXPECT_NE(r.causas.resumen.find("Con 16 horas de nivel medio"), std::string::npos) << r.causas.resumen;
     }
 }
 
