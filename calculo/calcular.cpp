@@ -10,6 +10,7 @@
 #include "invisibles.h"
 #include "lectura.h"
 #include "pasos.h"
+#include "periodo.h"
 
 namespace haberes {
 
@@ -48,18 +49,6 @@ std::string dato(const rotulodato& e, std::string_view texto) {
 
 std::string comoseparador(char separador) { return std::string("«") + separador + "»"; }
 
-[[noreturn]] void noesreal(const rotulodato& e, std::string_view texto, char separador) {
-    throw errorentrada(dato(e, texto) + "escriba un número, con " + comoseparador(separador) +
-                           " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).",
-                       e.campo);
-}
-
-double real(const rotulodato& e, std::string_view texto, char separador) {
-    const auto valor = leerreal(texto, separador);
-    if (!valor) noesreal(e, texto, separador);
-    return *valor;
-}
-
 // Points and kilometres are whole numbers of 16 bits that cannot be negative:
 // a negative count would pay an item whose receipt row is never shown.
 std::int16_t entero(const rotulodato& e, std::string_view texto, char separador, const char* que) {
@@ -73,21 +62,37 @@ std::int16_t puntos(const rotulodato& e, std::string_view texto, char separador)
     return entero(e, texto, separador, "puntos");
 }
 
-// Hours cannot be negative either; days of absence may be (they then reduce nothing).
-double horas(const rotulodato& e, std::string_view texto, char separador) {
+// A real from 0 to `maximo`: hours up to the most the scale lets a slip
+// have, days of absence up to the days of the month.
+double acotado(const rotulodato& e, std::string_view texto, char separador, const char* que, double maximo,
+               const std::string& porque) {
     const auto valor = leerreal(texto, separador);
-    if (!valor || *valor < 0)
-        throw errorentrada(dato(e, texto) + "escriba un número de horas, 0 o más, con " +
-                               comoseparador(separador) +
+    if (!valor || *valor < 0 || *valor > maximo)
+        throw errorentrada(dato(e, texto) + "escriba un número de " + que + " entre 0 y " +
+                               textoreal(maximo, separador) + porque + ", con " + comoseparador(separador) +
                                " como separador decimal y sin separador de miles (por ejemplo 7" + separador + "5).",
                            e.campo);
     return *valor;
 }
 
+double horas(const rotulodato& e, std::string_view texto, char separador, double maximo) {
+    return acotado(e, texto, separador, "horas", maximo, "");
+}
+
+// Days of absence of the slip's month; with no month given, of the longest.
+double dias(const rotulodato& e, std::string_view texto, char separador, std::string_view periodo) {
+    constexpr int mesmaslargo = 31;
+    if (!periodovalido(periodo)) return acotado(e, texto, separador, "días", mesmaslargo, "");
+    return acotado(e, texto, separador, "días", diasdelmes(periodo), " (los días de " + nombreperiodo(periodo) + ")");
+}
+
+// Children are counted whole: a fraction is refused, never rounded.
 int cantidad(const rotulodato& e, std::string_view texto, char separador) {
-    const auto valor = leerbyte(texto, separador);
-    if (!valor) throw errorentrada(dato(e, texto) + "escriba una cantidad entera entre 0 y 255.", e.campo);
-    return *valor;
+    constexpr double mayor = 255;
+    const auto valor = leerreal(texto, separador);
+    if (!valor || *valor < 0 || *valor > mayor || *valor != std::floor(*valor))
+        throw errorentrada(dato(e, texto) + "escriba una cantidad entera entre 0 y 255.", e.campo);
+    return static_cast<int>(*valor);
 }
 
 // The largest number of points an importe holds, about 9 × 10^14.
@@ -145,11 +150,12 @@ datosleidos leerentradas(const datosdocente& datos, const escalasalarial& escala
         case categoria::horasmedio:
         case categoria::horassup: {
             const bool medio = datos.categoria == categoria::horasmedio;
-            d.horas = medio ? horas(entradahorasmedio, datos.numerohorasmed, separador)
-                            : horas(entradahorassup, datos.numerohorassup, separador);
-            d.horascod06 = horas(entradacod06, datos.numhorascod06, separador);
-            d.horasincen = horas(entradaincentivo, datos.numhorasincen, separador);
-            d.horascod113 = horas(entradacod113, datos.numhorascod113, separador);
+            const double maximo = escala.valor(escala::nivel(datos.categoria).maximohoras);
+            d.horas = medio ? horas(entradahorasmedio, datos.numerohorasmed, separador, maximo)
+                            : horas(entradahorassup, datos.numerohorassup, separador, maximo);
+            d.horascod06 = horas(entradacod06, datos.numhorascod06, separador, maximo);
+            d.horasincen = horas(entradaincentivo, datos.numhorasincen, separador, maximo);
+            d.horascod113 = horas(entradacod113, datos.numhorascod113, separador, maximo);
             break;
         }
     }
@@ -169,7 +175,7 @@ datosleidos leerentradas(const datosdocente& datos, const escalasalarial& escala
     d.hijosdisc = datos.hijosdisc;
     if (datos.hijosdisc) d.cantidadhijosdisc = cantidad(entradahijosdisc, datos.cantidadhijosdisc, separador);
     d.conyuge = datos.conyuge;
-    d.dinasist = real(entradadias, datos.dinasist, separador);
+    d.dinasist = dias(entradadias, datos.dinasist, separador, datos.periodo);
     for (std::size_t i = 0; i < escala::descuentos.size(); ++i) d.descuentos[i] = datos.*escala::descuentos[i].marca;
     return d;
 }

@@ -21,8 +21,9 @@ namespace haberes::escala {
 // new value at its place or the build stops.
 enum class lugarvalor : std::uint8_t {
     valorpunto,
-    puntosporhoramedio, incentivoporhoramedio, cod113porhoramedio, topehorascod06medio,
+    puntosporhoramedio, incentivoporhoramedio, cod113porhoramedio, topehorascod06medio, maximohorasmedio,
     puntosporhorasuperior, incentivoporhorasuperior, cod113porhorasuperior, topehorascod06superior,
+    maximohorassuperior,
     valorpuntojornada,
     puntosjornadadoble, incentivocargo, incentivocargodoble, cod113cargo, cod113cargodoble, topeincentivo,
     topecod113,
@@ -101,7 +102,16 @@ struct nivelhoras {
     parametro incentivoporhora;
     parametro cod113porhora;
     parametro topehorascod06;  // hours with code 06 paid at most
+    // The most hours of the level a slip can have: more is a typing error,
+    // refused with the entry's range. Each hour entry of the level (its
+    // hours, those with code 06, with the incentive, with code 113) is
+    // refused above it. Brought by the second format; a file without it
+    // means 120: three shifts of eight 40-minute hours every weekday fill
+    // the whole school week, so no month can pay more.
+    parametro maximohoras;
 };
+// What a scale file without maximo_horas means, for both levels.
+inline constexpr ausencia sinmaximohoras{2, sinclave::valor, 120};
 inline constexpr nivelhoras nivelmedio{
     {lugarvalor::puntosporhoramedio, "horas.medio.puntos_por_hora", solo, "puntos por hora de nivel medio",
      unidad::puntosporhora, "asignación de horas de nivel medio (001)"},
@@ -111,6 +121,8 @@ inline constexpr nivelhoras nivelmedio{
      unidad::pesosporhora, "código 113 (113)"},
     {lugarvalor::topehorascod06medio, "horas.medio.tope_horas_codigo06", solo,
      "tope de horas con código 06 de nivel medio", unidad::horas, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::maximohorasmedio, "horas.medio.maximo_horas", solo, "horas de nivel medio que puede tener un recibo",
+     unidad::horas, "horas de nivel medio que se aceptan", sinmaximohoras},
 };
 inline constexpr nivelhoras nivelsuperior{
     {lugarvalor::puntosporhorasuperior, "horas.superior.puntos_por_hora", solo, "puntos por hora de nivel superior",
@@ -121,6 +133,9 @@ inline constexpr nivelhoras nivelsuperior{
      "código 113 por hora de nivel superior", unidad::pesosporhora, "código 113 (113)"},
     {lugarvalor::topehorascod06superior, "horas.superior.tope_horas_codigo06", solo,
      "tope de horas con código 06 de nivel superior", unidad::horas, "adicional art. 2 y 3 (006)"},
+    {lugarvalor::maximohorassuperior, "horas.superior.maximo_horas", solo,
+     "horas de nivel superior que puede tener un recibo", unidad::horas, "horas de nivel superior que se aceptan",
+     sinmaximohoras},
 };
 // The higher level for horassup, the secondary level for any other category.
 const nivelhoras& nivel(categoria c);
@@ -302,13 +317,13 @@ static_assert(descuentosenorden(), "los descuentos deben sumarse en el orden de 
 // built with them.
 inline constexpr parametro pruebavalor{lugarvalor::pruebavalor, "prueba.tope_horas_semanales", solo,
                                        "tope de horas semanales de prueba", unidad::horas, "ninguno (prueba)",
-                                       {2, sinclave::valor, 44}};
+                                       {3, sinclave::valor, 44}};
 inline constexpr parametro pruebabase{lugarvalor::pruebabase, "prueba.valor_punto_nuevo", solo,
                                       "valor del punto nuevo de prueba", unidad::pesosporpunto, "ninguno (prueba)",
-                                      {2, sinclave::comobase}};
+                                      {3, sinclave::comobase}};
 inline constexpr parametro pruebafecha{lugarvalor::pruebafecha, "prueba.tasa_desde_2027", solo,
                                        "tasa de prueba desde 2027", unidad::tasa, "ninguno (prueba)",
-                                       {2, sinclave::desdefecha, 0.05, 0, "2027-03-01"}};
+                                       {3, sinclave::desdefecha, 0.05, 0, "2027-03-01"}};
 #endif
 
 // Every single value of the scale, each at the place its lugarvalor gives it;
@@ -316,8 +331,9 @@ inline constexpr parametro pruebafecha{lugarvalor::pruebafecha, "prueba.tasa_des
 inline constexpr auto valores = std::to_array<const parametro*>({
     &valorpunto,
     &nivelmedio.puntosporhora, &nivelmedio.incentivoporhora, &nivelmedio.cod113porhora, &nivelmedio.topehorascod06,
+    &nivelmedio.maximohoras,
     &nivelsuperior.puntosporhora, &nivelsuperior.incentivoporhora, &nivelsuperior.cod113porhora,
-    &nivelsuperior.topehorascod06,
+    &nivelsuperior.topehorascod06, &nivelsuperior.maximohoras,
     &valorpuntojornada, &puntosjornadadoble, &incentivocargo, &incentivocargodoble, &cod113cargo, &cod113cargodoble,
     &topeincentivo, &topecod113, &adicionalporhoracod06, &tasaproductividad, &puntosjornadaart23,
     &limitesart23[0], &limitesart23[1], &limitesart23[2], &limitesart23[3], &limitesart23[4],

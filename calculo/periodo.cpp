@@ -28,6 +28,14 @@ std::string periododehoy() { return fechadehoy().substr(0, 7); }
 
 std::string primerdia(std::string_view periodo) { return std::string(periodo) + "-01"; }
 
+int diasdelmes(std::string_view periodo) {
+    constexpr std::array<int, 12> dias = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int anio = (periodo[0] - '0') * 1000 + (periodo[1] - '0') * 100 + (periodo[2] - '0') * 10 + (periodo[3] - '0');
+    const int mes = (periodo[5] - '0') * 10 + (periodo[6] - '0');
+    const bool bisiesto = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+    return dias[static_cast<std::size_t>(mes - 1)] + (mes == 2 && bisiesto ? 1 : 0);
+}
+
 std::string nombreperiodo(std::string_view periodo) {
     if (!periodovalido(periodo)) return {};
     const int mes = (periodo[5] - '0') * 10 + (periodo[6] - '0');

@@ -16,6 +16,10 @@ std::string periododehoy();
 // to compute its slip. `periodo` must be valid.
 std::string primerdia(std::string_view periodo);
 
+// The days of the month, 28 to 31 (February by the Gregorian leap years).
+// `periodo` must be valid.
+int diasdelmes(std::string_view periodo);
+
 // "octubre de 2026"; empty for a text that is no month.
 std::string nombreperiodo(std::string_view periodo);
 

@@ -23,6 +23,7 @@
 #include "recomputo.h"
 #include "lectura.h"
 #include "leerescala.h"
+#include "periodo.h"
 #include "recibo.h"
 #include "verificar.h"
 
@@ -33,9 +34,21 @@ using namespace haberes;
 // Whether calcular should be able to read every entry of these facts, as the
 // readers themselves see them.
 bool todolegible(const datosdocente& d, char s) {
-    // Points, hours and kilometres must be 0 or more; days of absence may be negative.
+    // Points and kilometres must be 0 or more; hours 0 to the most the scale
+    // lets a slip of the level have; days of absence 0 to the days of the
+    // month (of the longest when none is given); children whole, 0 to 255.
     const auto puntos = [s](const std::string& t) { return leerentero16(t, s).value_or(-1) >= 0; };
-    const auto horas = [s](const std::string& t) { return leerreal(t, s).value_or(-1) >= 0; };
+    const double maximohoras = escalaincluida().valor(escala::nivel(d.categoria).maximohoras);
+    const auto horas = [s, maximohoras](const std::string& t) {
+        const double h = leerreal(t, s).value_or(-1);
+        return h >= 0 && h <= maximohoras;
+    };
+    const int diasmes = periodovalido(d.periodo) ? diasdelmes(d.periodo) : 31;
+    const double dias = leerreal(d.dinasist, s).value_or(-1);
+    const auto cantidad = [s](const std::string& t) {
+        const double n = leerreal(t, s).value_or(-1);
+        return n >= 0 && n <= 255 && n == std::floor(n);
+    };
     // A name with a control character or a mark that turns the text is refused.
     if (primerinvisible(d.Docente)) return false;
     bool legible = true;
@@ -54,8 +67,8 @@ bool todolegible(const datosdocente& d, char s) {
     const bool banda = escala::bandade(escalaincluida(), d.antig) != nullptr;
     const bool zona = d.zona == escala::sinzona || escala::zonade(escalaincluida(), d.zona) != nullptr;
     return legible && banda && zona && (!d.transporte || puntos(d.cantkm)) &&
-           (!d.hijos || leerbyte(d.cantidadhijos, s)) && (!d.hijosdisc || leerbyte(d.cantidadhijosdisc, s)) &&
-           leerreal(d.dinasist, s);
+           (!d.hijos || cantidad(d.cantidadhijos)) && (!d.hijosdisc || cantidad(d.cantidadhijosdisc)) &&
+           dias >= 0 && dias <= diasmes;
 }
 
 // Amounts too large for an importe can only come from the unbounded entries:

@@ -306,6 +306,18 @@ datosleidos conelcambio(datosleidos leidos, const cambio& c) {
     return leidos;
 }
 
+namespace {
+
+// A value the entries would refuse explains nothing: hours above the most the
+// scale lets a slip of the level have.
+bool posible(const basecambios& b, const cambio& c) {
+    const bool dehoras = c.dato == dato::horas || c.dato == dato::horascod06 || c.dato == dato::horasincen ||
+                         c.dato == dato::horascod113;
+    return !dehoras || !b.eshoras() || c.valor <= b.escala.valor(b.nivel().maximohoras);
+}
+
+}  // namespace
+
 std::vector<cambio> candidatos(const datosleidos& leidos, const escalasalarial& escala,
                                const comparacion& comparada) {
     const basecambios b{leidos, escala, comparada};
@@ -315,7 +327,7 @@ std::vector<cambio> candidatos(const datosleidos& leidos, const escalasalarial& 
         probados.clear();
         f.probar(b, probados);
         for (const cambio& c : probados)
-            if (c.valor != f.actual(leidos, c)) lista.push_back(c);
+            if (c.valor != f.actual(leidos, c) && posible(b, c)) lista.push_back(c);
     }
     return lista;
 }

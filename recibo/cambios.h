@@ -52,7 +52,8 @@ datosleidos conelcambio(datosleidos leidos, const cambio& c);
 // bounded (causas.h, buscarcausas): bands and zones of the scale; the basic
 // points of every catalogue position and those that give the paid basic
 // assignment; hours in halves up to 60 for the level and up to the hours each
-// capped item pays at most, plus the hours that give the paid amount; km up to
+// capped item pays at most, plus the hours that give the paid amount, never
+// above the most hours the scale lets a slip have; km up to
 // those the cap is reached at, and never more than 2000 values; 0 to 255
 // children of each kind; 0 to 4 days; each tick flipped.
 std::vector<cambio> candidatos(const datosleidos& leidos, const escalasalarial& escala,

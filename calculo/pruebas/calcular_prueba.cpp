@@ -167,7 +167,6 @@ TEST(Calcular, UmbralesYTopes) {
         {"2,5 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "2,5"; }), "reajuste", "0"},
         {"4 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "4"; }), "reajuste", "34.65"},
         {"3,5 días", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "3,5"; }), "reajuste", "34.65"},
-        {"-1 día", con(cargo("1000"), [](datosdocente& d) { d.dinasist = "-1"; }), "reajuste", "0"},
         {"900 puntos, sin mínimo", cargo("900"), "adicminimo", "0"},
         {"horas, sin mínimo", horas(categoria::horasmedio, "1"), "adicminimo", "0"},
         {"300 km", con(cargo("971"), [](datosdocente& d) { d.transporte = true; d.cantkm = "300"; }), "transportekm", "161.664"},
@@ -328,6 +327,69 @@ TEST(Calcular, DatosIlegiblesDanUnErrorQueNombraElDato) {
             EXPECT_EQ(e.campo, c.campo) << c.caso;
         }
     }
+}
+
+// Entries a month cannot have are refused with the entry's caption and range:
+// hours above the most the scale lets a slip have, more days of absence than
+// the slip's month has, a fraction of a child. What is possible still reads.
+TEST(Calcular, LoQueUnMesNoPuedeTenerSeRechazaConSuRango) {
+    const auto hijos = [](const char* n) {
+        datosdocente d = cargo("971");
+        d.hijos = true;
+        d.cantidadhijos = n;
+        return d;
+    };
+    const auto dias = [](const char* n, const char* periodo) {
+        datosdocente d = cargo("971");
+        d.dinasist = n;
+        d.periodo = periodo;
+        return d;
+    };
+    const struct {
+        const char* caso;
+        datosdocente datos;
+        const char* mensaje;  // empty when it reads
+    } casos[] = {
+        {"100 000 horas de nivel medio", horas(categoria::horasmedio, "100000"),
+         "El dato «Número de horas N. Medio» no es válido («100000»): escriba un número de horas entre 0 y 120, "},
+        {"120,5 horas de nivel superior", horas(categoria::horassup, "120,5"),
+         "El dato «Número de horas N. Superior» no es válido («120,5»): escriba un número de horas entre 0 y 120, "},
+        {"120 horas de nivel medio", horas(categoria::horasmedio, "120"), ""},
+        {"121 horas con código 06", con(horas(categoria::horasmedio, "10"), [](datosdocente& d) { d.numhorascod06 = "121"; }),
+         "«Número de horas con código 06» no es válido («121»): escriba un número de horas entre 0 y 120, "},
+        {"200 horas con incentivo", con(horas(categoria::horassup, "10"), [](datosdocente& d) { d.numhorasincen = "200"; }),
+         "«Número de horas con incentivo» no es válido («200»): escriba un número de horas entre 0 y 120, "},
+        {"40 días en noviembre", dias("40", "2026-11"),
+         "El dato «Inasistencias» no es válido («40»): escriba un número de días entre 0 y 30 (los días de noviembre "
+         "de 2026), "},
+        {"31 días en noviembre", dias("31", "2026-11"), "escriba un número de días entre 0 y 30 (los días de noviembre"},
+        {"30 días en noviembre", dias("30", "2026-11"), ""},
+        {"31 días en octubre", dias("31", "2026-10"), ""},
+        {"29 días en febrero de 2026", dias("29", "2026-02"), "entre 0 y 28 (los días de febrero de 2026)"},
+        {"29 días en febrero de 2028", dias("29", "2028-02"), ""},
+        {"29 días en febrero de 2100", dias("29", "2100-02"), "entre 0 y 28 (los días de febrero de 2100)"},
+        {"29 días en febrero de 2000", dias("29", "2000-02"), ""},
+        {"31 días sin mes", dias("31", ""), ""},
+        {"32 días sin mes", dias("32", ""), "El dato «Inasistencias» no es válido («32»): escriba un número de días entre 0 y 31, "},
+        {"días negativos", dias("-1", "2026-11"), "«Inasistencias» no es válido («-1»): escriba un número de días entre 0 y 30"},
+        {"medio día", dias("0,5", "2026-11"), ""},
+        {"1,5 hijos", hijos("1,5"), "El dato «Hijos» no es válido («1,5»): escriba una cantidad entera entre 0 y 255."},
+        {"2,5 hijos", hijos("2,5"), "El dato «Hijos» no es válido («2,5»): escriba una cantidad entera entre 0 y 255."},
+        {"3,5 hijos diferenciados", con(cargo("971"), [](datosdocente& d) { d.hijosdisc = true; d.cantidadhijosdisc = "3,5"; }),
+         "El dato «Hijos Diferenc» no es válido («3,5»): escriba una cantidad entera entre 0 y 255."},
+        {"2,0 hijos", hijos("2,0"), ""},
+        {"255 hijos", hijos("255"), ""},
+    };
+    for (const auto& c : casos) {
+        try {
+            (void)leerentradas(c.datos, ejemplos::escala(), ',');
+            EXPECT_STREQ(c.mensaje, "") << c.caso << ": se aceptó";
+        } catch (const errorentrada& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << c.caso << ": " << e.what();
+            EXPECT_NE(std::string(c.mensaje), "") << c.caso << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(leerentradas(hijos("2,0"), ejemplos::escala(), ',').cantidadhijos, 2);
 }
 
 // Entries outside the chosen category are not read at all.

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "calcular.h"
 #include "ejemplos.h"
 #include "escalas.h"
 #include "leerescala.h"
@@ -63,6 +64,32 @@ TEST(FormatosDeEscala, LasEscalasDeAyerSeLeenIgual) {
     EXPECT_EQ(prueba.aviso, "");
 }
 
+// The most hours of each level comes from the scale file; a file written
+// before the key existed means what escala.h says. Hours are refused above it.
+TEST(FormatosDeEscala, ElMaximoDeHorasEsElDelArchivo) {
+    const escalasalarial ayer = leerarchivoescala(formato1 / "escala-referencia.toml");
+    for (const escala::nivelhoras* n : {&escala::nivelmedio, &escala::nivelsuperior}) {
+        EXPECT_EQ(ayer.valor(n->maximohoras), escala::sinmaximohoras.valor) << n->maximohoras.clave;
+        EXPECT_EQ(escalaincluida().valor(n->maximohoras), escala::sinmaximohoras.valor) << n->maximohoras.clave;
+    }
+    // The first maximo_horas of the file is the secondary level's.
+    const escalasalarial cuarenta =
+        leerescala(cambiado(leer(HABERES_ESCALA_REFERENCIA), "maximo_horas = 120\n", "maximo_horas = 40\n"), "c.toml");
+    EXPECT_EQ(cuarenta.valor(escala::nivelmedio.maximohoras), 40);
+    EXPECT_EQ(cuarenta.valor(escala::nivelsuperior.maximohoras), 120);
+    EXPECT_EQ(leerentradas(ejemplos::horas(categoria::horasmedio, "40"), cuarenta, ',').horas, 40);
+    EXPECT_EQ(leerentradas(ejemplos::horas(categoria::horassup, "41"), cuarenta, ',').horas, 41);
+    try {
+        (void)leerentradas(ejemplos::horas(categoria::horasmedio, "41"), cuarenta, ',');
+        ADD_FAILURE() << "41 horas de nivel medio se aceptaron con un máximo de 40";
+    } catch (const errorentrada& e) {
+        EXPECT_NE(std::string(e.what()).find("«Número de horas N. Medio» no es válido («41»): escriba un número de "
+                                             "horas entre 0 y 40, "),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 // A file a later release wrote is used: the keys this program does not know
 // are named with their lines, whether in a table of their own, beside known
 // keys or in a band; everything else is read as always.
@@ -76,7 +103,7 @@ TEST(FormatosDeEscala, UnaEscalaDeUnFormatoMasNuevoSeUsaConUnAviso) {
                                          '\n') + 1);
     };
     EXPECT_EQ(nueva.aviso, "El archivo de escala «" + archivo.string() +
-                               "» es de un formato más nuevo (2) que el que lee este programa (1): no se usan sus "
+                               "» es de un formato más nuevo (3) que el que lee este programa (2): no se usan sus "
                                "datos «prueba.tope_horas_semanales» (línea " + linea("tope_horas_semanales") +
                                "), «prueba.valor_punto_nuevo» (línea " + linea("valor_punto_nuevo") +
                                ") y «prueba.tasa_desde_2027» (línea " + linea("tasa_desde_2027") +
@@ -101,10 +128,10 @@ TEST(FormatosDeEscala, LoDesconocidoEnSuPropioFormatoSeRechaza) {
         std::string texto;
         std::string mensaje;
     } casos[] = {
-        {"formato 1", cambiado(hoy, "valor_km =", "valor_kms ="), "clave «transporte.valor_kms»): clave desconocida"},
+        {"formato de hoy", cambiado(hoy, "valor_km =", "valor_kms ="), "clave «transporte.valor_kms»): clave desconocida"},
         {"sin formato", cambiado(ayer, "valor_km =", "valor_kms ="), "clave «transporte.valor_kms»): clave desconocida"},
-        {"formato en texto", cambiado(hoy, "formato = 1", "formato = \"2\""), "clave «formato»): debe ser un número entero de 1 a"},
-        {"formato 0", cambiado(hoy, "formato = 1", "formato = 0"), "clave «formato»): debe ser un número entero de 1 a"},
+        {"formato en texto", cambiado(hoy, "formato = 2", "formato = \"2\""), "clave «formato»): debe ser un número entero de 1 a"},
+        {"formato 0", cambiado(hoy, "formato = 2", "formato = 0"), "clave «formato»): debe ser un número entero de 1 a"},
         {"formato nuevo con un valor malo", cambiado(nuevo, "iosper = 0.03", "iosper = 3"), "tasa entre 0 y 1"},
         {"formato nuevo sin un dato", cambiado(nuevo, "tope = 161.8\n", ""), "clave «transporte.tope»): falta este dato"},
     };

@@ -1,6 +1,7 @@
 // The data-entry window driven as a user does: its state at start, its keys,
 // the behaviours of its options and check boxes, the error dialog and the
 // message for an entry that cannot be read.
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -34,6 +35,8 @@ private slots:
     void antiguedad();
     void sinbandanizona();
     void datonolegible();
+    void datoimposible_data();
+    void datoimposible();
     void ejemplosporcontroles_data();
     void ejemplosporcontroles();
     void salir();
@@ -393,6 +396,47 @@ void PruebaIngreso::datonolegible() {
     escribir(&v, "numerohorasmed", "12");
     pulsar(&v, "Command1");
     QCOMPARE(recibos.cuantos, 2);
+}
+
+// An entry no month can have: the message names the entry and its range,
+// nothing is calculated and the text typed stays.
+void PruebaIngreso::datoimposible_data() {
+    QTest::addColumn<QString>("casilla");  // the tick that opens the entry, if any
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("100 000 horas") << "" << "numerohorasmed" << "100000"
+                                   << QString::fromUtf8("El dato «Número de horas N. Medio» no es válido («100000»): "
+                                                        "escriba un número de horas entre 0 y 120, ");
+    QTest::newRow("40 días en noviembre") << "inasist" << "dinasist" << "40"
+                                          << QString::fromUtf8("El dato «Inasistencias» no es válido («40»): escriba "
+                                                               "un número de días entre 0 y 30 (los días de "
+                                                               "noviembre de 2026), ");
+    QTest::newRow("1,5 hijos") << "hijos" << "cantidadhijos" << "1,5"
+                               << QString::fromUtf8("El dato «Hijos» no es válido («1,5»): escriba una cantidad entera "
+                                                    "entre 0 y 255.");
+}
+
+void PruebaIngreso::datoimposible() {
+    QFETCH(QString, casilla);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    ingreso v;
+    abrir(v);
+    capturador recibos(v);
+    de<QDateEdit>(&v, "periodo")->setDate(QDate(2026, 11, 1));
+    pulsar(&v, "horasmedio");
+    escribir(&v, "numerohorasmed", "12");
+    if (!casilla.isEmpty()) pulsar(&v, qPrintable(casilla));
+    escribir(&v, qPrintable(caja), tecleado);
+    pulsar(&v, "Command1");
+    QCOMPARE(recibos.cuantos, 0);
+    auto* aviso = v.findChild<QMessageBox*>("avisodato");
+    QVERIFY(aviso && aviso->isVisible());
+    QCOMPARE(aviso->windowTitle(), QString::fromUtf8("Dato no válido"));
+    QVERIFY2(aviso->text().startsWith(mensaje), qPrintable(aviso->text()));
+    QCOMPARE(texto(&v, qPrintable(caja)), tecleado);
 }
 
 // Each shared example slip entered through the controls on a fresh window
