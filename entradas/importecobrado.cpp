@@ -28,7 +28,7 @@ std::optional<cobroleido> leercobrado(std::string_view texto, char separador) {
     const std::string_view decimales = coma == std::string_view::npos ? std::string_view() : texto.substr(coma + 1);
     const bool encentavos = decimales.size() <= centavos ||
                             decimales.find_first_not_of('0', centavos) == std::string_view::npos;
-    if (!encentavos) return cobroleido{*monto};
+    if (!encentavos) return cobroleido{*monto, 0, 0, false};
     // Cut to the cent: up to a hundredth less one above; rounded half up: up
     // to half a cent below. $ 0 is also what a small amount below 0 is cut to.
     const std::int64_t debajo = *monto == importe() ? uncentavo - 1 : uncentavo / 2;

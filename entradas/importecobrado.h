@@ -35,6 +35,7 @@ struct cobroleido {
     importe monto;
     std::int64_t debajo = 0;  // ten-thousandths a computed amount may lie below `monto`
     std::int64_t encima = 0;  // and above it
+    bool encentavos = true;   // false for an amount typed with more than cents
 };
 // "1557,27", "$ 1557,27", "$1557,27": an optional sign "$", the amount with
 // the regional decimal separator. Nothing for any other text.

@@ -121,8 +121,8 @@ Salida por línea:
                     las diferencias, o que no los hay), "renglones" y
                     "totales", cada uno con "cod", "descripcion", "calculado"
                     y "diferencia" (cobrado menos calculado, con punto
-                    decimal, al centavo si no son iguales; null sin importe
-                    cobrado), "cobrado" (como se
+                    decimal, al centavo si no son iguales y se escribió en
+                    centavos; null sin importe cobrado), "cobrado" (como se
                     escribió), "estado" ("igual", "difiere", "solocalculado",
                     "solocobrado", "ilegible" o "sindato") y "explicaciones":
                     para cada importe escrito que difiere, qué dato cambiado

@@ -23,8 +23,7 @@ const importecobrado* buscar(const cobrado& pagado, std::string_view cod) {
 }
 
 // A difference to the cent, half a cent away from 0, as a slip prints it; one
-// under half a cent (only an amount typed with more than cents lies so near
-// without agreeing) as it is, so that it never reads as none.
+// under half a cent as it is, so that it never reads as none.
 importe alcentavo(importe diferencia) {
     constexpr std::int64_t uncentavo = 100;
     const std::int64_t d = diferencia.diezmilesimos();
@@ -54,7 +53,8 @@ void cotejar(filacomparada& fila) {
     if (fila.ausente) fila.estado = estado::solocalculado;
     else if (!fila.calculado) fila.estado = estado::solocobrado;
     else fila.estado = estado::difiere;
-    fila.diferencia = alcentavo(fila.diferencia);
+    // An amount typed with more than cents is compared as typed.
+    if (fila.cobro->encentavos) fila.diferencia = alcentavo(fila.diferencia);
 }
 
 // The paid side of a row: typed, absent (marked so, or not typed on a
@@ -130,6 +130,7 @@ std::optional<cobroleido> sumapagada(const comparacion& c, campo total) {
         suma.monto = resta ? suma.monto - f.cobro->monto : suma.monto + f.cobro->monto;
         suma.debajo += resta ? f.cobro->encima : f.cobro->debajo;
         suma.encima += resta ? f.cobro->debajo : f.cobro->encima;
+        suma.encentavos = suma.encentavos && f.cobro->encentavos;
     }
     if (!alguno) return std::nullopt;
     return suma;

@@ -67,8 +67,8 @@ struct filacomparada {
     std::optional<cobroleido> cobro;
     std::string textocobrado;        // as typed
     bool ausente = false;            // not on the paid slip: paid $ 0
-    // Paid less computed, to the cent when they do not agree; a missing side
-    // counts 0; 0 without a paid amount.
+    // Paid less computed, to the cent when they do not agree and the amount
+    // was paid in cents; a missing side counts 0; 0 without a paid amount.
     importe diferencia;
     haberes::estado estado = estado::igual;
     std::optional<campo> monto;      // the amount the code shows, when the code is known

@@ -100,9 +100,8 @@ TEST(Comparacion, UnImporteEnCentavosEsIgualRedondeadoOCortado) {
         EXPECT_FALSE(leercobrado(ilegible, ',')) << "«" << ilegible << "»";
 }
 
-// A row that does not agree shows its difference to the cent, half a cent
-// away from 0; one under half a cent, only possible with more than cents
-// typed, as it is.
+// A row paid in cents that does not agree shows its difference to the cent,
+// half a cent away from 0; one typed with more than cents, as it is.
 TEST(Comparacion, LaDiferenciaSeDaAlCentavo) {
     const datosdocente d = ejemplos::cargo604().datos;  // 001 is $ 1557,27, 505 $ 84,9802
     struct caso {
@@ -114,7 +113,7 @@ TEST(Comparacion, LaDiferenciaSeDaAlCentavo) {
         {"001", "1557,28", estado::difiere, "0,01"},   {"001", "1557,25", estado::difiere, "-0,02"},
         {"505", "84,97", estado::difiere, "-0,01"},    {"505", "85", estado::difiere, "0,02"},
         {"505", "84,99", estado::difiere, "0,01"},     {"505", "84,98", estado::igual, "-0,0002"},
-        {"505", "84,9803", estado::difiere, "0,0001"}, {"505", "84,9752", estado::difiere, "-0,01"},
+        {"505", "84,9803", estado::difiere, "0,0001"}, {"505", "84,9752", estado::difiere, "-0,005"},
     };
     for (const caso& c : casos) {
         const comparacion r = cotejar(d, {{c.cod, c.tecleado}}).comparada;
