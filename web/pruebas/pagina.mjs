@@ -329,6 +329,37 @@ test('un recibo cobrado tecleado: los estados y el resumen de liquidar-haberes',
 
 // A slip paid as if the zone were "Común": the one change that explains it
 // all is offered, and using it types that zone and every amount agrees.
+// Entries no month can have: the page says the tool's message, naming the
+// entry and its range.
+test('100 000 horas, 40 días de inasistencia y 1,5 hijos dan el mensaje con su rango', async () => {
+  const { pagina, errores } = await paginaNueva();
+  await pagina.goto(`${base}/index.html`);
+  await pagina.waitForSelector('#calcular:enabled');
+  await pagina.getByLabel('Período').fill('2026-11');
+  await pagina.getByRole('radio', { name: 'Hs. N. Medio' }).click();
+  const casos = [
+    ['#numerohorasmed', null, '100000', { numerohorasmed: '100000' },
+      'El dato «Número de horas N. Medio» no es válido («100000»): escriba un número de horas entre 0 y 120, '],
+    ['#dinasist', '#inasist', '40', { numerohorasmed: '12', dinasist: '40' },
+      'El dato «Inasistencias» no es válido («40»): escriba un número de días entre 0 y 30 (los días de noviembre de 2026), '],
+    ['#cantidadhijos', '#hijos', '1,5', { numerohorasmed: '12', hijos: true, cantidadhijos: '1,5' },
+      'El dato «Hijos» no es válido («1,5»): escriba una cantidad entera entre 0 y 255.'],
+  ];
+  for (const [caja, casilla, tecleado, datos, mensaje] of casos) {
+    await pagina.fill('#numerohorasmed', '12');
+    if (casilla) await pagina.check(casilla);
+    await pagina.fill(caja, tecleado);
+    await pagina.click('#calcular');
+    const aviso = await pagina.textContent('#aviso');
+    assert.ok(aviso.includes(mensaje), aviso);
+    const linea = { categoria: 'horasmedio', periodo: '2026-11', ...datos };
+    assert.equal(aviso, delPrograma(JSON.stringify(linea) + '\n')[0].error);
+    if (casilla) await pagina.uncheck(casilla);
+  }
+  assert.deepEqual(errores, []);
+  await pagina.close();
+});
+
 test('«Usar este dato» pone el dato que explica todas las diferencias', async () => {
   const linea = { categoria: 'cargo', codigo: '604', antig: 30, zona: 2, Iosper: true };
   const pagadoCon = delPrograma(JSON.stringify({ ...linea, zona: 0, cobrado: {} }) + '\n')[0].comparacion;
